@@ -1,0 +1,27 @@
+#include "battle/Brinecount.h"
+
+#include "battle/StartUp.h"
+
+namespace brine {
+
+Brinecount::Brinecount(FormControls& form, FileStore& store, FileAccess::Pause pause,
+                       RetryPolicy policy)
+    : form_(form),
+      files_(store, policy, std::move(pause)),
+      dataFile_(state_, buffer_, files_),
+      readouts_(state_, form),
+      gauges_(state_, form),
+      poller_(state_, dataFile_, form, gauges_, readouts_),
+      selection_(state_, table_, form, gauges_, readouts_, dataFile_),
+      events_(state_, gauges_, readouts_, dataFile_),
+      report_(state_, form, buffer_, files_) {
+    poller_.SetOwnVesselChange([this] { selection_.ComboBox1Change(); });
+    selection_.SetPoll([this] { poller_.Label4DblClick(); });
+    events_.SetPoll([this] { poller_.Label4DblClick(); });
+}
+
+void Brinecount::FormShow() {
+    RunStartUpSequence({state_, buffer_, files_, form_, table_, dataFile_, selection_});
+}
+
+}  // namespace brine

@@ -1,0 +1,71 @@
+// The whole tool without its window: the battle, its files and every handler's action.
+// The window reports what the player did through these calls and shows what they set.
+#pragma once
+
+#include <string>
+
+#include "battle/BattleState.h"
+#include "battle/DamageEvents.h"
+#include "battle/Readouts.h"
+#include "battle/VesselSelection.h"
+#include "battle/VesselTable.h"
+#include "datafile/ChangePoller.h"
+#include "datafile/DataFile.h"
+#include "gauge/Gauges.h"
+#include "io/FileAccess.h"
+#include "io/FileStore.h"
+#include "io/FormControls.h"
+#include "io/LineBuffer.h"
+#include "report/ScoreReport.h"
+
+namespace brine {
+
+class Brinecount {
+  public:
+    Brinecount(FormControls& form, FileStore& store, FileAccess::Pause pause = SleepFor,
+               RetryPolicy policy = {});
+    Brinecount(const Brinecount&) = delete;
+    Brinecount& operator=(const Brinecount&) = delete;
+
+    void FormCreate(const std::string& workDir) { state_.WorkDir = workDir; }
+    // The start-up sequence; throws the error that ended it.
+    void FormShow();
+
+    // Release actions of the picture buttons (the window has shown the picture again).
+    void Image4MouseUp() { gauges_.Image4MouseUp(); }
+    void Image5MouseUp() { gauges_.Image5MouseUp(); }
+    void Image6MouseUp() { report_.Image6MouseUp(); }
+    void Image7MouseUp() { events_.Image7MouseUp(); }
+    void Image8MouseUp() { events_.Image8MouseUp(); }
+    void Image9MouseUp() { events_.Image9MouseUp(); }
+    void Image10MouseUp() { events_.Image10MouseUp(); }
+    void Image11MouseUp() { events_.Image11MouseUp(); }
+    void Image12MouseUp() { events_.Image12MouseUp(); }
+    void Image19MouseUp() { events_.Image19MouseUp(); }
+    void Image23MouseUp() { events_.Image23MouseUp(); }
+
+    void ComboBox1Change() { selection_.ComboBox1Change(); }
+    void ComboBox2Change() { selection_.ComboBox2Change(); }
+    void Label4DblClick() { poller_.Label4DblClick(); }
+    void Timer1Timer() { poller_.Label4DblClick(); }
+
+    const BattleState& State() const { return state_; }
+    BattleState& MutableState() { return state_; }
+    const VesselTable& Table() const { return table_; }
+
+  private:
+    BattleState state_;
+    LineBuffer buffer_;
+    FormControls& form_;
+    FileAccess files_;
+    VesselTable table_;
+    DataFile dataFile_;
+    Readouts readouts_;
+    Gauges gauges_;
+    ChangePoller poller_;
+    VesselSelection selection_;
+    DamageEvents events_;
+    ScoreReport report_;
+};
+
+}  // namespace brine

@@ -1,0 +1,45 @@
+// The event buttons: hits, rocks, rams, the two repairs and the reset.
+#pragma once
+
+#include <functional>
+
+#include "battle/BattleState.h"
+#include "battle/Readouts.h"
+#include "datafile/DataFile.h"
+#include "gauge/Gauges.h"
+
+namespace brine {
+
+class DamageEvents {
+  public:
+    DamageEvents(BattleState& state, Gauges& gauges, Readouts& readouts, DataFile& dataFile)
+        : state_(state), gauges_(gauges), readouts_(readouts), dataFile_(dataFile) {}
+
+    // The poll that the own hit runs first.
+    void SetPoll(std::function<void()> poll) { poll_ = std::move(poll); }
+
+    void Image7MouseUp();   // own hit
+    void Image9MouseUp();   // own rock
+    void Image8MouseUp();   // enemy hit
+    void Image10MouseUp();  // enemy rock
+    void Image11MouseUp();  // ram
+    void Image19MouseUp();  // own repair
+    void Image23MouseUp();  // enemy repair
+    void Image12MouseUp();  // reset
+
+  private:
+    BattleState& state_;
+    Gauges& gauges_;
+    Readouts& readouts_;
+    DataFile& dataFile_;
+    std::function<void()> poll_;
+
+    // Counts the event while the ship is below its maximum, then adds the damage anyway.
+    static void AddDamage(Extended& damage, Extended maximum, std::int32_t& counter,
+                          Extended amount);
+    void HoldEnemyAtMaximum();
+    void RefreshHome();
+    void AfterRepair();
+};
+
+}  // namespace brine

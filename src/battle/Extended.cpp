@@ -1,0 +1,75 @@
+#include "battle/Extended.h"
+
+#include <cfenv>
+#include <cmath>
+
+#include "io/BrineError.h"
+
+namespace brine {
+
+namespace {
+
+Extended Checked(Extended value) {
+    if (std::isnan(value)) {
+        throw BrineError("Invalid floating point operation");
+    }
+    if (std::isinf(value)) {
+        throw BrineError("Floating point overflow");
+    }
+    return value;
+}
+
+// -2^63 and 2^63 are exact in extended, so the range test itself does not round.
+constexpr Extended kInt64Low = -9223372036854775808.0L;
+constexpr Extended kInt64High = 9223372036854775808.0L;
+
+std::int64_t ToInt64(Extended whole) {
+    if (!(whole >= kInt64Low && whole < kInt64High)) {
+        throw BrineError("Invalid floating point operation");
+    }
+    return static_cast<std::int64_t>(whole);
+}
+
+}  // namespace
+
+Extended Divide(Extended a, Extended b) {
+    if (b == 0) {
+        throw BrineError(a == 0 || std::isnan(a) ? "Invalid floating point operation"
+                                                 : "Floating point division by zero");
+    }
+    return Checked(a / b);
+}
+
+Extended Multiply(Extended a, Extended b) {
+    return Checked(a * b);
+}
+
+std::int64_t Truncate(Extended value) {
+    return ToInt64(std::trunc(Checked(value)));
+}
+
+std::int64_t RoundHalfEven(Extended value) {
+    Checked(value);
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const Extended whole = std::nearbyint(value);
+    std::fesetround(mode);
+    return ToInt64(whole);
+}
+
+Extended PercentOf(Extended damage, Extended maximum) {
+    if (maximum == 0) {
+        return 0;
+    }
+    return Multiply(Divide(damage, maximum), 100);
+}
+
+Extended MeleePercentOf(Extended damage, Extended maximum) {
+    const Extended melee = Multiply(maximum, kMeleeShare);
+    if (melee == 0) {
+        return 0;
+    }
+    return Multiply(Divide(damage, melee), 100);
+}
+
+}  // namespace brine

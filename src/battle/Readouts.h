@@ -1,0 +1,37 @@
+// The four texts over the background: both damage readouts and both scale figures.
+#pragma once
+
+#include <string>
+
+#include "battle/BattleState.h"
+#include "io/FormControls.h"
+
+namespace brine {
+
+// The integer part of q cut, ".", and the first decimal cut: 2.99 gives "2.9", 4 gives "4.0".
+// A negative q is written as "-" and the text of its magnitude.
+std::string TenthsText(Extended q);
+
+class Readouts {
+  public:
+    Readouts(const BattleState& state, FormControls& form) : state_(state), form_(form) {}
+
+    // Label1 from the value passed: the event handlers pass the clamped ShownHomeDamage, the
+    // poll passes HomeDamage itself.
+    void RefreshHomeReadout(Extended homeDamage);
+    // Label2 from EnemyDamage, unclamped.
+    void RefreshEnemyReadout();
+    // Label3 and Label4: "Mx:" or "Sk:" and the balls each ship can take.
+    void RefreshScaleFigures();
+    // The zero texts of the reset, percent before balls.
+    void ShowZeroReadouts();
+
+  private:
+    const BattleState& state_;
+    FormControls& form_;
+
+    void RefreshReadout(LabelId label, Extended damage, Extended ballDamage, Extended maximum,
+                        int blocks);
+};
+
+}  // namespace brine

@@ -1,0 +1,50 @@
+// The two vessel lists' change handlers: a chosen vessel's figures, portrait and rescaling.
+#pragma once
+
+#include <functional>
+
+#include "battle/BattleState.h"
+#include "battle/Readouts.h"
+#include "battle/VesselTable.h"
+#include "datafile/DataFile.h"
+#include "gauge/Gauges.h"
+#include "io/FormControls.h"
+
+namespace brine {
+
+class VesselSelection {
+  public:
+    VesselSelection(BattleState& state, const VesselTable& table, FormControls& form,
+                    Gauges& gauges, Readouts& readouts, DataFile& dataFile)
+        : state_(state),
+          table_(table),
+          form_(form),
+          gauges_(gauges),
+          readouts_(readouts),
+          dataFile_(dataFile) {}
+
+    // The poll that each handler runs first.
+    void SetPoll(std::function<void()> poll) { poll_ = std::move(poll); }
+
+    // Own vessel chosen in ComboBox1.
+    void ComboBox1Change();
+    // Enemy vessel chosen in ComboBox2.
+    void ComboBox2Change();
+
+  private:
+    BattleState& state_;
+    const VesselTable& table_;
+    FormControls& form_;
+    Gauges& gauges_;
+    Readouts& readouts_;
+    DataFile& dataFile_;
+    std::function<void()> poll_;
+
+    void Poll();
+    // The table row the list's entry stands for; 0 when nothing is selected.
+    int SelectedRow(ListId list) const;
+    void LoadPortrait(PictureId picture, int row);
+    void RedrawAndRefresh();
+};
+
+}  // namespace brine

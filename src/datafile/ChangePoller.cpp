@@ -1,0 +1,113 @@
+#include "datafile/ChangePoller.h"
+
+#include <algorithm>
+
+#include "battle/EventLog.h"
+#include "datafile/StoredDamage.h"
+
+namespace brine {
+
+namespace {
+
+// Clears a flag when the scope ends, also when the handler inside fails.
+class FlagScope {
+  public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+void ChangePoller::Label4DblClick() {
+    if (!dataFile_.Exists()) {
+        return;
+    }
+    // A save that failed left the file behind memory: taking the file over now would undo what
+    // the player recorded. Write memory first; until that works, take nothing over.
+    if (dataFile_.HasUnsavedChanges() && !dataFile_.TrySaveUnsavedChanges()) {
+        return;
+    }
+    dataFile_.LoadFromDisk();
+    if (!inOwnVesselChange_) {
+        FollowOwnVessel();
+    }
+    state_.MessageTemplate = dataFile_.Value(kMessageMarker);
+    if (FileDiffersFromMemory()) {
+        TakeOver();
+    }
+}
+
+void ChangePoller::FollowOwnVessel() {
+    const std::string named = dataFile_.Value(kHomeVesselMarker);
+    if (named == state_.HomeVesselName) {
+        return;
+    }
+    form_.SetListPosition(ListId::ComboBox1, form_.FindInList(ListId::ComboBox1, named));
+    if (form_.ListPosition(ListId::ComboBox1) < 0) {
+        form_.SetListPosition(ListId::ComboBox1,
+                              form_.FindInList(ListId::ComboBox1, state_.HomeVesselName));
+    } else {
+        state_.HomeVesselName = named;
+    }
+    // The handler saves the file from the shared buffer; the rest of this poll reads the
+    // buffer as that save left it.
+    if (ownVesselChange_) {
+        FlagScope scope(inOwnVesselChange_);
+        ownVesselChange_();
+    }
+}
+
+bool ChangePoller::FileDiffersFromMemory() const {
+    bool differs = false;
+    for (int k = 1; k <= kOptionCount; ++k) {
+        const std::string line = dataFile_.Value(kOptionsMarker, k);
+        const bool set = state_.Options[static_cast<std::size_t>(k - 1)];
+        if ((line == "+" && !set) || (line == "-" && set)) {
+            differs = true;
+        }
+    }
+    if (dataFile_.Value(kHomeDamageMarker) != StoredDamageText(state_.HomeDamage)) {
+        differs = true;
+    }
+    if (dataFile_.Value(kHomeLogMarker) != state_.HomeLog) {
+        differs = true;
+    }
+    return differs;
+}
+
+void ChangePoller::TakeOver() {
+    for (int k = 1; k <= kOptionCount; ++k) {
+        state_.Options[static_cast<std::size_t>(k - 1)] = dataFile_.Value(kOptionsMarker, k) == "+";
+    }
+    state_.HomeDamage = ReadStoredDamage(dataFile_.Value(kHomeDamageMarker)).value_or(0);
+    state_.HomeLog = dataFile_.Value(kHomeLogMarker);
+    state_.RamSerial = CountRamTokens(state_.HomeLog);
+    DropUnmatchedEnemyRams();
+    gauges_.Image13Click();
+    gauges_.Image14Click();
+    readouts_.RefreshHomeReadout(state_.HomeDamage);
+    readouts_.RefreshEnemyReadout();
+}
+
+void ChangePoller::DropUnmatchedEnemyRams() {
+    std::string& enemyLog = state_.EnemyLog;
+    for (std::size_t p = 0; p == 0 || p + 1 < enemyLog.size(); p += kTokenLength) {
+        if (enemyLog.compare(p, kRamMark.size(), kRamMark) != 0) {
+            continue;
+        }
+        const std::string token = enemyLog.substr(p, kTokenLength);
+        if (state_.HomeLog.find(token) != std::string::npos) {
+            continue;
+        }
+        RemoveEvery(enemyLog, token);
+        state_.EnemyRams = std::max(state_.EnemyRams - 1, 0);
+        state_.EnemyDamage = state_.DamageFromCounters(Ship::Enemy);
+    }
+}
+
+}  // namespace brine

@@ -1,0 +1,45 @@
+// The once-a-second look at the data file: whatever was written into it from outside is
+// taken over. The poll itself never writes the file.
+#pragma once
+
+#include <functional>
+
+#include "battle/BattleState.h"
+#include "battle/Readouts.h"
+#include "datafile/DataFile.h"
+#include "gauge/Gauges.h"
+#include "io/FormControls.h"
+
+namespace brine {
+
+class ChangePoller {
+  public:
+    ChangePoller(BattleState& state, DataFile& dataFile, FormControls& form, Gauges& gauges,
+                 Readouts& readouts)
+        : state_(state), dataFile_(dataFile), form_(form), gauges_(gauges), readouts_(readouts) {}
+
+    // The own vessel handler that a changed vessel name runs.
+    void SetOwnVesselChange(std::function<void()> handler) {
+        ownVesselChange_ = std::move(handler);
+    }
+
+    void Label4DblClick();
+
+  private:
+    BattleState& state_;
+    DataFile& dataFile_;
+    FormControls& form_;
+    Gauges& gauges_;
+    Readouts& readouts_;
+    std::function<void()> ownVesselChange_;
+    // Set while the own vessel handler started by a poll runs: the poll that handler begins
+    // with must not start it again, or an unlisted name in the file would repeat without end.
+    bool inOwnVesselChange_ = false;
+
+    void FollowOwnVessel();
+    bool FileDiffersFromMemory() const;
+    void TakeOver();
+    void DropUnmatchedEnemyRams();
+};
+
+}  // namespace brine

@@ -1,0 +1,155 @@
+#include "datafile/DataFile.h"
+
+#include "datafile/StoredDamage.h"
+#include "io/BrineError.h"
+#include "io/WorkDir.h"
+
+namespace brine {
+
+namespace {
+
+// A log line this short holds not even one token.
+constexpr std::size_t kShortestLog = 5;
+
+constexpr std::string_view kCreatedLines[] = {
+    "==HomeVessel==",
+    "Sloop",
+    "==Message==",
+    "",
+    "==TallyOptions==",
+    "+",
+    "-",
+    "+",
+    "-",
+    "-",
+    "-",
+    "-",
+    "+",
+    "-",
+    "-",
+    "==HomeDmg==",
+    "0",
+    "==HDRepair==",
+    "",
+};
+
+}  // namespace
+
+std::string DataFile::Path() const {
+    return PathIn(state_.WorkDir, std::string(kDataFileName));
+}
+
+bool DataFile::Exists() const {
+    return files_.Exists(Path());
+}
+
+std::string DataFile::Value(std::string_view marker, int k) const {
+    return buffer_.Line(buffer_.Find(marker) + k);
+}
+
+void DataFile::ApplyReplacement(const Replacement& replacement) {
+    const int marker = buffer_.Find(replacement.marker);
+    if (marker < 0) {
+        return;
+    }
+    if (replacement.largerOnly) {
+        const std::int64_t stored = ReadStoredDamageUnits(buffer_.Line(marker + 1)).value_or(0);
+        if (!(StoredDamageUnits(state_.HomeDamage) > stored)) {
+            return;
+        }
+    }
+    buffer_.Replace(marker + 1, replacement.text);
+}
+
+void DataFile::CreateDataFile() {
+    buffer_.Clear();
+    for (const std::string_view line : kCreatedLines) {
+        buffer_.Append(line);
+    }
+    files_.SaveWithRetry(buffer_, Path());
+    state_.HomeVesselName = "Sloop";
+    state_.EnemyVesselName = "Sloop";
+    state_.MessageTemplate.clear();
+    state_.Options[static_cast<std::size_t>(Option::MeleeScale)] = true;
+    state_.Options[static_cast<std::size_t>(Option::ShowBalls)] = true;
+    state_.Options[static_cast<std::size_t>(Option::ShortReport)] = true;
+}
+
+void DataFile::LoadOrCreateDataFile() {
+    state_.Options.fill(false);
+    if (!Exists()) {
+        CreateDataFile();
+        return;
+    }
+    files_.LoadWithRetry(buffer_, Path());
+    state_.HomeVesselName = Value(kHomeVesselMarker);
+    state_.MessageTemplate = Value(kMessageMarker);
+    for (int k = 1; k <= kOptionCount; ++k) {
+        state_.Options[static_cast<std::size_t>(k - 1)] = Value(kOptionsMarker, k) == "+";
+    }
+    if (const auto damage = ReadStoredDamage(Value(kHomeDamageMarker))) {
+        state_.HomeDamage = *damage;
+    } else {
+        state_.HomeDamage = 0;
+        ApplyReplacement({kHomeDamageMarker, "0"});
+    }
+    if (Value(kHomeLogMarker).size() < kShortestLog) {
+        ApplyReplacement({kHomeLogMarker, ""});
+    }
+    state_.HomeLog = Value(kHomeLogMarker);
+    files_.SaveWithRetry(buffer_, Path());
+}
+
+void DataFile::UpdateDataFile(const std::vector<Replacement>& replacements) {
+    if (!Exists()) {
+        unsaved_ = false;
+        return;
+    }
+    try {
+        files_.LoadWithRetry(buffer_, Path());
+        for (const Replacement& replacement : replacements) {
+            ApplyReplacement(replacement);
+        }
+        files_.SaveWithRetry(buffer_, Path());
+    } catch (const BrineError&) {
+        unsaved_ = true;
+        throw;
+    }
+    unsaved_ = false;
+}
+
+void DataFile::StoreOwnEvent() {
+    UpdateDataFile({{kHomeDamageMarker, StoredDamageText(state_.HomeDamage), true},
+                    {kHomeLogMarker, state_.HomeLog}});
+}
+
+void DataFile::StoreRepair() {
+    UpdateDataFile({{kHomeDamageMarker, StoredDamageText(state_.HomeDamage)},
+                    {kHomeLogMarker, state_.HomeLog}});
+}
+
+void DataFile::StoreOwnVessel() {
+    UpdateDataFile({{kHomeVesselMarker, state_.HomeVesselName},
+                    {kHomeDamageMarker, StoredDamageText(state_.HomeDamage)}});
+}
+
+void DataFile::StoreEnemyVessel() {
+    UpdateDataFile({{kHomeDamageMarker, StoredDamageText(state_.HomeDamage)}});
+}
+
+void DataFile::StoreReset() {
+    UpdateDataFile({{kHomeDamageMarker, "0"}, {kHomeLogMarker, ""}});
+}
+
+bool DataFile::TrySaveUnsavedChanges() {
+    try {
+        UpdateDataFile({{kHomeVesselMarker, state_.HomeVesselName},
+                        {kHomeDamageMarker, StoredDamageText(state_.HomeDamage)},
+                        {kHomeLogMarker, state_.HomeLog}});
+    } catch (const BrineError&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace brine

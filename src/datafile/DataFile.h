@@ -1,0 +1,74 @@
+// KeelData.txt: the own ship's vessel, damage and log, the options and the report template.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/BattleState.h"
+#include "io/FileAccess.h"
+#include "io/LineBuffer.h"
+
+namespace brine {
+
+inline constexpr std::string_view kHomeVesselMarker = "==HomeVessel==";
+inline constexpr std::string_view kMessageMarker = "==Message==";
+inline constexpr std::string_view kOptionsMarker = "==TallyOptions==";
+inline constexpr std::string_view kHomeDamageMarker = "==HomeDmg==";
+inline constexpr std::string_view kHomeLogMarker = "==HDRepair==";
+inline constexpr std::string_view kDataFileName = "KeelData.txt";
+
+// One value line to replace. A damage replacement under the larger-only rule writes only when
+// the new damage is larger than the one in the file.
+struct Replacement {
+    std::string_view marker;
+    std::string text;
+    bool largerOnly = false;
+};
+
+class DataFile {
+  public:
+    DataFile(BattleState& state, LineBuffer& buffer, FileAccess& files)
+        : state_(state), buffer_(buffer), files_(files) {}
+
+    std::string Path() const;
+    bool Exists() const;
+
+    // Marker lookup in the shared buffer: the k-th line after the marker (letter case ignored);
+    // a missing marker counts as standing just before the first line.
+    std::string Value(std::string_view marker, int k = 1) const;
+
+    // Loads the file into the shared buffer.
+    void LoadFromDisk() { files_.LoadWithRetry(buffer_, Path()); }
+
+    // Reads the file at start-up, repairing an unreadable damage and a short log, and writes it
+    // back; creates it with its defaults when it is missing.
+    void LoadOrCreateDataFile();
+
+    // Loads the file, replaces the value lines in order (a missing marker skips its line), and
+    // saves it. Does nothing when the file is missing: it is only created at start-up.
+    void UpdateDataFile(const std::vector<Replacement>& replacements);
+
+    void StoreOwnEvent();
+    void StoreRepair();
+    void StoreOwnVessel();
+    void StoreEnemyVessel();
+    void StoreReset();
+
+    // True after an update whose save failed: the file then lags behind memory.
+    bool HasUnsavedChanges() const { return unsaved_; }
+    // Tries once to write the own vessel, damage and log from memory; true when the file is
+    // in step again (or gone).
+    bool TrySaveUnsavedChanges();
+
+  private:
+    BattleState& state_;
+    LineBuffer& buffer_;
+    FileAccess& files_;
+    bool unsaved_ = false;
+
+    void ApplyReplacement(const Replacement& replacement);
+    void CreateDataFile();
+};
+
+}  // namespace brine

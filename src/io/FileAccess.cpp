@@ -1,0 +1,80 @@
+#include "io/FileAccess.h"
+
+#include <thread>
+
+#include "io/BrineError.h"
+
+namespace brine {
+
+FileAccess::FileAccess(FileStore& store, RetryPolicy policy, Pause pause)
+    : store_(store), policy_(policy), pause_(std::move(pause)) {}
+
+void FileAccess::PauseBefore(int attempt) {
+    if (attempt > 0) {
+        pause_(policy_.firstPause * (1 << (attempt - 1)));
+    }
+}
+
+void FileAccess::Load(LineBuffer& buffer, const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = store_.Read(path);
+    } catch (const FileStoreError&) {
+        throw BrineError("Cannot open file " + path);
+    }
+    buffer.LoadText(bytes);
+}
+
+void FileAccess::LoadWithRetry(LineBuffer& buffer, const std::string& path) {
+    std::string reason;
+    bool emptyTried = false;
+    for (int attempt = 0; attempt < policy_.attempts; ++attempt) {
+        PauseBefore(attempt);
+        try {
+            std::string bytes = store_.Read(path);
+            const auto last = lastSeen_.find(path);
+            if (last == lastSeen_.end() || last->second != bytes) {
+                // New content: only a second identical read shows that no writer is midway.
+                if (store_.Read(path) != bytes) {
+                    reason = "the file is being written";
+                    continue;
+                }
+                // An empty file is what a writer that truncates first leaves for a moment.
+                if (bytes.empty() && !emptyTried) {
+                    emptyTried = true;
+                    reason = "the file is empty";
+                    continue;
+                }
+                lastSeen_[path] = bytes;
+            }
+            buffer.Clear();
+            buffer.LoadText(bytes);
+            return;
+        } catch (const FileStoreError& error) {
+            reason = error.what();
+        }
+    }
+    throw BrineError("Cannot open file " + path + " (" + reason + ")");
+}
+
+void FileAccess::SaveWithRetry(const LineBuffer& buffer, const std::string& path) {
+    const std::string bytes = buffer.Text();
+    std::string reason;
+    for (int attempt = 0; attempt < policy_.attempts; ++attempt) {
+        PauseBefore(attempt);
+        try {
+            store_.Replace(path, bytes);
+            lastSeen_[path] = bytes;
+            return;
+        } catch (const FileStoreError& error) {
+            reason = error.what();
+        }
+    }
+    throw BrineError("Cannot create file " + path + " (" + reason + ")");
+}
+
+void SleepFor(std::chrono::milliseconds duration) {
+    std::this_thread::sleep_for(duration);
+}
+
+}  // namespace brine

@@ -1,0 +1,52 @@
+// Loads and saves of the line buffer, with the bounded retries that the data file and the
+// message file use.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "io/FileStore.h"
+#include "io/LineBuffer.h"
+
+namespace brine {
+
+struct RetryPolicy {
+    int attempts = 5;                          // first try included
+    std::chrono::milliseconds firstPause{10};  // doubled after each failed try
+};
+
+class FileAccess {
+  public:
+    using Pause = std::function<void(std::chrono::milliseconds)>;
+
+    FileAccess(FileStore& store, RetryPolicy policy, Pause pause);
+
+    bool Exists(const std::string& path) const { return store_.Exists(path); }
+
+    // One load, no retry. Fails with "Cannot open file " + path.
+    void Load(LineBuffer& buffer, const std::string& path);
+
+    // Clears the buffer and loads the file. A read that differs from the last content seen
+    // is read a second time and taken only when both agree, so a file that another program is
+    // writing at that moment is never taken half-written. Failures are tried again after a
+    // short pause, within the policy's bound; then the error ends the caller.
+    void LoadWithRetry(LineBuffer& buffer, const std::string& path);
+
+    // Saves the buffer atomically, tried again within the same bound.
+    void SaveWithRetry(const LineBuffer& buffer, const std::string& path);
+
+  private:
+    FileStore& store_;
+    RetryPolicy policy_;
+    Pause pause_;
+    std::map<std::string, std::string> lastSeen_;
+
+    void PauseBefore(int attempt);
+};
+
+// The pause used by the window: sleeps on the calling thread.
+void SleepFor(std::chrono::milliseconds duration);
+
+}  // namespace brine

@@ -1,0 +1,19 @@
+// The one-line chat report: the template, short and long forms.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "battle/BattleState.h"
+
+namespace brine {
+
+// The captions of Label1 to Label4 as the readouts left them.
+using ReadoutCaptions = std::array<std::string, 4>;
+
+// Composes the message from the state (with ShownHomeDamage already clamped) and the captions.
+// The template form when UseTemplate is set, else the short form when ShortReport is set, else
+// the long form, which is empty when no display option is set.
+std::string ComposeScoreMessage(const BattleState& state, const ReadoutCaptions& captions);
+
+}  // namespace brine

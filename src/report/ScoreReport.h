@@ -1,0 +1,27 @@
+// The score button: writes the chat report as the one line of KeelMsg.txt.
+#pragma once
+
+#include "battle/BattleState.h"
+#include "io/FileAccess.h"
+#include "io/FormControls.h"
+#include "io/LineBuffer.h"
+
+namespace brine {
+
+inline constexpr std::string_view kMessageFileName = "KeelMsg.txt";
+
+class ScoreReport {
+  public:
+    ScoreReport(BattleState& state, FormControls& form, LineBuffer& buffer, FileAccess& files)
+        : state_(state), form_(form), buffer_(buffer), files_(files) {}
+
+    void Image6MouseUp();
+
+  private:
+    BattleState& state_;
+    FormControls& form_;
+    LineBuffer& buffer_;
+    FileAccess& files_;
+};
+
+}  // namespace brine
