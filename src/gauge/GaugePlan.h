@@ -18,15 +18,15 @@ inline constexpr PixelRect kRowSource{0, 0, 24, 5};
 
 enum class RowLook { Plain, Lowest };  // Image21 or Image20
 
-struct OverflowBar {
+struct BarPlacement {
     int height = 0;
     int top = 32;
-    bool operator==(const OverflowBar&) const = default;
+    bool operator==(const BarPlacement&) const = default;
 };
 
 struct SwordFightPlan {
     int blocks = 0;  // blocks 1 to `blocks` are drawn
-    OverflowBar bar;
+    BarPlacement bar;
 };
 
 struct RumblePlan {

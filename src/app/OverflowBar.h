@@ -1,0 +1,22 @@
+// A filled rectangle whose height and top the gauges set: the overflow bars.
+#pragma once
+
+#include <QWidget>
+
+namespace brine {
+
+class OverflowBar : public QWidget {
+  public:
+    OverflowBar(QWidget* parent, const QRect& geometry, const QColor& colour);
+
+    // The left edge and the width stay; a height of 0 shows nothing.
+    void SetHeightAndTop(int height, int top);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor colour_;
+};
+
+}  // namespace brine

@@ -1,0 +1,40 @@
+// A picture control: shows its picture unscaled from the top-left corner, cut at its edges.
+// A picture button hides its picture while pressed and keeps the mouse until the release.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace brine {
+
+class PictureBox : public QWidget {
+  public:
+    using MouseHandler = std::function<void(Qt::MouseButton)>;
+
+    PictureBox(QWidget* parent, const QRect& geometry, const QImage& picture);
+
+    const QImage& Picture() const { return picture_; }
+    QImage& MutablePicture() { return picture_; }
+    void SetPicture(const QImage& picture);
+
+    // Whether the picture is drawn. A hidden button still takes the mouse, so that its release
+    // arrives wherever the pointer is by then.
+    bool IsShown() const { return shown_; }
+    void SetShown(bool shown);
+
+    void SetMouseHandlers(MouseHandler down, MouseHandler up);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QImage picture_;
+    bool shown_ = true;
+    MouseHandler down_;
+    MouseHandler up_;
+};
+
+}  // namespace brine

@@ -1,0 +1,119 @@
+// The Brinecount window: every control at its place, the press convention of the picture
+// buttons, the error box, and the operations the logic may use on the controls.
+#pragma once
+
+#include <QComboBox>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/CaptionLabel.h"
+#include "app/ErrorBox.h"
+#include "app/OverflowBar.h"
+#include "app/PictureBox.h"
+#include "battle/Brinecount.h"
+#include "io/FormControls.h"
+#include "io/PosixFileStore.h"
+
+namespace brine {
+
+class TForm10 : public QWidget, public FormControls {
+  public:
+    // `store` is the file system the tool works on; the real one when none is given.
+    explicit TForm10(FileStore* store = nullptr);
+    ~TForm10() override;
+
+    // Window creation: the working folder is the current directory.
+    void FormCreate();
+    // The start-up sequence; an error ends it and is shown, and the timer then stays off.
+    void FormShow();
+
+    // Press convention of the eleven picture buttons.
+    void Image4MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image4, button); }
+    void Image5MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image5, button); }
+    void Image6MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image6, button); }
+    void Image7MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image7, button); }
+    void Image8MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image8, button); }
+    void Image9MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image9, button); }
+    void Image10MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image10, button); }
+    void Image11MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image11, button); }
+    void Image12MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image12, button); }
+    void Image19MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image19, button); }
+    void Image23MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image23, button); }
+    void Image4MouseUp(Qt::MouseButton button);
+    void Image5MouseUp(Qt::MouseButton button);
+    void Image6MouseUp(Qt::MouseButton button);
+    void Image7MouseUp(Qt::MouseButton button);
+    void Image8MouseUp(Qt::MouseButton button);
+    void Image9MouseUp(Qt::MouseButton button);
+    void Image10MouseUp(Qt::MouseButton button);
+    void Image11MouseUp(Qt::MouseButton button);
+    void Image12MouseUp(Qt::MouseButton button);
+    void Image19MouseUp(Qt::MouseButton button);
+    void Image23MouseUp(Qt::MouseButton button);
+
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void Label4DblClick();
+    void Timer1Timer();
+
+    // FormControls
+    void SetCaption(LabelId label, const std::string& text) override;
+    std::string Caption(LabelId label) const override;
+    void SetPictureVisible(PictureId picture, bool visible) override;
+    void AssignPicture(PictureId target, PictureId source) override;
+    void LoadPicture(PictureId target, const std::string& path) override;
+    void CopyRect(PictureId target, PixelRect to, PictureId source, PixelRect from) override;
+    void SetShape(ShapeId shape, int height, int top) override;
+    void ClearList(ListId list) override;
+    void AppendToList(ListId list, const std::string& entry) override;
+    int ListCount(ListId list) const override;
+    int FindInList(ListId list, const std::string& text) const override;
+    int ListPosition(ListId list) const override;
+    void SetListPosition(ListId list, int position) override;
+    std::string ListText(ListId list) const override;
+
+    PictureBox* Picture(PictureId id) const { return pictures_[Index(id)]; }
+    CaptionLabel* Label(LabelId id) const { return labels_[static_cast<std::size_t>(id)]; }
+    OverflowBar* Shape(ShapeId id) const { return shapes_[static_cast<std::size_t>(id)]; }
+    QComboBox* List(ListId id) const { return lists_[static_cast<std::size_t>(id)]; }
+    QTimer& Timer1() { return timer1_; }
+    ErrorBox& Errors() { return errorBox_; }
+    const Brinecount& Core() const { return core_; }
+    Brinecount& MutableCore() { return core_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    static std::size_t Index(PictureId id) { return static_cast<std::size_t>(id); }
+
+    std::unique_ptr<FileStore> ownStore_;
+    FileStore& store_;
+    Brinecount core_;
+    ErrorBox errorBox_;
+    QWidget* panel1_ = nullptr;
+    std::array<PictureBox*, 23> pictures_{};
+    std::array<CaptionLabel*, 4> labels_{};
+    std::array<OverflowBar*, 2> shapes_{};
+    std::array<QComboBox*, 2> lists_{};
+    QTimer timer1_;
+    std::string lastPollError_;
+
+    void CreateControls();
+    PictureBox* AddPicture(PictureId id, const QRect& geometry, const QString& art);
+    void AddButton(PictureId id, const QRect& geometry, const QString& art, const QString& hint,
+                   void (TForm10::*down)(Qt::MouseButton), void (TForm10::*up)(Qt::MouseButton));
+    QComboBox* AddList(ListId id, const QRect& geometry, const QString& hint, const QColor& colour,
+                       void (TForm10::*change)());
+
+    void ButtonDown(PictureId id, Qt::MouseButton button);
+    // Shows the button again, then runs its action; other mouse buttons do nothing.
+    void ButtonUp(PictureId id, Qt::MouseButton button, void (Brinecount::*action)());
+    // Runs a handler; an error ends it and is shown in the error box.
+    void Run(const std::function<void()>& handler);
+};
+
+}  // namespace brine
