@@ -1,0 +1,171 @@
+#include "datafile/ChangePoller.h"
+
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+
+namespace brine {
+namespace {
+
+using test::Harness;
+
+struct Polling : testing::Test {
+    Harness h;
+    void SetUp() override {
+        h.files.files[Harness::kData] = test::DataFileText("Sloop", "0", "", "-+-+------");
+        h.Start();
+        h.tool.Image7MouseUp();  // 2 of 20 stored
+    }
+};
+
+TEST_F(Polling, NothingDifferingRedrawsNothing) {
+    h.SetDataValue("==Message==", "gg [HomeCB-Dmg]");
+    h.form.captions[LabelId::Label1] = "marker";
+    const int copies = h.form.copies;
+    const int writes = h.files.writes;
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.form.copies, copies);
+    EXPECT_EQ(h.form.captions[LabelId::Label1], "marker");
+    EXPECT_EQ(h.State().MessageTemplate, "gg [HomeCB-Dmg]");  // taken every time
+    EXPECT_EQ(h.files.writes, writes);
+}
+
+TEST_F(Polling, ALargerOutsideDamageIsShownUnclamped) {
+    h.SetDataValue("==HomeDmg==", "25000000");
+    h.tool.Label4DblClick();
+    EXPECT_EQ(h.State().HomeDamage, 25);
+    EXPECT_EQ(h.form.captions[LabelId::Label1], "125%");
+    EXPECT_EQ(h.State().HomeHits, 1);
+    EXPECT_EQ(h.State().HomeBlocks, 36);
+    h.tool.Image9MouseUp();  // the next event shows the clamped figure again
+    EXPECT_EQ(h.form.captions[LabelId::Label1], "100%");
+}
+
+TEST_F(Polling, ALeadingZeroIsTakenOverOnEveryPoll) {
+    h.SetDataValue("==HomeDmg==", "02000000");
+    h.form.captions[LabelId::Label1] = "marker";
+    h.tool.Label4DblClick();
+    EXPECT_EQ(h.State().HomeDamage, 2);
+    EXPECT_EQ(h.form.captions[LabelId::Label1], "10%");
+    h.form.captions[LabelId::Label1] = "marker";
+    h.tool.Label4DblClick();
+    EXPECT_EQ(h.form.captions[LabelId::Label1], "10%");
+}
+
+struct OptionChange {
+    std::string name;
+    std::string line;  // written over option 2 (SinkScale, set)
+    bool logChanged;
+    bool sinkAfter;
+};
+
+class PolledOptions : public Polling, public testing::WithParamInterface<OptionChange> {};
+
+TEST_P(PolledOptions, OnlyAPlusOrMinusAgainstMemoryTriggersATakeOver) {
+    const OptionChange& c = GetParam();
+    std::string& data = h.Data();
+    const std::string options = "==TallyOptions==\r\n-\r\n+\r\n";
+    data.replace(data.find(options), options.size(), "==TallyOptions==\r\n-\r\n" + c.line + "\r\n");
+    if (c.logChanged) {
+        h.SetDataValue("==HDRepair==", ":HMHT::HMHT:");
+    }
+    h.tool.Label4DblClick();
+    EXPECT_EQ(h.State().Has(Option::SinkScale), c.sinkAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PolledOptions,
+                         testing::Values(OptionChange{"Minus", "-", false, false},
+                                         OptionChange{"OtherText", "x", false, true},
+                                         OptionChange{"OtherTextWithLogChange", "x", true, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Polling, AVesselNameInOtherCaseIsTakenInTheListsSpelling) {
+    h.SetDataValue("==HomeVessel==", "war BRIG");
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.State().HomeVesselName, "War Brig");
+    EXPECT_EQ(h.State().HomeMax, 40);
+    EXPECT_EQ(h.DataValue("==HomeVessel=="), "War Brig");
+}
+
+TEST_F(Polling, AnUnlistedVesselIsReplacedByTheCurrentOneAfterOneRound) {
+    h.SetDataValue("==HomeVessel==", "Ghost Ship");
+    const int reads = h.files.reads;
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.State().HomeVesselName, "Sloop");
+    EXPECT_EQ(h.form.ListText(ListId::ComboBox1), "Sloop");
+    EXPECT_EQ(h.DataValue("==HomeVessel=="), "Sloop");
+    EXPECT_LT(h.files.reads - reads, 10);  // no endless repetition
+}
+
+TEST_F(Polling, WithoutTheVesselMarkerTheFirstLineNamesTheVessel) {
+    std::string& data = h.Data();
+    data.replace(0, std::string("==HomeVessel==\r\nSloop\r\n").size(), "Cutter\r\n");
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.State().HomeVesselName, "Cutter");
+    h.ChooseOwn("Frigate");  // not written: the marker is missing
+    EXPECT_EQ(h.Data().substr(0, 8), "Cutter\r\n");
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.State().HomeVesselName, "Cutter");
+}
+
+struct RamCheckCase {
+    std::string name;
+    std::string storedLog;
+    std::string enemyLogAfter;
+    int enemyRamsAfter;
+    int ramSerialAfter;
+};
+
+class EnemyRamCheck : public testing::TestWithParam<RamCheckCase> {};
+
+// Three rams recorded: both logs hold :RM01::RM02::RM03:; another program rewrites the own log.
+TEST_P(EnemyRamCheck, DropsRamsTheOwnLogNoLongerHolds) {
+    const RamCheckCase& c = GetParam();
+    Harness h;
+    h.Start();
+    h.tool.Image11MouseUp();
+    h.tool.Image11MouseUp();
+    h.tool.Image11MouseUp();
+    EXPECT_EQ(h.State().EnemyLog, ":RM01::RM02::RM03:");
+    h.SetDataValue("==HDRepair==", c.storedLog);
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.State().HomeLog, c.storedLog);
+    EXPECT_EQ(h.State().EnemyLog, c.enemyLogAfter);
+    EXPECT_EQ(h.State().EnemyRams, c.enemyRamsAfter);
+    EXPECT_EQ(h.State().EnemyDamage, c.enemyRamsAfter);  // rams of 1, nothing else recorded
+    EXPECT_EQ(h.State().RamSerial, c.ramSerialAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, EnemyRamCheck,
+    testing::Values(RamCheckCase{"OneRemoved", ":RM01::RM03:", ":RM01::RM03:", 2, 2},
+                    RamCheckCase{"LastRemoved", ":RM01::RM02:", ":RM01::RM02:", 2, 2},
+                    // Two adjacent tokens: the second moves onto the position just examined.
+                    RamCheckCase{"TwoAdjacentRemoved", ":RM03:", ":RM02::RM03:", 2, 1},
+                    RamCheckCase{"SerialCountsTokens",
+                                 ":RM01::HMHT::RM02::RM03:", ":RM01::RM02::RM03:", 3, 3}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ChangePoller, TheStoredTallyComesBackAfterARestart) {
+    Harness first;
+    first.Start();
+    first.ChooseOwn("War Brig");
+    first.tool.Image7MouseUp();
+    first.tool.Image11MouseUp();
+    const std::string data = first.Data();
+
+    Harness second;
+    second.files.files[Harness::kData] = data;
+    second.Start();
+    EXPECT_EQ(second.State().HomeVesselName, "War Brig");
+    EXPECT_EQ(second.State().HomeDamage, 3);
+    EXPECT_EQ(second.State().HomeLog, ":HMHT::RM01:");
+    EXPECT_EQ(second.State().RamSerial, 1);
+    EXPECT_EQ(second.State().HomeHits, 0);
+    EXPECT_EQ(second.Data(), data);
+    second.tool.Image11MouseUp();
+    EXPECT_EQ(second.State().HomeLog, ":HMHT::RM01::RM02:");
+}
+
+}  // namespace
+}  // namespace brine

@@ -1,0 +1,166 @@
+#include "battle/VesselSelection.h"
+
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "io/BrineError.h"
+
+namespace brine {
+namespace {
+
+using test::Harness;
+using test::VesselRow;
+
+TEST(VesselSelection, StartUpChoosesBothVesselsAndShowsTheirFigures) {
+    Harness h;
+    h.Start();
+    const BattleState& s = h.State();
+    EXPECT_EQ(h.form.ListText(ListId::ComboBox1), "Sloop");
+    EXPECT_EQ(h.form.ListText(ListId::ComboBox2), "Sloop");
+    EXPECT_EQ(h.form.lists[0].size(), 4u);  // the monster is not listed
+    EXPECT_EQ(s.HomeMax, 20);
+    EXPECT_EQ(h.form.loadedFrom[PictureId::Image2], "/w/images/sloop.png");
+    EXPECT_EQ(h.form.loadedFrom[PictureId::Image3], "/w/images/sloop.png");
+    EXPECT_EQ(h.form.captions[LabelId::Label1], "0.0");
+    EXPECT_EQ(h.form.captions[LabelId::Label3], "Mx:6.0");
+    EXPECT_EQ(h.form.shapes[ShapeId::Shape1], std::make_pair(0, 32));
+}
+
+TEST(VesselSelection, OwnVesselRescalesTheRockShare) {
+    Harness h;
+    h.Start();
+    h.tool.Image9MouseUp();
+    h.tool.Image9MouseUp();
+    h.tool.Image7MouseUp();
+    EXPECT_EQ(h.State().HomeDamage, 4);
+    h.ChooseOwn("War Brig");
+    EXPECT_EQ(h.State().HomeDamage, 6);  // 2 rocks: 2 × 2 instead of 2 × 1
+    EXPECT_EQ(h.State().HomeHits, 1);
+    EXPECT_EQ(h.State().EnemyBallDamage, 3);
+    EXPECT_EQ(h.State().EnemyRamDamage, 2);
+    EXPECT_EQ(h.DataValue("==HomeVessel=="), "War Brig");
+    EXPECT_EQ(h.DataValue("==HomeDmg=="), "6000000");
+}
+
+TEST(VesselSelection, EnemyClassChangesTheBallsOnTheOwnShip) {
+    Harness h;
+    h.Start();
+    for (int i = 0; i < 3; ++i) {
+        h.tool.Image7MouseUp();
+    }
+    EXPECT_EQ(h.State().HomeDamage, 6);
+    h.ChooseEnemy("Frigate");
+    EXPECT_EQ(h.State().HomeBallDamage, 4);
+    EXPECT_EQ(h.State().HomeDamage, 12);
+    EXPECT_EQ(h.State().EnemyMax, 50);
+    EXPECT_EQ(h.DataValue("==HomeVessel=="), "Sloop");
+    EXPECT_EQ(h.DataValue("==HomeDmg=="), "12000000");
+}
+
+struct ClassCase {
+    std::string name;
+    std::string cell;
+    Extended ballDamage;
+};
+
+class CannonClassCells : public testing::TestWithParam<ClassCase> {};
+
+TEST_P(CannonClassCells, OnlyExactLettersChangeTheClass) {
+    auto fleet = test::StandardFleet();
+    fleet[1].cannonClass = GetParam().cell;  // Cutter
+    Harness h(fleet);
+    h.Start();
+    h.ChooseOwn("Cutter");
+    EXPECT_EQ(h.State().EnemyBallDamage, GetParam().ballDamage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CannonClassCells,
+                         testing::Values(ClassCase{"S", "S", 2}, ClassCase{"M", "M", 3},
+                                         ClassCase{"L", "L", 4}, ClassCase{"SmallS", "s", 2},
+                                         ClassCase{"XL", "XL", 2}, ClassCase{"Blank", "L ", 2}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(VesselSelection, DamagesAreHeldWithinTheirBounds) {
+    Harness h;
+    h.Start();
+    h.ChooseEnemy("Frigate");
+    for (int i = 0; i < 15; ++i) {
+        h.tool.Image8MouseUp();  // 2 per ball against 50
+    }
+    EXPECT_EQ(h.State().EnemyDamage, 30);
+    h.ChooseOwn("Frigate");  // 4 per ball now: 15 × 4 = 60, held at 50
+    EXPECT_EQ(h.State().EnemyDamage, 50);
+    h.SetDataValue("==HomeDmg==", "-5000000");  // taken over by the handler's poll
+    h.ChooseEnemy("Sloop");
+    EXPECT_EQ(h.State().HomeDamage, 0);
+    EXPECT_EQ(h.State().EnemyDamage, 20);
+    h.SetDataValue("==HomeDmg==", "30000000");
+    h.ChooseOwn("Sloop");
+    EXPECT_EQ(h.State().HomeDamage, 30);                  // no upper clamp on the own damage
+    EXPECT_EQ(h.form.captions[LabelId::Label1], "10.0");  // the readout is clamped
+}
+
+TEST(VesselSelection, WorksWithoutADataFile) {
+    Harness h;
+    h.Start();
+    h.files.files.erase(Harness::kData);
+    h.ChooseOwn("Cutter");
+    EXPECT_EQ(h.State().HomeVesselName, "Cutter");
+    EXPECT_EQ(h.State().HomeMax, 25);
+    EXPECT_EQ(h.form.captions[LabelId::Label3], "Mx:7.5");
+}
+
+TEST(VesselSelection, AMissingPortraitEndsTheHandlerAfterTheFigures) {
+    Harness h;
+    h.Start();
+    h.tool.Image9MouseUp();
+    h.files.files.erase("/w/images/brig.png");
+    h.form.SetListPosition(ListId::ComboBox1, 2);
+    try {
+        h.tool.ComboBox1Change();
+        FAIL() << "no error";
+    } catch (const BrineError& error) {
+        EXPECT_STREQ(error.what(), "Cannot open file /w/images/brig.png");
+    }
+    EXPECT_EQ(h.State().HomeMax, 40);    // set before the portrait
+    EXPECT_EQ(h.State().HomeDamage, 1);  // not rescaled
+    EXPECT_EQ(h.State().HomeVesselName, "Sloop");
+    EXPECT_EQ(h.DataValue("==HomeVessel=="), "Sloop");
+}
+
+TEST(VesselSelection, ABadMaximumEndsTheHandlerWithTheConversionError) {
+    auto fleet = test::StandardFleet();
+    fleet[1].maxDamage = "2O";
+    Harness h(fleet);
+    h.Start();
+    h.form.SetListPosition(ListId::ComboBox1, 1);
+    try {
+        h.tool.ComboBox1Change();
+        FAIL() << "no error";
+    } catch (const BrineError& error) {
+        EXPECT_STREQ(error.what(), "'2O' is not a valid integer value");
+    }
+    EXPECT_EQ(h.State().HomeMax, 20);
+}
+
+TEST(VesselSelection, AnEntryBehindAMonsterReadsItsOwnRow) {
+    std::vector<VesselRow> fleet{{"Sloop", "ship", "sloop.png", "20", "1", "S"},
+                                 {"Kraken", "monster", "kraken.png", "90", "5", "L"},
+                                 {"Frigate", "ship", "frigate.png", "50", "3", "L"}};
+    Harness h(fleet);
+    h.Start();
+    h.ChooseEnemy("Frigate");
+    EXPECT_EQ(h.State().EnemyMax, 50);
+    EXPECT_EQ(h.form.loadedFrom[PictureId::Image3], "/w/images/frigate.png");
+}
+
+TEST(VesselSelection, AnEmptyListChoosesNothing) {
+    Harness h(std::vector<VesselRow>{{"Kraken", "monster", "kraken.png", "90", "5", "L"}});
+    h.Start();
+    EXPECT_EQ(h.form.ListCount(ListId::ComboBox1), 0);
+    EXPECT_EQ(h.State().HomeMax, 20);
+    EXPECT_NO_THROW(h.tool.ComboBox2Change());
+}
+
+}  // namespace
+}  // namespace brine

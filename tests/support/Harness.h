@@ -1,0 +1,61 @@
+// The whole core on in-memory files and an in-memory form, in the working folder "/w".
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "MemoryFileStore.h"
+#include "MemoryForm.h"
+#include "battle/Brinecount.h"
+
+namespace brine::test {
+
+struct VesselRow {
+    std::string name;
+    std::string kind;
+    std::string portrait;
+    std::string maxDamage;
+    std::string ramDamage;
+    std::string cannonClass;
+};
+
+// A Config.txt with a SHIP STATS section holding these rows as vessels 1, 2, 3, ...
+std::string ConfigText(const std::vector<VesselRow>& rows);
+
+// Sloop 20/1/S, Cutter 25/1/S, War Brig 40/2/M, Frigate 50/3/L, then a monster.
+std::vector<VesselRow> StandardFleet();
+
+// CR LF after every line.
+std::string CrLf(const std::vector<std::string>& lines);
+
+// The data file as the tool creates it, with its damage and log lines set.
+std::string DataFileText(const std::string& vessel, const std::string& damage,
+                         const std::string& log, const std::string& options = "+-+----+--");
+
+struct Harness {
+    static constexpr const char* kConfig = "/w/Config.txt";
+    static constexpr const char* kData = "/w/KeelData.txt";
+    static constexpr const char* kMessage = "/w/KeelMsg.txt";
+
+    MemoryFileStore files;
+    MemoryForm form{&files};
+    std::vector<std::chrono::milliseconds> pauses;
+    Brinecount tool{form, files, [this](std::chrono::milliseconds d) { pauses.push_back(d); }};
+
+    explicit Harness(const std::vector<VesselRow>& fleet = StandardFleet());
+
+    BattleState& State() { return tool.MutableState(); }
+    std::string& Data() { return files.files.at(kData); }
+    // The line after `marker` in the data file.
+    std::string DataValue(const std::string& marker) const;
+    void SetDataValue(const std::string& marker, const std::string& value);
+    // Runs the start-up sequence; a failure fails the test.
+    void Start();
+    // Selects an entry and runs the list's change handler, as the player would.
+    void ChooseOwn(const std::string& name);
+    void ChooseEnemy(const std::string& name);
+    void SetOptions(const std::string& tenSigns);
+};
+
+}  // namespace brine::test

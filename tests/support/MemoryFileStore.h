@@ -1,0 +1,51 @@
+// Files kept in memory, with failures and outside writers that a test can inject.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "io/FileStore.h"
+
+namespace brine::test {
+
+class MemoryFileStore : public FileStore {
+  public:
+    std::map<std::string, std::string> files;
+    int failingReads = 0;   // the next n reads fail
+    int failingWrites = 0;  // the next n replacements fail
+    int reads = 0;
+    int writes = 0;
+    // Called before each read: lets a test play another program writing meanwhile.
+    std::function<void(const std::string& path)> beforeRead;
+
+    bool Exists(const std::string& path) const override { return files.count(path) > 0; }
+
+    std::string Read(const std::string& path) const override {
+        auto* self = const_cast<MemoryFileStore*>(this);
+        ++self->reads;
+        if (beforeRead) {
+            beforeRead(path);
+        }
+        if (self->failingReads > 0) {
+            --self->failingReads;
+            throw FileStoreError("Resource temporarily unavailable");
+        }
+        const auto file = files.find(path);
+        if (file == files.end()) {
+            throw FileStoreError("No such file or directory");
+        }
+        return file->second;
+    }
+
+    void Replace(const std::string& path, std::string_view bytes) override {
+        ++writes;
+        if (failingWrites > 0) {
+            --failingWrites;
+            throw FileStoreError("No space left on device");
+        }
+        files[path] = std::string(bytes);
+    }
+};
+
+}  // namespace brine::test
