@@ -1,0 +1,66 @@
+#include "FormFixture.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "io/LineBuffer.h"
+
+namespace brine::test {
+
+namespace fs = std::filesystem;
+
+void FormFixture::SetUp() {
+    previousDir = fs::current_path();
+    dir =
+        fs::temp_directory_path() / ("brinecount-form-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(BRINECOUNT_SAMPLE_DIR, dir, fs::copy_options::recursive);
+}
+
+void FormFixture::TearDown() {
+    form.reset();
+    fs::current_path(previousDir);
+    fs::remove_all(dir);
+}
+
+void FormFixture::Open() {
+    fs::current_path(dir);
+    form = std::make_unique<TForm10>();
+    form->Errors().SetPresenter([this](const QString& text) { boxes.push_back(text); });
+    form->FormShow();
+    form->show();
+}
+
+std::string FormFixture::ReadFile(const std::string& name) const {
+    std::ifstream in(dir / name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void FormFixture::WriteFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+}
+
+std::string FormFixture::DataValue(const std::string& marker) const {
+    LineBuffer buffer;
+    buffer.LoadText(ReadFile("KeelData.txt"));
+    return buffer.Line(buffer.Find(marker) + 1);
+}
+
+void FormFixture::SetDataValue(const std::string& marker, const std::string& value) const {
+    LineBuffer buffer;
+    buffer.LoadText(ReadFile("KeelData.txt"));
+    buffer.Replace(buffer.Find(marker) + 1, value);
+    WriteFile("KeelData.txt", buffer.Text());
+}
+
+void FormFixture::Click(PictureId id, Qt::MouseButton button) {
+    QTest::mouseClick(form->Picture(id), button);
+}
+
+}  // namespace brine::test

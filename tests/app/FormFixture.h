@@ -1,0 +1,40 @@
+// A real window (offscreen) working in a fresh folder made from the sample folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/TForm10.h"
+
+namespace brine::test {
+
+class FormFixture : public testing::Test {
+  protected:
+    std::filesystem::path dir;
+    std::filesystem::path previousDir;
+    std::unique_ptr<TForm10> form;
+    std::vector<QString> boxes;  // texts of the error boxes shown
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the window in the folder (FormCreate takes the current directory) and runs the
+    // start-up sequence.
+    void Open();
+    std::string ReadFile(const std::string& name) const;
+    void WriteFile(const std::string& name, const std::string& bytes) const;
+    // The line after `marker` in KeelData.txt.
+    std::string DataValue(const std::string& marker) const;
+    void SetDataValue(const std::string& marker, const std::string& value) const;
+
+    void Click(PictureId id, Qt::MouseButton button = Qt::LeftButton);
+    const BattleState& State() const { return form->Core().State(); }
+    QString Caption(LabelId id) const { return form->Label(id)->text(); }
+};
+
+}  // namespace brine::test

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+
+#include "FormFixture.h"
+#include "battle/EventLog.h"
+
+namespace brine::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kFormNames{
+    "Sloop", "Cutter", "Merch Brig", "War Brig", "Merch Galleon", "War Frigate", "Grand Frigate"};
+
+std::vector<std::string> Entries(const QComboBox* list) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < list->count(); ++i) {
+        entries.push_back(list->itemText(i).toStdString());
+    }
+    return entries;
+}
+
+TEST_F(FormFixture, OpensWithEveryControlInPlace) {
+    Open();
+    EXPECT_EQ(form->windowTitle(), "Brinecount");
+    EXPECT_EQ(form->size(), QSize(213, 89));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form->Picture(PictureId::Image7)->geometry(), QRect(69, 35, 17, 14));
+    EXPECT_EQ(form->Picture(PictureId::Image11)->toolTip(),
+              "Record a collsion between you and the enemy.");
+    EXPECT_EQ(form->List(ListId::ComboBox2)->geometry(), QRect(127, 66, 83, 21));
+    EXPECT_FALSE(form->Picture(PictureId::Image13)->isVisible());
+    EXPECT_TRUE(form->Timer1().isActive());
+    EXPECT_EQ(form->Timer1().interval(), 1000);
+    EXPECT_EQ(Entries(form->List(ListId::ComboBox1)), kFormNames);  // the sample fleet
+    EXPECT_EQ(Caption(LabelId::Label1), "0.0");
+    EXPECT_EQ(Caption(LabelId::Label3), "Mx:6.0");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(FormFixture, WithoutConfigTheStartUpStopsAtItsFirstStep) {
+    fs::remove(dir / "Config.txt");
+    Open();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0],
+              QString::fromStdString("Cannot open file " + dir.string() + "/Config.txt."));
+    EXPECT_EQ(Caption(LabelId::Label1), "00.0");
+    EXPECT_EQ(Caption(LabelId::Label2), "00.0");
+    EXPECT_EQ(Caption(LabelId::Label3), "SF:00.0");
+    EXPECT_EQ(Caption(LabelId::Label4), "SF:00.0");
+    EXPECT_EQ(Entries(form->List(ListId::ComboBox1)), kFormNames);
+    EXPECT_EQ(form->List(ListId::ComboBox2)->currentText(), "Sloop");
+    EXPECT_FALSE(fs::exists(dir / "KeelData.txt"));
+    EXPECT_FALSE(form->Timer1().isActive());
+}
+
+struct PressCase {
+    std::string name;
+    Qt::MouseButton button;
+    bool hiddenWhilePressed;
+    Extended damageAfterRelease;
+};
+
+class PressConvention : public FormFixture, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(PressConvention, HidesWhilePressedAndActsOnTheLeftRelease) {
+    const PressCase& c = GetParam();
+    Open();
+    PictureBox* button = form->Picture(PictureId::Image7);
+    QTest::mousePress(button, c.button);
+    EXPECT_EQ(!button->IsShown(), c.hiddenWhilePressed);
+    // The release reaches the pressed picture wherever the pointer is by then.
+    QTest::mouseRelease(button, c.button, {}, QPoint(-300, 500));
+    EXPECT_TRUE(button->IsShown());
+    EXPECT_EQ(State().HomeDamage, c.damageAfterRelease);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PressConvention,
+                         testing::Values(PressCase{"Left", Qt::LeftButton, true, 2},
+                                         PressCase{"Right", Qt::RightButton, false, 0},
+                                         PressCase{"Middle", Qt::MiddleButton, false, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(FormFixture, ADoubleClickActsTwice) {
+    Open();
+    // What a real double click delivers: press, release, double click (a second press), release.
+    PictureBox* button = form->Picture(PictureId::Image7);
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QTest::mouseDClick(button, Qt::LeftButton);
+    EXPECT_FALSE(button->IsShown());
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(State().HomeDamage, 4);
+    EXPECT_EQ(DataValue("==HDRepair=="), ":HMHT::HMHT:");
+}
+
+TEST_F(FormFixture, AFailingActionLeavesItsButtonShownAndShowsTheError) {
+    Open();
+    SetDataValue("==HomeVessel==", "Cutter");  // its portrait is gone
+    fs::remove(dir / "images" / "cutter.bmp");
+    Click(PictureId::Image7);
+    EXPECT_TRUE(form->Picture(PictureId::Image7)->IsShown());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0],
+              QString::fromStdString("Cannot open file " + dir.string() + "/images/cutter.bmp."));
+    EXPECT_EQ(State().HomeDamage, 0);  // the hit did not happen: its poll failed first
+}
+
+TEST_F(FormFixture, ALastingPollFaultShowsOneBoxNotOneATick) {
+    Open();
+    SetDataValue("==HomeVessel==", "Cutter");
+    fs::remove(dir / "images" / "cutter.bmp");
+    for (int tick = 0; tick < 5; ++tick) {
+        form->Timer1Timer();
+    }
+    EXPECT_EQ(boxes.size(), 1u);
+    WriteFile("images/cutter.bmp", ReadFile("images/sloop.png"));
+    form->Timer1Timer();
+    EXPECT_EQ(State().HomeVesselName, "Cutter");
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(FormFixture, TicksWaitWhileAnErrorBoxIsOpen) {
+    Open();
+    int ticksInsideBox = 0;
+    form->Errors().SetPresenter([&](const QString&) {
+        SetDataValue("==HomeDmg==", "5000000");
+        form->Timer1Timer();
+        ticksInsideBox += State().HomeDamage == 5 ? 1 : 0;
+    });
+    form->Label4DblClick();  // no error yet: nothing opens
+    fs::remove(dir / "images" / "sloop.png");
+    form->List(ListId::ComboBox1)->setCurrentIndex(0);
+    form->ComboBox1Change();
+    EXPECT_EQ(ticksInsideBox, 0);
+    form->Timer1Timer();
+    EXPECT_EQ(State().HomeDamage, 5);
+}
+
+TEST_F(FormFixture, GaugesAndPortraitsArePaintedIntoTheRealPictures) {
+    Open();
+    for (int i = 0; i < 2; ++i) {
+        Click(PictureId::Image7);  // 4 of 20: two full rows of blocks
+    }
+    EXPECT_EQ(State().HomeBlocks, 12);
+    const QImage& face = form->Picture(PictureId::Image1)->Picture();
+    const QImage& block = form->Picture(PictureId::Image14)->Picture();
+    const QImage& board = form->Picture(PictureId::Image13)->Picture();
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(face.pixel(42 + x, 58 + y), block.pixel(x, y));  // block 1
+            EXPECT_EQ(face.pixel(58 + x, 48 + y),
+                      board.pixel(17 + x, 45 + y));  // block 18: not drawn
+        }
+    }
+    // A BMP portrait, drawn from the top-left and cut at 33 × 35.
+    form->List(ListId::ComboBox2)->setCurrentIndex(1);
+    form->ComboBox2Change();
+    EXPECT_TRUE(boxes.empty());
+    const QImage bmp(QString::fromStdString((dir / "images" / "cutter.bmp").string()));
+    EXPECT_EQ(form->Picture(PictureId::Image3)->Picture().pixel(5, 30), bmp.pixel(5, 30));
+    EXPECT_EQ(form->Picture(PictureId::Image3)->size(), QSize(33, 35));
+}
+
+TEST_F(FormFixture, ModeButtonsSwapTheirPictures) {
+    Open();
+    QTest::mousePress(form->Picture(PictureId::Image5), Qt::LeftButton);
+    EXPECT_FALSE(form->Picture(PictureId::Image5)->IsShown());
+    QTest::mouseRelease(form->Picture(PictureId::Image5), Qt::LeftButton);
+    EXPECT_TRUE(form->Picture(PictureId::Image5)->IsShown());
+    EXPECT_FALSE(State().SwordFightMode);
+    EXPECT_EQ(form->Picture(PictureId::Image5)->Picture(),
+              form->Picture(PictureId::Image18)->Picture());
+    EXPECT_EQ(form->Picture(PictureId::Image4)->Picture(),
+              form->Picture(PictureId::Image15)->Picture());
+    Click(PictureId::Image4);
+    EXPECT_EQ(form->Picture(PictureId::Image4)->Picture(),
+              form->Picture(PictureId::Image16)->Picture());
+}
+
+struct SequenceCase {
+    std::string name;
+    std::vector<PictureId> clicks;
+    std::string homeCaption;
+    std::string enemyCaption;
+    std::string storedDamage;
+    std::string storedLog;
+};
+
+class EventSequences : public FormFixture, public testing::WithParamInterface<SequenceCase> {};
+
+// Sloop against Sloop in the sample fleet: maximum 20, balls 2, rocks 1, rams 1; balls shown.
+TEST_P(EventSequences, ReachTheReadoutsAndTheDataFile) {
+    const SequenceCase& c = GetParam();
+    Open();
+    for (const PictureId id : c.clicks) {
+        Click(id);
+    }
+    EXPECT_EQ(Caption(LabelId::Label1).toStdString(), c.homeCaption);
+    EXPECT_EQ(Caption(LabelId::Label2).toStdString(), c.enemyCaption);
+    EXPECT_EQ(DataValue("==HomeDmg=="), c.storedDamage);
+    EXPECT_EQ(DataValue("==HDRepair=="), c.storedLog);
+    EXPECT_TRUE(boxes.empty());
+}
+
+using P = PictureId;
+INSTANTIATE_TEST_SUITE_P(
+    Sloops, EventSequences,
+    testing::Values(
+        SequenceCase{
+            "OwnHitAndRock", {P::Image7, P::Image9}, "1.5", "0.0", "3000000", ":HMHT::HMRK:"},
+        SequenceCase{"EnemyOnlyWritesNothing", {P::Image8, P::Image10}, "0.0", "1.5", "0", ""},
+        SequenceCase{"Ram", {P::Image11}, "0.5", "0.5", "1000000", ":RM01:"},
+        SequenceCase{
+            "RepairOwn", {P::Image7, P::Image11, P::Image19}, "1.0", "0.0", "2000000", ":HMHT:"},
+        SequenceCase{
+            "RepairEnemy", {P::Image11, P::Image8, P::Image23}, "0.5", "0.5", "1000000", ":RM01:"},
+        SequenceCase{"Reset", {P::Image7, P::Image8, P::Image12}, "0.0", "0.0", "0", ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(FormFixture, TheScoreButtonWritesTheMessageFile) {
+    Open();
+    Click(PictureId::Image8);
+    Click(PictureId::Image6);
+    EXPECT_EQ(ReadFile("KeelMsg.txt"), "/vessel < Us > 0.0 : 1.0 < Them >\r\n");
+}
+
+TEST_F(FormFixture, ChoosingAVesselInTheListStoresIt) {
+    Open();
+    QComboBox* list = form->List(ListId::ComboBox1);
+    list->setCurrentIndex(3);
+    emit list->activated(3);
+    EXPECT_EQ(DataValue("==HomeVessel=="), "War Brig");
+    EXPECT_EQ(Caption(LabelId::Label3), "Mx:12.0");
+}
+
+}  // namespace
+}  // namespace brine::test
