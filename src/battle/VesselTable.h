@@ -32,7 +32,7 @@ class VesselTable {
     int RowOfListPosition(int position) const;
 
   private:
-    std::array<std::array<std::string, kFields>, kRows> cells_{};
+    std::array<std::array<std::string, kFields>, kRows> cells_;
     std::vector<int> listedRows_;
     bool listsFilled_ = false;
 };
