@@ -34,7 +34,9 @@ void FileAccess::LoadWithRetry(LineBuffer& buffer, const std::string& path) {
             std::string bytes = store_.Read(path);
             const auto last = lastSeen_.find(path);
             if (last == lastSeen_.end() || last->second != bytes) {
-                // New content: only a second identical read shows that no writer is midway.
+                // New content: only a second identical read a moment later shows that no
+                // writer is midway.
+                pause_(policy_.settle);
                 if (store_.Read(path) != bytes) {
                     reason = "the file is being written";
                     continue;

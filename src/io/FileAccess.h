@@ -15,6 +15,7 @@ namespace brine {
 struct RetryPolicy {
     int attempts = 5;                          // first try included
     std::chrono::milliseconds firstPause{10};  // doubled after each failed try
+    std::chrono::milliseconds settle{1};       // between the two reads of new content
 };
 
 class FileAccess {

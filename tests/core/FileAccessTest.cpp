@@ -47,6 +47,7 @@ TEST_P(Retries, LoadPausesLongerEachTimeWithinTheBound) {
     } else {
         EXPECT_THROW(files.LoadWithRetry(buffer, "/w/f"), BrineError);
     }
+    std::erase(pauses, milliseconds(1));  // the settling pause before a confirming read
     EXPECT_EQ(pauses, c.pauses);
 }
 
@@ -97,7 +98,9 @@ TEST_F(FileAccessFixture, AFileReadWhileBeingWrittenIsReadAgain) {
     };
     files.LoadWithRetry(buffer, "/w/f");
     EXPECT_EQ(buffer.Text(), "whole\r\n");
-    EXPECT_EQ(pauses.size(), 1u);
+    // settle, retry after the torn read, settle again
+    EXPECT_EQ(pauses,
+              (std::vector<milliseconds>{milliseconds(1), milliseconds(10), milliseconds(1)}));
 }
 
 TEST_F(FileAccessFixture, UnchangedContentIsReadOnce) {
@@ -113,7 +116,8 @@ TEST_F(FileAccessFixture, AnEmptyFileIsTakenOnlyWhenItStaysEmpty) {
     store.files["/w/f"] = "";
     files.LoadWithRetry(buffer, "/w/f");
     EXPECT_EQ(buffer.Count(), 0);
-    EXPECT_EQ(pauses.size(), 1u);
+    EXPECT_EQ(pauses,
+              (std::vector<milliseconds>{milliseconds(1), milliseconds(10), milliseconds(1)}));
 }
 
 }  // namespace

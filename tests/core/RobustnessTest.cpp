@@ -1,0 +1,129 @@
+// Hostile input files and a second program writing the data file while the tool works on it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "Harness.h"
+#include "battle/Brinecount.h"
+#include "io/BrineError.h"
+#include "io/PosixFileStore.h"
+
+namespace brine {
+namespace {
+
+using test::Harness;
+
+struct ConfigCase {
+    std::string name;
+    std::function<std::string()> text;
+};
+
+class HostileConfig : public testing::TestWithParam<ConfigCase> {};
+
+// The start-up either runs through or stops with a shown error; the window stays usable.
+TEST_P(HostileConfig, StartsOrStopsWithAnError) {
+    Harness h;
+    h.files.files[Harness::kConfig] = GetParam().text();
+    try {
+        h.tool.FormShow();
+    } catch (const BrineError&) {
+    }
+    EXPECT_NO_THROW(h.tool.Image8MouseUp());
+    EXPECT_NO_THROW(h.tool.Image5MouseUp());
+    EXPECT_LE(h.form.ListCount(ListId::ComboBox1), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileConfig,
+    testing::Values(ConfigCase{"RandomBytes",
+                               [] {
+                                   std::mt19937 random(11);
+                                   std::string bytes(200000, '\0');
+                                   for (char& c : bytes) {
+                                       c = static_cast<char>(random() & 0xFF);
+                                   }
+                                   return bytes;
+                               }},
+                    ConfigCase{"HundredThousandLines",
+                               [] {
+                                   std::string text = "SHIP STATS\r\n\r\n";
+                                   for (int i = 0; i < 100000; ++i) {
+                                       text += i % 30 == 0
+                                                   ? "[" + std::to_string(1 + i / 30 % 20) + "\r\n"
+                                                   : "line " + std::to_string(i) + "\r\n";
+                                   }
+                                   return text;
+                               }},
+                    ConfigCase{"VesselNumber99999",
+                               [] {
+                                   return test::CrLf({"SHIP STATS", "", "[99999]", "Big", "ship",
+                                                      "[001]", "Sloop", "ship"});
+                               }},
+                    ConfigCase{"OnlyHyphens",
+                               [] {
+                                   return test::CrLf({"----------", "----------"});
+                               }}),
+    [](const auto& info) { return info.param.name; });
+
+// Another program rewrites KeelData.txt in place, chunk by chunk, as fast as it can, while the
+// tool polls and records hits. Every file it writes holds whole tokens; a torn read taken
+// over would show as a log cut inside a token.
+TEST(Robustness, ATornFileIsNeverTakenOver) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("brinecount-torn-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "images");
+    std::ofstream(dir / "Config.txt", std::ios::binary) << test::ConfigText(test::StandardFleet());
+    std::ofstream(dir / "images" / "sloop.png") << "picture";
+
+    PosixFileStore store;
+    test::MemoryForm form(&store);
+    Brinecount tool(form, store);
+    tool.FormCreate(dir.string());
+    ASSERT_NO_THROW(tool.FormShow());
+
+    std::atomic<bool> stop = false;
+    std::thread writer([&] {
+        const std::string path = (dir / "KeelData.txt").string();
+        for (int k = 0; !stop; k = (k + 1) % 40) {
+            std::string log;
+            for (int i = 0; i < k; ++i) {
+                log += ":HMHT:";
+            }
+            const std::string text = test::DataFileText("Sloop", std::to_string(2000000 * k), log);
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            for (std::size_t at = 0; at < text.size(); at += 40) {
+                out << text.substr(at, 40) << std::flush;
+            }
+        }
+    });
+    int takenOver = 0;
+    std::string lastLog;
+    for (int round = 0; round < 400; ++round) {
+        try {
+            tool.Label4DblClick();
+            if (round % 4 == 0) {
+                tool.Image7MouseUp();
+            }
+        } catch (const BrineError&) {
+            // a file that stayed half-written through every retry: reported, nothing taken
+        }
+        const BattleState& s = tool.State();
+        ASSERT_EQ(s.HomeLog.size() % 6, 0u) << "round " << round << ": " << s.HomeLog;
+        takenOver += s.HomeLog != lastLog ? 1 : 0;
+        lastLog = s.HomeLog;
+    }
+    stop = true;
+    writer.join();
+    EXPECT_GT(takenOver, 10);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace brine
