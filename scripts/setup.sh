@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    xvfb xdotool x11-utils fonts-liberation
+    xvfb xdotool x11-utils imagemagick fonts-liberation
 )
 
 missing=()

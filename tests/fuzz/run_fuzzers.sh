@@ -12,7 +12,8 @@ flags=(-std=c++20 -O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undef
 objects=()
 for source in "$src"/src/{io,battle,gauge,datafile,report}/*.cpp; do
     object="$out/$(basename "$source" .cpp).o"
-    if [ ! -f "$object" ] || [ "$source" -nt "$object" ]; then
+    # Rebuilt when any source or header of the core is newer than the object.
+    if [ ! -f "$object" ] || [ -n "$(find "$src/src" -newer "$object" -print -quit)" ]; then
         clang++ "${flags[@]}" -c "$source" -o "$object"
     fi
     objects+=("$object")

@@ -1,20 +1,10 @@
 #!/usr/bin/env bash
 # The built program in a real X window: placement, title, stay-on-top, fixed size, and a click.
 #   usage: real_window_test.sh PROGRAM SAMPLE_DIR
-program=$1
+program=$(realpath "$1")
 source "$(dirname "$0")/xvfb-session.sh" "$2"
 
 start_app "$program"
-fail=0
-check() {  # description, actual, expected
-    if [ "$2" == "$3" ]; then
-        echo "ok: $1"
-    else
-        echo "FAILED: $1: got '$2', expected '$3'"
-        fail=1
-    fi
-}
-
 check "title" "$(xdotool getwindowname "$window")" "Brinecount"
 geometry=$(xwininfo -id "$window")
 check "left" "$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")" "89"
@@ -28,9 +18,9 @@ state=$(xprop -id "$window" _NET_WM_STATE)
 check "asks to stay on top" "$(grep -c '_NET_WM_STATE_ABOVE' <<<"$state")" "1"
 
 # A left click on the own-hit button reaches its handler, which writes the data file.
-wait_for '^0' "$work/KeelData.txt"
+check_soon "data file created" "0" data_value "==HomeDmg=="
 click_at 77 42
-wait_for '^2000000' "$work/KeelData.txt" || fail=1
-check "log written" "$(sed -n '19p' "$work/KeelData.txt" | tr -d '\r')" ":HMHT:"
+check_soon "damage written" "2000000" data_value "==HomeDmg=="
+check "log written" "$(data_value "==HDRepair==")" ":HMHT:"
 
-exit $fail
+exit $failures

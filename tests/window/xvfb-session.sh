@@ -35,8 +35,14 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 # Starts the program in the working folder and waits for its window; sets $window.
 start_app() {
-    local program=$1
-    (cd "$work" && exec "$program") >"$work/.app.log" 2>&1 &
+    start_in "$work" "$1"
+}
+
+# Starts a command (the program, maybe behind setpriv) in a folder and waits for the window.
+start_in() {
+    local folder=$1
+    shift
+    (cd "$folder" && exec "$@") >"$work/.app.log" 2>&1 &
     app_pid=$!
     window=""
     for _ in $(seq 100); do
@@ -66,7 +72,87 @@ wait_for() {
     return 1
 }
 
+# True while the program runs.
+app_alive() {
+    kill -0 "$app_pid" 2>/dev/null && echo alive || echo gone
+}
+
+# Closes the open error box with its default button.
+dismiss_box() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Brinecount$' 2>/dev/null); do
+        if ! xwininfo -id "$id" | grep -q 'Width: 213$'; then
+            xdotool windowfocus --sync "$id" key Return 2>/dev/null || xdotool key Return
+        fi
+    done
+    sleep 0.5
+}
+
 # A left click at a point of the window's client area.
 click_at() {
+    window=$(main_window)
     xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+# The colour of a pixel of the window's client area on screen, as hex.
+pixel() {
+    import -window root -crop "1x1+$((89 + $1))+$((59 + $2))" +repage "$work/.pixel.png"
+    convert "$work/.pixel.png" -format '%[hex:p{0,0}]' info:
+}
+
+# "open" while an error box (a visible window titled Brinecount other than the 213 × 89 main
+# window) is shown, else "closed".
+box_state() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Brinecount$' 2>/dev/null); do
+        if ! xwininfo -id "$id" | grep -q 'Width: 213$'; then
+            echo open
+            return
+        fi
+    done
+    echo closed
+}
+
+# The main window, once it is shown.
+main_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Brinecount$' 2>/dev/null); do
+        xwininfo -id "$id" | grep -q 'Width: 213$' && { echo "$id"; return; }
+    done
+}
+
+# The line after a marker in the data file, without its CR.
+data_value() {
+    awk -v marker="$1" 'found { sub(/\r$/, ""); print; exit } { sub(/\r$/, "") } $0 == marker { found = 1 }' \
+        "$work/KeelData.txt"
+}
+
+# The same, from the data file in another folder.
+data_value_in() {
+    local saved=$work
+    work=$1 data_value "==HomeDmg=="
+    work=$saved
+}
+
+failures=0
+check() {  # description, actual, expected
+    if [ "$2" == "$3" ]; then
+        echo "ok: $1"
+    else
+        echo "FAILED: $1: got '$2', expected '$3'"
+        failures=$((failures + 1))
+    fi
+}
+
+# Waits until a command's output equals the expected text, for at most 5 s, then checks it.
+check_soon() {  # description, expected, command...
+    local description=$1 expected=$2
+    shift 2
+    local actual=""
+    for _ in $(seq 50); do
+        actual=$("$@" 2>/dev/null || true)
+        [ "$actual" == "$expected" ] && break
+        sleep 0.1
+    done
+    check "$description" "$actual" "$expected"
 }

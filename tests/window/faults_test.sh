@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The built program under faults: its data file deleted while it runs, killed in the middle of a
+# burst of saves, a full disk, a read-only working folder. It must neither crash nor leave a
+# damaged or emptied file.   usage: faults_test.sh PROGRAM SAMPLE_DIR
+program=$(realpath "$1")
+sample=$(realpath "$2")
+if [ -z "${BRINECOUNT_IN_NAMESPACE:-}" ]; then
+    # A mount namespace of our own, for the small tmpfs that plays the full disk.
+    exec unshare -m --propagation private env BRINECOUNT_IN_NAMESPACE=1 "$0" "$@"
+fi
+source "$(dirname "$0")/xvfb-session.sh" "$sample"
+
+whole_file() {  # prints "whole" when the data file has its five sections and a readable damage
+    local f=$1
+    for marker in ==HomeVessel== ==Message== ==TallyOptions== ==HomeDmg== ==HDRepair==; do
+        tr -d '\r' <"$f" | grep -qx -- "$marker" || { echo "missing $marker"; return; }
+    done
+    tr -d '\r' <"$f" | awk 'p { exit !($0 ~ /^-?[0-9]+$/) } $0 == "==HomeDmg==" { p = 1 }' &&
+        echo whole || echo "unreadable damage"
+}
+
+echo "== the data file deleted while the program runs"
+start_app "$program"
+check_soon "data file created" "0" data_value "==HomeDmg=="
+rm "$work/KeelData.txt"
+click_at 77 42
+click_at 106 52
+click_at 106 80
+sleep 1.5
+check "not created again" "$([ -e "$work/KeelData.txt" ] && echo exists || echo absent)" "absent"
+check "still running" "$(app_alive)" "alive"
+check "no error box" "$(box_state)" "closed"
+stop_app
+
+echo "== killed in the middle of a burst of saves"
+for round in 1 2 3 4 5; do
+    start_app "$program"
+    check_soon "round $round started" "whole" whole_file "$work/KeelData.txt"
+    xdotool mousemove --window "$window" 77 42
+    (for _ in $(seq 40); do xdotool click 1; done) &
+    clicker=$!
+    sleep "0.$((RANDOM % 6 + 2))"
+    kill -9 "$app_pid"
+    wait "$clicker" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+    check "round $round: file whole after SIGKILL" "$(whole_file "$work/KeelData.txt")" "whole"
+done
+rm -f "$work"/.KeelData.txt.*  # temporary files a kill left behind
+
+echo "== a full disk"
+disk="$work/disk"
+mkdir -p "$disk"
+mount -t tmpfs -o size=256k none "$disk"
+cp -r "$sample"/. "$disk"/
+start_in "$disk" "$program"
+click_at 77 42
+check_soon "saved while there is room" "2000000" data_value_in "$disk"
+dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
+before=$(md5sum <"$disk/KeelData.txt")
+click_at 77 57
+check_soon "the failed save is reported" "open" box_state
+check "the old file survives whole" "$(md5sum <"$disk/KeelData.txt")" "$before"
+check "still running" "$(app_alive)" "alive"
+rm "$disk/filler"
+dismiss_box
+check_soon "the unsaved event is written once there is room" "3000000" data_value_in "$disk"
+check "no further box" "$(box_state)" "closed"
+stop_app
+umount "$disk"
+
+echo "== a read-only working folder"
+readonly_dir=$(mktemp -d /tmp/brinecount-readonly.XXXXXX)
+cp -r "$sample"/. "$readonly_dir"/
+printf '==HomeVessel==\r\nSloop\r\n==HomeDmg==\r\n5000000\r\n==HDRepair==\r\n:HMHT:\r\n' >"$readonly_dir/KeelData.txt"
+chmod -R a+rX "$readonly_dir"
+before=$(md5sum <"$readonly_dir/KeelData.txt")
+start_in "$readonly_dir" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp "$program"
+check_soon "the failed start-up save is reported" "open" box_state
+check "the file is untouched" "$(md5sum <"$readonly_dir/KeelData.txt")" "$before"
+check "still running" "$(app_alive)" "alive"
+dismiss_box
+click_at 77 42
+sleep 0.5
+check_soon "a click then reports its failed save" "open" box_state
+dismiss_box
+check "still running after the boxes" "$(app_alive)" "alive"
+stop_app
+rm -rf "$readonly_dir"
+
+exit $failures

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# A fight as a player plays it: real X mouse and key events on the built program under Xvfb,
+# judged only by what a player or another program sees: the files and the window's pixels.
+#   usage: player_test.sh PROGRAM SAMPLE_DIR
+program=$(realpath "$1")
+source "$(dirname "$0")/xvfb-session.sh" "$2"
+
+score() {  # presses the score button and prints KeelMsg.txt without its CR LF
+    rm -f "$work/KeelMsg.txt"
+    click_at 106 37
+    for _ in $(seq 50); do [ -s "$work/KeelMsg.txt" ] && break; sleep 0.1; done
+    tr -d '\r\n' <"$work/KeelMsg.txt"
+}
+
+start_app "$program"
+check_soon "data file created" "0" data_value "==HomeDmg=="
+check "empty board before any damage" "$(pixel 43 60)" "$(pixel 148 60)"
+
+# Press and hold the enemy hit button: the pressed look shows until the release.
+xdotool mousemove --window "$window" 135 42 mousedown 1
+sleep 0.4
+held=$(pixel 129 37)
+xdotool mouseup 1
+sleep 0.4
+released=$(pixel 129 37)
+check "held button shows the pressed look" "$([ "$held" != "$released" ] && echo pressed)" "pressed"
+
+click_at 77 42
+check_soon "own hit written" "2000000" data_value "==HomeDmg=="
+xdotool mousemove --window "$window" 77 42 click 3 click 2
+sleep 1.5
+check "right and middle clicks do nothing" "$(data_value "==HDRepair==")" ":HMHT:"
+
+click_at 77 57
+check_soon "own rock" "3000000" data_value "==HomeDmg=="
+check_soon "first block painted" "989898" pixel 43 60
+click_at 106 52
+check_soon "ram" ":HMHT::HMRK::RM01:" data_value "==HDRepair=="
+check "ram damage" "$(data_value "==HomeDmg==")" "4000000"
+click_at 96 66
+check_soon "own repair undoes the ram" ":HMHT::HMRK:" data_value "==HDRepair=="
+check "own repair recomputes" "$(data_value "==HomeDmg==")" "3000000"
+click_at 117 66
+sleep 0.3
+check "enemy repair undoes the hit" "$(score)" "/vessel < Us > 1.5 : 0.0 < Them >"
+click_at 135 57
+sleep 0.3
+check "enemy rock" "$(score)" "/vessel < Us > 1.5 : 0.5 < Them >"
+
+# Fight modes: rumble rows, then blocks again.
+click_at 137 7
+check_soon "rumble row painted" "C05A1A" pixel 50 6
+click_at 76 7
+check_soon "blocks painted again" "989898" pixel 43 60
+
+# Vessels chosen with the keyboard in the opened lists.
+click_at 40 76
+sleep 0.5
+xdotool key Down Down Down Return
+check_soon "own vessel chosen" "War Brig" data_value "==HomeVessel=="
+check "rock rescaled to the new maximum" "$(data_value "==HomeDmg==")" "4000000"
+click_at 168 76
+sleep 0.5
+xdotool key Down Return
+sleep 0.5
+check "enemy vessel chosen" "$(score)" "/vessel < Us > 2.0 : 0.4 < Them >"
+
+# Another program edits the data file between polls.
+sed -i 's/^4000000\r$/15000000\r/' "$work/KeelData.txt"
+sleep 1.6
+check "outside edit taken over" "$(score)" "/vessel < Us > 7.5 : 0.4 < Them >"
+
+# A restart brings the own vessel and damage back.
+stop_app
+start_app "$program"
+sleep 0.5
+check "restart keeps the tally" "$(score)" "/vessel < Us > 7.5 : 0.0 < Them >"
+check "restart keeps the vessel" "$(data_value "==HomeVessel==")" "War Brig"
+click_at 106 80
+check_soon "reset" "0" data_value "==HomeDmg=="
+check "reset empties the log" "$(data_value "==HDRepair==")" ""
+
+exit $failures
