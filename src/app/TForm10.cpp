@@ -77,10 +77,16 @@ QComboBox* TForm10::AddList(ListId id, const QRect& geometry, const QString& hin
     list->setEditable(false);
     list->setToolTip(hint);
     list->setFont(FormFont(11));
-    list->setStyleSheet(
-        QStringLiteral("QComboBox { background: %1; color: white; padding-left: 2px; }"
-                       "QComboBox QAbstractItemView { background: %1; color: white; }")
-            .arg(colour.name()));
+    // Colours through the palette: a style sheet would cost the window a slower style.
+    QPalette palette = list->palette();
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window}) {
+        palette.setColor(role, colour);
+    }
+    for (const QPalette::ColorRole role :
+         {QPalette::ButtonText, QPalette::Text, QPalette::WindowText}) {
+        palette.setColor(role, Qt::white);
+    }
+    list->setPalette(palette);
     for (const char* name : kFormVesselNames) {
         list->addItem(QString::fromLatin1(name));
     }

@@ -1,0 +1,88 @@
+// The file work of the tool against the bare file operations it is made of, without painting.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "NullForm.h"
+#include "battle/Brinecount.h"
+#include "io/PosixFileStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A working folder with the sample Config.txt and a data file, made once per benchmark.
+struct Folder {
+    fs::path dir;
+    Folder() {
+        dir = fs::temp_directory_path() / ("brinecount-bench-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy(BRINECOUNT_SAMPLE_DIR, dir, fs::copy_options::recursive);
+    }
+    ~Folder() { fs::remove_all(dir); }
+    std::string Data() const { return (dir / "KeelData.txt").string(); }
+};
+
+struct Tool {
+    brine::PosixFileStore store;
+    brine::fuzz::NullForm form;
+    brine::Brinecount tool{form, store};
+    explicit Tool(const Folder& folder) {
+        tool.FormCreate(folder.dir.string());
+        tool.FormShow();
+    }
+};
+
+void BareRead(benchmark::State& state) {
+    Folder folder;
+    Tool started(folder);  // the data file as the tool writes it
+    brine::PosixFileStore store;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.Read(folder.Data()));
+    }
+}
+BENCHMARK(BareRead);
+
+void PollUnchanged(benchmark::State& state) {
+    Folder folder;
+    Tool started(folder);
+    for (auto _ : state) {
+        started.tool.Label4DblClick();
+    }
+}
+BENCHMARK(PollUnchanged);
+
+void BareLoadAndSave(benchmark::State& state) {
+    Folder folder;
+    Tool started(folder);
+    brine::PosixFileStore store;
+    for (auto _ : state) {
+        const std::string bytes = store.Read(folder.Data());
+        store.Replace(folder.Data(), bytes);
+    }
+}
+BENCHMARK(BareLoadAndSave);
+
+// Poll, state change, load and atomic save; a reset every 100 hits keeps the file's size
+// that of a fight.
+void OwnHit(benchmark::State& state) {
+    Folder folder;
+    Tool started(folder);
+    int hits = 0;
+    for (auto _ : state) {
+        started.tool.Image7MouseUp();
+        if (++hits % 100 == 0) {
+            state.PauseTiming();
+            started.tool.Image12MouseUp();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(OwnHit);
+
+}  // namespace
+
+BENCHMARK_MAIN();

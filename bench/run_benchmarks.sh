@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Measures the tool against its yardsticks in one run and prints the figures as ratios.
+#   usage: bench/run_benchmarks.sh [IDLE_SECONDS]   (from the repository root; default 60)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+idle_seconds=${1:-60}
+build="$root/build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target benchmarks >/dev/null
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+echo "== file work without painting (median of 5 runs of Google Benchmark, wall time)"
+"$build/bench/core-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.5 2>/dev/null >"$build/core-bench.txt"
+time_of() { awk -v name="$1_median" '$1 == name { print $2 }' "$build/core-bench.txt"; }
+read_ns=$(time_of BareRead)
+poll_ns=$(time_of PollUnchanged)
+save_ns=$(time_of BareLoadAndSave)
+hit_ns=$(time_of OwnHit)
+printf "poll, nothing changed  %8.1f us   bare read         %8.1f us   ratio %s (goal <= 1.5)\n" \
+    "$(ratio "$poll_ns" 1000)" "$(ratio "$read_ns" 1000)" "$(ratio "$poll_ns" "$read_ns")"
+printf "own hit                %8.1f us   bare load + save  %8.1f us   ratio %s (goal <= 1.5)\n" \
+    "$(ratio "$hit_ns" 1000)" "$(ratio "$save_ns" 1000)" "$(ratio "$hit_ns" "$save_ns")"
+
+echo "== memory after 10,000 recorded events and polls"
+"$build/bench/memory-growth"
+
+source "$root/tests/window/xvfb-session.sh" "$root/sample"
+echo "== start-up to the first painted frame, and peak memory (median of 10 starts, Xvfb)"
+for _ in $(seq 10); do
+    (cd "$work" && "$build/bench/first-frame" Brinecount "$build/brinecount") >>"$work/.tool" 2>/dev/null
+    "$build/bench/first-frame" Bare "$build/bench/bare-window" >>"$work/.bare" 2>/dev/null
+done
+tool_ms=$(cut -d' ' -f1 "$work/.tool" | median)
+bare_ms=$(cut -d' ' -f1 "$work/.bare" | median)
+tool_kib=$(cut -d' ' -f2 "$work/.tool" | median)
+bare_kib=$(cut -d' ' -f2 "$work/.bare" | median)
+printf "start-up      brinecount %7.1f ms    bare window %7.1f ms    ratio %s (goal <= 1.25)\n" \
+    "$tool_ms" "$bare_ms" "$(ratio "$tool_ms" "$bare_ms")"
+printf "peak memory   brinecount %7d KiB   bare window %7d KiB   ratio %s (goal <= 1.15)\n" \
+    "$tool_kib" "$bare_kib" "$(ratio "$tool_kib" "$bare_kib")"
+
+echo "== CPU while idle for ${idle_seconds} s (polling every second)"
+start_app "$build/brinecount"
+sleep 2
+ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
+before=$(ticks)
+sleep "$idle_seconds"
+after=$(ticks)
+hz=$(getconf CLK_TCK)
+awk -v t=$((after - before)) -v hz="$hz" -v s="$idle_seconds" \
+    'BEGIN { printf "idle CPU %.3f %% of one core (%d ticks of 1/%d s; goal <= 0.05 %%)\n", 100 * t / hz / s, t, hz }'
