@@ -4,7 +4,8 @@
 # damaged or emptied file.   usage: faults_test.sh PROGRAM SAMPLE_DIR
 program=$(realpath "$1")
 sample=$(realpath "$2")
-if [ -z "${BRINECOUNT_IN_NAMESPACE:-}" ]; then
+as_root=$([ "$(id -u)" -eq 0 ] && echo yes || echo no)
+if [ -z "${BRINECOUNT_IN_NAMESPACE:-}" ] && [ "$as_root" == yes ]; then
     # A mount namespace of our own, for the small tmpfs that plays the full disk.
     exec unshare -m --propagation private env BRINECOUNT_IN_NAMESPACE=1 "$0" "$@"
 fi
@@ -47,6 +48,11 @@ for round in 1 2 3 4 5; do
     check "round $round: file whole after SIGKILL" "$(whole_file "$work/KeelData.txt")" "whole"
 done
 rm -f "$work"/.KeelData.txt.*  # temporary files a kill left behind
+
+if [ "$as_root" != yes ]; then
+    echo "skipped: the full disk and the read-only folder need root (a tmpfs mount, another user)"
+    exit $failures
+fi
 
 echo "== a full disk"
 disk="$work/disk"
