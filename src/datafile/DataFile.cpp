@@ -97,7 +97,7 @@ void DataFile::LoadOrCreateDataFile() {
         ApplyReplacement({kHomeLogMarker, ""});
     }
     state_.HomeLog = Value(kHomeLogMarker);
-    files_.SaveWithRetry(buffer_, Path());
+    SaveIfChanged();
 }
 
 void DataFile::UpdateDataFile(const std::vector<Replacement>& replacements) {
@@ -110,12 +110,20 @@ void DataFile::UpdateDataFile(const std::vector<Replacement>& replacements) {
         for (const Replacement& replacement : replacements) {
             ApplyReplacement(replacement);
         }
-        files_.SaveWithRetry(buffer_, Path());
+        SaveIfChanged();
     } catch (const BrineError&) {
         unsaved_ = true;
         throw;
     }
     unsaved_ = false;
+}
+
+// A save that would write back exactly the bytes just loaded is left out: the file already
+// holds them, and a change another program made meanwhile is not overwritten.
+void DataFile::SaveIfChanged() {
+    if (!files_.Unchanged(buffer_, Path())) {
+        files_.SaveWithRetry(buffer_, Path());
+    }
 }
 
 void DataFile::StoreOwnEvent() {

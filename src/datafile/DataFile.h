@@ -69,6 +69,7 @@ class DataFile {
 
     void ApplyReplacement(const Replacement& replacement);
     void CreateDataFile();
+    void SaveIfChanged();
 };
 
 }  // namespace brine

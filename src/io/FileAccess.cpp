@@ -59,6 +59,11 @@ void FileAccess::LoadWithRetry(LineBuffer& buffer, const std::string& path) {
     throw BrineError("Cannot open file " + path + " (" + reason + ")");
 }
 
+bool FileAccess::Unchanged(const LineBuffer& buffer, const std::string& path) const {
+    const auto last = lastSeen_.find(path);
+    return last != lastSeen_.end() && last->second == buffer.Text();
+}
+
 void FileAccess::SaveWithRetry(const LineBuffer& buffer, const std::string& path) {
     const std::string bytes = buffer.Text();
     std::string reason;

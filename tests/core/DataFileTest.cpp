@@ -148,6 +148,17 @@ TEST(DataFile, LfOnlyFilesAreRewrittenWithCrLfAtStart) {
     EXPECT_EQ(h.Data(), DataFileText("Sloop", "0", ""));
 }
 
+TEST(DataFile, SavesThatWouldWriteTheSameBytesAreLeftOut) {
+    Harness h;
+    h.files.files[Harness::kData] = DataFileText("Sloop", "0", "");
+    h.Start();
+    EXPECT_EQ(h.files.writes, 0);
+    h.tool.Image7MouseUp();
+    EXPECT_EQ(h.files.writes, 1);
+    h.ChooseEnemy("Sloop");  // stores the same damage again
+    EXPECT_EQ(h.files.writes, 1);
+}
+
 struct FinalBreakCase {
     std::string name;
     std::string file;
