@@ -45,10 +45,10 @@ printf "peak memory   brinecount %7d KiB   bare window %7d KiB   ratio %s (goal 
 echo "== CPU while idle for ${idle_seconds} s (polling every second)"
 start_app "$build/brinecount"
 sleep 2
-ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
-before=$(ticks)
+# Time on the CPU in nanoseconds, all threads (schedstat is exact where stat counts ticks).
+cpu_ns() { cat /proc/"$app_pid"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
+before=$(cpu_ns)
 sleep "$idle_seconds"
-after=$(ticks)
-hz=$(getconf CLK_TCK)
-awk -v t=$((after - before)) -v hz="$hz" -v s="$idle_seconds" \
-    'BEGIN { printf "idle CPU %.3f %% of one core (%d ticks of 1/%d s; goal <= 0.05 %%)\n", 100 * t / hz / s, t, hz }'
+after=$(cpu_ns)
+awk -v ns=$((after - before)) -v s="$idle_seconds" \
+    'BEGIN { printf "idle CPU %.4f %% of one core (%.2f ms in %d s; goal <= 0.05 %%)\n", 100 * ns / 1e9 / s, ns / 1e6, s }'

@@ -24,15 +24,14 @@ class FlagScope {
 }  // namespace
 
 void ChangePoller::Label4DblClick() {
-    if (!dataFile_.Exists()) {
-        return;
-    }
     // A save that failed left the file behind memory: taking the file over now would undo what
     // the player recorded. Write memory first; until that works, take nothing over.
     if (dataFile_.HasUnsavedChanges() && !dataFile_.TrySaveUnsavedChanges()) {
         return;
     }
-    dataFile_.LoadFromDisk();
+    if (!dataFile_.LoadIfPresent()) {
+        return;  // no data file: nothing to follow
+    }
     if (!inOwnVesselChange_) {
         FollowOwnVessel();
     }
@@ -64,8 +63,9 @@ void ChangePoller::FollowOwnVessel() {
 
 bool ChangePoller::FileDiffersFromMemory() const {
     bool differs = false;
+    const int options = dataFile_.MarkerLine(kOptionsMarker);
     for (int k = 1; k <= kOptionCount; ++k) {
-        const std::string line = dataFile_.Value(kOptionsMarker, k);
+        const std::string line = dataFile_.LineAt(options + k);
         const bool set = state_.Options[static_cast<std::size_t>(k - 1)];
         if ((line == "+" && !set) || (line == "-" && set)) {
             differs = true;
@@ -81,8 +81,9 @@ bool ChangePoller::FileDiffersFromMemory() const {
 }
 
 void ChangePoller::TakeOver() {
+    const int options = dataFile_.MarkerLine(kOptionsMarker);
     for (int k = 1; k <= kOptionCount; ++k) {
-        state_.Options[static_cast<std::size_t>(k - 1)] = dataFile_.Value(kOptionsMarker, k) == "+";
+        state_.Options[static_cast<std::size_t>(k - 1)] = dataFile_.LineAt(options + k) == "+";
     }
     state_.HomeDamage = ReadStoredDamage(dataFile_.Value(kHomeDamageMarker)).value_or(0);
     state_.HomeLog = dataFile_.Value(kHomeLogMarker);

@@ -38,8 +38,13 @@ class DataFile {
     // a missing marker counts as standing just before the first line.
     std::string Value(std::string_view marker, int k = 1) const;
 
-    // Loads the file into the shared buffer.
-    void LoadFromDisk() { files_.LoadWithRetry(buffer_, Path()); }
+    // Loads the file into the shared buffer; false when there is no file.
+    bool LoadIfPresent() { return files_.LoadIfPresent(buffer_, Path()); }
+
+    // The index of a marker's line in the shared buffer (-1 when missing) and the line at an
+    // index, for reading the ten option lines with one lookup.
+    int MarkerLine(std::string_view marker) const { return buffer_.Find(marker); }
+    std::string LineAt(int index) const { return buffer_.Line(index); }
 
     // Reads the file at start-up, repairing an unreadable damage and a short log, and writes it
     // back; creates it with its defaults when it is missing.

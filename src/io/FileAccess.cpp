@@ -26,6 +26,12 @@ void FileAccess::Load(LineBuffer& buffer, const std::string& path) {
 }
 
 void FileAccess::LoadWithRetry(LineBuffer& buffer, const std::string& path) {
+    if (!LoadIfPresent(buffer, path)) {
+        throw BrineError("Cannot open file " + path + " (No such file or directory)");
+    }
+}
+
+bool FileAccess::LoadIfPresent(LineBuffer& buffer, const std::string& path) {
     std::string reason;
     bool emptyTried = false;
     for (int attempt = 0; attempt < policy_.attempts; ++attempt) {
@@ -51,8 +57,11 @@ void FileAccess::LoadWithRetry(LineBuffer& buffer, const std::string& path) {
             }
             buffer.Clear();
             buffer.LoadText(bytes);
-            return;
+            return true;
         } catch (const FileStoreError& error) {
+            if (error.Missing()) {
+                return false;
+            }
             reason = error.what();
         }
     }

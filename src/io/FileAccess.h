@@ -35,6 +35,9 @@ class FileAccess {
     // short pause, within the policy's bound; then the error ends the caller.
     void LoadWithRetry(LineBuffer& buffer, const std::string& path);
 
+    // The same, but a file that is not there is no error: false, and the buffer is untouched.
+    bool LoadIfPresent(LineBuffer& buffer, const std::string& path);
+
     // True when the buffer's text is exactly what the last load or save of the file read or wrote.
     bool Unchanged(const LineBuffer& buffer, const std::string& path) const;
 

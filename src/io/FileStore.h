@@ -23,11 +23,15 @@ class FileStore {
 
 class FileStoreError : public std::exception {
   public:
-    explicit FileStoreError(std::string reason) : reason_(std::move(reason)) {}
+    explicit FileStoreError(std::string reason, bool missing = false)
+        : reason_(std::move(reason)), missing_(missing) {}
     const char* what() const noexcept override { return reason_.c_str(); }
+    // The file is not there (as opposed to there but not readable or writable).
+    bool Missing() const { return missing_; }
 
   private:
     std::string reason_;
+    bool missing_;
 };
 
 }  // namespace brine

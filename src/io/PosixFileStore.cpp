@@ -14,7 +14,8 @@ namespace brine {
 namespace {
 
 [[noreturn]] void Fail() {
-    throw FileStoreError(std::strerror(errno));
+    throw FileStoreError(std::strerror(errno),
+                         errno == ENOENT || errno == ENOTDIR || errno == EISDIR);
 }
 
 // Closes a descriptor when the scope ends, and removes a temporary file left unfinished.

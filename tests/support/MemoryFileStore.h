@@ -33,7 +33,7 @@ class MemoryFileStore : public FileStore {
         }
         const auto file = files.find(path);
         if (file == files.end()) {
-            throw FileStoreError("No such file or directory");
+            throw FileStoreError("No such file or directory", true);
         }
         return file->second;
     }
