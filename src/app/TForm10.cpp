@@ -171,8 +171,14 @@ void TForm10::FormShow() {
     }
 }
 
-void TForm10::closeEvent(QCloseEvent* event) {
+// Closing releases the window and ends the program; nothing is saved here, every change was
+// written when it happened.
+void TForm10::FormClose() {
     timer1_.stop();
+}
+
+void TForm10::closeEvent(QCloseEvent* event) {
+    FormClose();
     QWidget::closeEvent(event);
 }
 

@@ -29,6 +29,7 @@ class TForm10 : public QWidget, public FormControls {
     void FormCreate();
     // The start-up sequence; an error ends it and is shown, and the timer then stays off.
     void FormShow();
+    void FormClose();
 
     // Press convention of the eleven picture buttons.
     void Image4MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image4, button); }

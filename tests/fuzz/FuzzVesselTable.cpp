@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "NullForm.h"
 #include "battle/VesselTable.h"
 #include "io/BrineError.h"
-#include "NullForm.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     brine::LineBuffer buffer;

@@ -12,7 +12,7 @@
 namespace brine::fuzz {
 
 class NullForm : public FormControls {
-public:
+  public:
     std::vector<std::string> entries;
     int count = 0;
     int position = -1;
@@ -21,13 +21,15 @@ public:
     void SetCaption(LabelId label, const std::string& text) override {
         captions[static_cast<std::size_t>(label)] = text;
     }
-    std::string Caption(LabelId label) const override { return captions[static_cast<std::size_t>(label)]; }
+    std::string Caption(LabelId label) const override {
+        return captions[static_cast<std::size_t>(label)];
+    }
     void SetPictureVisible(PictureId, bool) override {}
     void AssignPicture(PictureId, PictureId) override {}
     void LoadPicture(PictureId, const std::string&) override {}
     void CopyRect(PictureId, PixelRect to, PictureId, PixelRect from) override {
-        if (to.left < 0 || to.top < 0 || to.right > 213 || to.bottom > 89 || to.Width() != from.Width() ||
-            to.Height() != from.Height()) {
+        if (to.left < 0 || to.top < 0 || to.right > 213 || to.bottom > 89 ||
+            to.Width() != from.Width() || to.Height() != from.Height()) {
             std::abort();
         }
     }
