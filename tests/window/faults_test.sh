@@ -78,19 +78,28 @@ umount "$disk"
 echo "== a read-only working folder"
 readonly_dir=$(mktemp -d /tmp/brinecount-readonly.XXXXXX)
 cp -r "$sample"/. "$readonly_dir"/
-printf '==HomeVessel==\r\nSloop\r\n==HomeDmg==\r\n5000000\r\n==HDRepair==\r\n:HMHT:\r\n' >"$readonly_dir/KeelData.txt"
 chmod -R a+rX "$readonly_dir"
+as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp "$program")
+# Without a data file the start-up must create one, and cannot.
+start_in "$readonly_dir" "${as_nobody[@]}"
+check_soon "the failed creation is reported at start-up" "open" box_state
+check "no file appears" "$([ -e "$readonly_dir/KeelData.txt" ] && echo exists || echo absent)" "absent"
+check "still running" "$(app_alive)" "alive"
+dismiss_box
+stop_app
+# With a data file the start-up has nothing to change; the first event cannot be saved.
+printf '==HomeVessel==\r\nSloop\r\n==HomeDmg==\r\n5000000\r\n==HDRepair==\r\n:HMHT:\r\n' >"$readonly_dir/KeelData.txt"
+chmod a+r "$readonly_dir/KeelData.txt"
 before=$(md5sum <"$readonly_dir/KeelData.txt")
-start_in "$readonly_dir" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp "$program"
-check_soon "the failed start-up save is reported" "open" box_state
+start_in "$readonly_dir" "${as_nobody[@]}"
+sleep 1
+check "a start-up that changes nothing writes nothing" "$(box_state)" "closed"
+click_at 77 42
+check_soon "the failed save of an event is reported" "open" box_state
 check "the file is untouched" "$(md5sum <"$readonly_dir/KeelData.txt")" "$before"
 check "still running" "$(app_alive)" "alive"
 dismiss_box
-click_at 77 42
-sleep 0.5
-check_soon "a click then reports its failed save" "open" box_state
-dismiss_box
-check "still running after the boxes" "$(app_alive)" "alive"
+check "still running after the box" "$(app_alive)" "alive"
 stop_app
 rm -rf "$readonly_dir"
 
