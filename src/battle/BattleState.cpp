@@ -33,6 +33,12 @@ void BattleState::DisplayClamp() {
     }
 }
 
+void BattleState::HoldEnemyAtMaximum() {
+    if (!(EnemyDamage <= EnemyMax)) {
+        EnemyDamage = EnemyMax;
+    }
+}
+
 Extended BattleState::DamageFromCounters(Ship ship) const {
     if (ship == Ship::Home) {
         return Multiply(HomeHits, HomeBallDamage) +

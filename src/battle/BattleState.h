@@ -67,6 +67,9 @@ struct BattleState {
     // ShownHomeDamage := HomeDamage held within [0, HomeMax], the upper bound applied first.
     void DisplayClamp();
 
+    // EnemyDamage := EnemyMax when it is not at most EnemyMax.
+    void HoldEnemyAtMaximum();
+
     // Hits × ball damage + rocks × (maximum × 0.05) + rams × ram damage of one ship.
     Extended DamageFromCounters(Ship ship) const;
 };

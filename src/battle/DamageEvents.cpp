@@ -14,12 +14,6 @@ void DamageEvents::AddDamage(Extended& damage, Extended maximum, std::int32_t& c
     damage += amount;
 }
 
-void DamageEvents::HoldEnemyAtMaximum() {
-    if (!(state_.EnemyDamage <= state_.EnemyMax)) {
-        state_.EnemyDamage = state_.EnemyMax;
-    }
-}
-
 void DamageEvents::RefreshHome() {
     state_.DisplayClamp();
     readouts_.RefreshHomeReadout(state_.ShownHomeDamage);
@@ -49,7 +43,7 @@ void DamageEvents::Image9MouseUp() {
 void DamageEvents::Image8MouseUp() {
     BattleState& s = state_;
     AddDamage(s.EnemyDamage, s.EnemyMax, s.EnemyHits, s.EnemyBallDamage);
-    HoldEnemyAtMaximum();
+    s.HoldEnemyAtMaximum();
     gauges_.Image14Click();
     readouts_.RefreshEnemyReadout();
     s.EnemyLog += kEnemyHitToken;
@@ -58,7 +52,7 @@ void DamageEvents::Image8MouseUp() {
 void DamageEvents::Image10MouseUp() {
     BattleState& s = state_;
     AddDamage(s.EnemyDamage, s.EnemyMax, s.EnemyRocks, Multiply(s.EnemyMax, kRockShare));
-    HoldEnemyAtMaximum();
+    s.HoldEnemyAtMaximum();
     gauges_.Image14Click();
     readouts_.RefreshEnemyReadout();
     s.EnemyLog += kEnemyRockToken;
@@ -68,7 +62,7 @@ void DamageEvents::Image11MouseUp() {
     BattleState& s = state_;
     AddDamage(s.HomeDamage, s.HomeMax, s.HomeRams, s.HomeRamDamage);
     AddDamage(s.EnemyDamage, s.EnemyMax, s.EnemyRams, s.EnemyRamDamage);
-    HoldEnemyAtMaximum();
+    s.HoldEnemyAtMaximum();
     gauges_.Image13Click();
     gauges_.Image14Click();
     RefreshHome();

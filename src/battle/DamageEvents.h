@@ -37,7 +37,6 @@ class DamageEvents {
     // Counts the event while the ship is below its maximum, then adds the damage anyway.
     static void AddDamage(Extended& damage, Extended maximum, std::int32_t& counter,
                           Extended amount);
-    void HoldEnemyAtMaximum();
     void RefreshHome();
     void AfterRepair();
 };

@@ -67,9 +67,7 @@ void VesselSelection::ComboBox1Change() {
     s.HomeDamage =
         (s.HomeDamage - oldRockDamage) + Multiply(s.HomeRocks, Multiply(s.HomeMax, kRockShare));
     s.EnemyDamage = s.DamageFromCounters(Ship::Enemy);
-    if (!(s.EnemyDamage <= s.EnemyMax)) {
-        s.EnemyDamage = s.EnemyMax;
-    }
+    s.HoldEnemyAtMaximum();
     if (!(s.HomeDamage >= 0)) {
         s.HomeDamage = 0;
     }
@@ -101,9 +99,7 @@ void VesselSelection::ComboBox2Change() {
     if (!(s.HomeDamage >= 0)) {
         s.HomeDamage = 0;
     }
-    if (!(s.EnemyDamage <= s.EnemyMax)) {
-        s.EnemyDamage = s.EnemyMax;
-    }
+    s.HoldEnemyAtMaximum();
     if (!(s.EnemyDamage >= 0)) {
         s.EnemyDamage = 0;
     }

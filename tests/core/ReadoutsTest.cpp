@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Harness.h"
 #include "MemoryForm.h"
 
 namespace brine {
@@ -57,9 +58,7 @@ TEST_P(ReadoutFlags, TheLastApplicableStepStands) {
     const ReadoutCase& c = GetParam();
     BattleState state;
     state.Reset();
-    for (std::size_t k = 0; k < c.options.size(); ++k) {
-        state.Options[k] = c.options[k] == '+';
-    }
+    state.Options = test::OptionSigns(c.options);
     state.EnemyDamage = 25;
     state.EnemyBallDamage = 4;
     state.HomeBlocks = 14;
@@ -100,9 +99,7 @@ TEST_P(ScaleFigures, ShowTheBallsEachShipCanTake) {
     const ScaleCase& c = GetParam();
     BattleState state;
     state.Reset();
-    for (std::size_t k = 0; k < c.options.size(); ++k) {
-        state.Options[k] = c.options[k] == '+';
-    }
+    state.Options = test::OptionSigns(c.options);
     state.HomeMax = c.homeMax;
     state.HomeBallDamage = c.homeBall;
     MemoryForm form;

@@ -29,9 +29,7 @@ TEST_P(ScoreMessages, ComposeTheChatLine) {
     const MessageCase& c = GetParam();
     BattleState s;
     s.Reset();
-    for (std::size_t k = 0; k < c.options.size(); ++k) {
-        s.Options[k] = c.options[k] == '+';
-    }
+    s.Options = test::OptionSigns(c.options);
     s.ShownHomeDamage = c.home;
     s.EnemyDamage = c.enemy;
     s.HomeBallDamage = c.homeBall;

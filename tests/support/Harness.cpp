@@ -85,10 +85,16 @@ void Harness::ChooseEnemy(const std::string& name) {
     tool.ComboBox2Change();
 }
 
-void Harness::SetOptions(const std::string& tenSigns) {
-    for (std::size_t k = 0; k < State().Options.size(); ++k) {
-        State().Options[k] = tenSigns[k] == '+';
+std::array<bool, kOptionCount> OptionSigns(const std::string& tenSigns) {
+    std::array<bool, kOptionCount> options{};
+    for (std::size_t k = 0; k < options.size() && k < tenSigns.size(); ++k) {
+        options[k] = tenSigns[k] == '+';
     }
+    return options;
+}
+
+void Harness::SetOptions(const std::string& tenSigns) {
+    State().Options = OptionSigns(tenSigns);
 }
 
 }  // namespace brine::test

@@ -26,6 +26,9 @@ std::string ConfigText(const std::vector<VesselRow>& rows);
 // Sloop 20/1/S, Cutter 25/1/S, War Brig 40/2/M, Frigate 50/3/L, then a monster.
 std::vector<VesselRow> StandardFleet();
 
+// The ten options from ten signs, '+' for set (MeleeScale first).
+std::array<bool, kOptionCount> OptionSigns(const std::string& tenSigns);
+
 // CR LF after every line.
 std::string CrLf(const std::vector<std::string>& lines);
 

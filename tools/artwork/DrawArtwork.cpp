@@ -159,6 +159,14 @@ QImage Background() {
     return image;
 }
 
+// The striped green field behind the blocks and rows, rows `from` to `to` (exclusive).
+void GreenStripes(QPainter& p, int from, int to) {
+    for (int y = from; y < to; ++y) {
+        p.fillRect(QRect(1, y, 23, 1),
+                   (y / 2) % 2 ? QColor(0x1E, 0x6A, 0x2A) : QColor(0x2A, 0x82, 0x36));
+    }
+}
+
 // Sword-fight board: orange frame, black strip, orange line, the dark blue Sink field (the 20
 // rows the overflow bar fills) and the striped green field behind the 6 × 6 blocks.
 QImage SwordFightBoard() {
@@ -168,10 +176,7 @@ QImage SwordFightBoard() {
     p.fillRect(QRect(1, 1, 23, 58), Qt::black);
     p.fillRect(QRect(1, 9, 23, 1), kOrange);
     p.fillRect(QRect(1, 10, 23, 20), QColor(0x0A, 0x16, 0x5A));
-    for (int y = 30; y < 59; ++y) {
-        p.fillRect(QRect(1, y, 23, 1),
-                   (y / 2) % 2 ? QColor(0x1E, 0x6A, 0x2A) : QColor(0x2A, 0x82, 0x36));
-    }
+    GreenStripes(p, 30, 59);
     p.setFont(Font(7));
     p.setPen(QColor(0x6C, 0x86, 0xD8));
     p.drawText(QRect(1, 12, 23, 14), Qt::AlignCenter, "Sink");
@@ -186,10 +191,7 @@ QImage RumbleBoard() {
     QImage image = Blank(26, 61);
     QPainter p(&image);
     p.fillRect(QRect(0, 0, 25, 32), kOrange);
-    for (int y = 1; y < 31; ++y) {
-        p.fillRect(QRect(1, y, 23, 1),
-                   (y / 2) % 2 ? QColor(0x1E, 0x6A, 0x2A) : QColor(0x2A, 0x82, 0x36));
-    }
+    GreenStripes(p, 1, 31);
     p.setFont(Font(7));
     p.setPen(QColor(0xB8, 0xE8, 0xA8));
     p.drawText(QRect(1, 5, 23, 10), Qt::AlignCenter, "RB");
