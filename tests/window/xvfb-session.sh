@@ -17,18 +17,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        Xvfb ":$n" -screen 0 640x400x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$n"
-        break
-    fi
-done
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
+# The server picks a free display itself and reports it when ready, so parallel sessions
+# never race for one; -noreset keeps it from resetting when the program is stopped between
+# two starts, which would refuse the next start's connection.
+Xvfb -displayfd 3 -noreset -screen 0 640x400x24 -nolisten tcp 3>"$work/.display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/.display" ] && break
     sleep 0.1
 done
+[ -s "$work/.display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$work/.display")"
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; exit 1; }
 export XDG_RUNTIME_DIR="$work/.runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -42,13 +41,24 @@ start_app() {
 start_in() {
     local folder=$1
     shift
-    (cd "$folder" && exec "$@") >"$work/.app.log" 2>&1 &
-    app_pid=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --name '^Brinecount$' 2>/dev/null | head -n 1 || true)
+    local attempt
+    for attempt in 1 2 3; do
+        (cd "$folder" && exec "$@") >"$work/.app.log" 2>&1 &
+        app_pid=$!
+        window=""
+        for _ in $(seq 100); do
+            window=$(xdotool search --name '^Brinecount$' 2>/dev/null | head -n 1 || true)
+            [ -n "$window" ] && break
+            kill -0 "$app_pid" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -n "$window" ] && break
-        sleep 0.1
+        # Only a refused display connection is worth another try; anything else is a failure.
+        grep -q 'could not connect to display' "$work/.app.log" || break
+        wait "$app_pid" 2>/dev/null || true
+        [ "$attempt" -lt 3 ] || break
+        echo "note: start $attempt could not reach the display, trying again"
+        sleep 0.5
     done
     [ -n "$window" ] || { echo "no window"; cat "$work/.app.log"; exit 1; }
     sleep 0.5
