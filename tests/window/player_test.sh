@@ -17,13 +17,17 @@ check_soon "data file created" "0" data_value "==HomeDmg=="
 check "empty board before any damage" "$(pixel 43 60)" "$(pixel 148 60)"
 
 # Press and hold the enemy hit button: the pressed look shows until the release.
-xdotool mousemove --window "$window" 135 42 mousedown 1
-sleep 0.4
-held=$(pixel 129 37)
-xdotool mouseup 1
-sleep 0.4
 released=$(pixel 129 37)
+xdotool mousemove --window "$window" 135 42 mousedown 1
+held=$released
+for _ in $(seq 50); do
+    held=$(pixel 129 37)
+    [ "$held" != "$released" ] && break
+    sleep 0.1
+done
+xdotool mouseup 1
 check "held button shows the pressed look" "$([ "$held" != "$released" ] && echo pressed)" "pressed"
+check_soon "released button shows its own picture" "$released" pixel 129 37
 
 click_at 77 42
 check_soon "own hit written" "2000000" data_value "==HomeDmg=="
@@ -58,7 +62,7 @@ click_at 40 76
 sleep 0.5
 xdotool key Down Down Down Return
 check_soon "own vessel chosen" "War Brig" data_value "==HomeVessel=="
-check "rock rescaled to the new maximum" "$(data_value "==HomeDmg==")" "4000000"
+check_soon "rock rescaled to the new maximum" "4000000" data_value "==HomeDmg=="
 click_at 168 76
 sleep 0.5
 xdotool key Down Return
@@ -67,8 +71,7 @@ check "enemy vessel chosen" "$(score)" "/vessel < Us > 2.0 : 0.4 < Them >"
 
 # Another program edits the data file between polls.
 sed -i 's/^4000000\r$/15000000\r/' "$work/KeelData.txt"
-sleep 1.6
-check "outside edit taken over" "$(score)" "/vessel < Us > 7.5 : 0.4 < Them >"
+check_soon "outside edit taken over" "/vessel < Us > 7.5 : 0.4 < Them >" score
 
 # A restart brings the own vessel and damage back.
 stop_app
