@@ -1,5 +1,6 @@
 // Records 10,000 events with a poll before each and prints the resident memory after 1,000 and
 // after 10,000, with the size of the logs then held: growth beyond the logs would be a leak.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,6 +25,25 @@ long ResidentKiB() {
     return -1;
 }
 
+// Bytes the allocator has handed out and not yet taken back: what the program really holds,
+// without the pages the allocator keeps for later.
+std::size_t LiveHeapBytes() {
+    return mallinfo2().uordblks;
+}
+
+struct Snapshot {
+    long residentKiB;
+    double liveKiB;
+    double ownLogKiB;
+    double enemyLogKiB;
+};
+
+Snapshot Take(const brine::Brinecount& tool) {
+    return {ResidentKiB(), static_cast<double>(LiveHeapBytes()) / 1024.0,
+            static_cast<double>(tool.State().HomeLog.size()) / 1024.0,
+            static_cast<double>(tool.State().EnemyLog.size()) / 1024.0};
+}
+
 }  // namespace
 
 int main() {
@@ -38,8 +58,7 @@ int main() {
     brine::Brinecount tool(form, store);
     tool.FormCreate(dir.string());
     tool.FormShow();
-    long at1000 = 0;
-    std::size_t logsAt1000 = 0;
+    Snapshot at1000{};
     for (int event = 1; event <= 10000; ++event) {
         tool.Label4DblClick();
         switch (event % 4) {
@@ -57,15 +76,24 @@ int main() {
                 break;
         }
         if (event == 1000) {
-            at1000 = ResidentKiB();
-            logsAt1000 = tool.State().HomeLog.size() + tool.State().EnemyLog.size();
+            at1000 = Take(tool);
         }
     }
-    const long at10000 = ResidentKiB();
-    const std::size_t logs = tool.State().HomeLog.size() + tool.State().EnemyLog.size();
-    std::printf("resident_kib_after_1000 %ld\nresident_kib_after_10000 %ld\n", at1000, at10000);
-    std::printf("log_kib_growth %.1f\nresident_kib_growth %ld\n", (logs - logsAt1000) / 1024.0,
-                at10000 - at1000);
+    const Snapshot at10000 = Take(tool);
+    const double ownLog = at10000.ownLogKiB - at1000.ownLogKiB;
+    const double enemyLog = at10000.enemyLogKiB - at1000.enemyLogKiB;
+    const double live = at10000.liveKiB - at1000.liveKiB;
+    // The own log is held three times: in the battle state, as the data file's line in the
+    // shared buffer, and in the file's last-seen bytes that tell an unchanged file. The enemy
+    // log lives in the battle state only.
+    const double logCopies = 3 * ownLog + enemyLog;
+    std::printf("resident_kib_after_1000 %ld\nresident_kib_after_10000 %ld\n", at1000.residentKiB,
+                at10000.residentKiB);
+    std::printf("resident_kib_growth %ld\n", at10000.residentKiB - at1000.residentKiB);
+    std::printf("log_kib_growth %.1f (own %.1f, enemy %.1f)\n", ownLog + enemyLog, ownLog,
+                enemyLog);
+    std::printf("live_heap_kib_growth %.1f\nheld_log_copies_kib_growth %.1f\n", live, logCopies);
+    std::printf("live_heap_kib_growth_beyond_the_logs %.1f\n", live - logCopies);
     fs::remove_all(dir);
     return 0;
 }

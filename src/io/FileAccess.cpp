@@ -39,7 +39,8 @@ bool FileAccess::LoadIfPresent(LineBuffer& buffer, const std::string& path) {
         try {
             std::string bytes = store_.Read(path);
             const auto last = lastSeen_.find(path);
-            if (last == lastSeen_.end() || last->second != bytes) {
+            const bool seen = last != lastSeen_.end() && last->second == bytes;
+            if (!seen) {
                 // New content: only a second identical read a moment later shows that no
                 // writer is midway.
                 pause_(policy_.settle);
@@ -53,10 +54,12 @@ bool FileAccess::LoadIfPresent(LineBuffer& buffer, const std::string& path) {
                     reason = "the file is empty";
                     continue;
                 }
-                lastSeen_[path] = bytes;
             }
             buffer.Clear();
             buffer.LoadText(bytes);
+            if (!seen) {
+                lastSeen_[path] = std::move(bytes);
+            }
             return true;
         } catch (const FileStoreError& error) {
             if (error.Missing()) {
@@ -70,17 +73,17 @@ bool FileAccess::LoadIfPresent(LineBuffer& buffer, const std::string& path) {
 
 bool FileAccess::Unchanged(const LineBuffer& buffer, const std::string& path) const {
     const auto last = lastSeen_.find(path);
-    return last != lastSeen_.end() && last->second == buffer.Text();
+    return last != lastSeen_.end() && buffer.TextEquals(last->second);
 }
 
 void FileAccess::SaveWithRetry(const LineBuffer& buffer, const std::string& path) {
-    const std::string bytes = buffer.Text();
+    std::string bytes = buffer.Text();
     std::string reason;
     for (int attempt = 0; attempt < policy_.attempts; ++attempt) {
         PauseBefore(attempt);
         try {
             store_.Replace(path, bytes);
-            lastSeen_[path] = bytes;
+            lastSeen_[path] = std::move(bytes);
             return;
         } catch (const FileStoreError& error) {
             reason = error.what();

@@ -34,8 +34,20 @@ void LineBuffer::LoadText(std::string_view bytes) {
     endsWithBreak_ = endsWithBreak;
 }
 
+std::size_t LineBuffer::TextSize() const {
+    std::size_t size = 0;
+    for (const std::string& line : lines_) {
+        size += line.size() + 2;
+    }
+    if (!endsWithBreak_ && size > 0) {
+        size -= 2;
+    }
+    return size;
+}
+
 std::string LineBuffer::Text() const {
     std::string text;
+    text.reserve(TextSize());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (i > 0) {
             text += "\r\n";
@@ -46,6 +58,26 @@ std::string LineBuffer::Text() const {
         text += "\r\n";
     }
     return text;
+}
+
+bool LineBuffer::TextEquals(std::string_view bytes) const {
+    if (bytes.size() != TextSize()) {
+        return false;
+    }
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i > 0) {
+            if (bytes.compare(at, 2, "\r\n") != 0) {
+                return false;
+            }
+            at += 2;
+        }
+        if (bytes.compare(at, lines_[i].size(), lines_[i]) != 0) {
+            return false;
+        }
+        at += lines_[i].size();
+    }
+    return !endsWithBreak_ || bytes.compare(at, 2, "\r\n") == 0;
 }
 
 std::string LineBuffer::Line(int index) const {

@@ -18,6 +18,9 @@ class LineBuffer {
     // text has a final line break.
     std::string Text() const;
 
+    // True when Text() would give exactly these bytes; builds no copy of the text.
+    bool TextEquals(std::string_view bytes) const;
+
     int Count() const { return static_cast<int>(lines_.size()); }
 
     // An index outside the buffer gives an empty text. Lines are returned whole: a long own
@@ -37,6 +40,8 @@ class LineBuffer {
   private:
     std::vector<std::string> lines_;
     bool endsWithBreak_ = false;
+
+    std::size_t TextSize() const;
 };
 
 }  // namespace brine

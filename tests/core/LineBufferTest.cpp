@@ -26,6 +26,13 @@ TEST_P(LineBufferLoad, ReadsLinesAndSavesThemWithCrLf) {
         EXPECT_EQ(buffer.Line(i), c.lines[static_cast<std::size_t>(i)]) << "line " << i;
     }
     EXPECT_EQ(buffer.Text(), c.saved);
+    // The comparison that tells an unchanged file must agree with Text() byte for byte.
+    EXPECT_TRUE(buffer.TextEquals(c.saved));
+    EXPECT_EQ(buffer.TextEquals(c.bytes), c.bytes == c.saved);
+    EXPECT_FALSE(buffer.TextEquals(c.saved + "\r\n"));
+    if (!c.saved.empty()) {
+        EXPECT_FALSE(buffer.TextEquals(c.saved.substr(0, c.saved.size() - 1)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
