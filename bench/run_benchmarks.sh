@@ -44,11 +44,19 @@ printf "peak memory   brinecount %7d KiB   bare window %7d KiB   ratio %s (goal 
 
 echo "== CPU while idle for ${idle_seconds} s (polling every second)"
 start_app "$build/brinecount"
+# The yardstick runs beside it: the bare window reading the same file once a second.
+"$build/bench/bare-window" "$work/KeelData.txt" >/dev/null 2>&1 &
+bare_pid=$!
 sleep 2
 # Time on the CPU in nanoseconds, all threads (schedstat is exact where stat counts ticks).
-cpu_ns() { cat /proc/"$app_pid"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
-before=$(cpu_ns)
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
+before=$(cpu_ns "$app_pid")
+bare_before=$(cpu_ns "$bare_pid")
 sleep "$idle_seconds"
-after=$(cpu_ns)
+after=$(cpu_ns "$app_pid")
+bare_after=$(cpu_ns "$bare_pid")
+kill "$bare_pid"
 awk -v ns=$((after - before)) -v s="$idle_seconds" \
     'BEGIN { printf "idle CPU %.4f %% of one core (%.2f ms in %d s; goal <= 0.05 %%)\n", 100 * ns / 1e9 / s, ns / 1e6, s }'
+awk -v ns=$((bare_after - bare_before)) -v s="$idle_seconds" \
+    'BEGIN { printf "bare window reading the file every second: %.4f %% (%.2f ms)\n", 100 * ns / 1e9 / s, ns / 1e6 }'
