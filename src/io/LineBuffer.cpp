@@ -34,29 +34,35 @@ void LineBuffer::LoadText(std::string_view bytes) {
     endsWithBreak_ = endsWithBreak;
 }
 
+// The one place that says where a save puts its line breaks: hands each line and each CR LF to
+// `visit` in order, and stops early when `visit` returns false.
+template <typename Visit>
+bool LineBuffer::ForEachPiece(Visit visit) const {
+    static constexpr std::string_view kBreak = "\r\n";
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if ((i > 0 && !visit(kBreak)) || !visit(lines_[i])) {
+            return false;
+        }
+    }
+    return !endsWithBreak_ || visit(kBreak);
+}
+
 std::size_t LineBuffer::TextSize() const {
     std::size_t size = 0;
-    for (const std::string& line : lines_) {
-        size += line.size() + 2;
-    }
-    if (!endsWithBreak_ && size > 0) {
-        size -= 2;
-    }
+    ForEachPiece([&size](std::string_view piece) {
+        size += piece.size();
+        return true;
+    });
     return size;
 }
 
 std::string LineBuffer::Text() const {
     std::string text;
     text.reserve(TextSize());
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (i > 0) {
-            text += "\r\n";
-        }
-        text += lines_[i];
-    }
-    if (endsWithBreak_) {
-        text += "\r\n";
-    }
+    ForEachPiece([&text](std::string_view piece) {
+        text += piece;
+        return true;
+    });
     return text;
 }
 
@@ -65,19 +71,11 @@ bool LineBuffer::TextEquals(std::string_view bytes) const {
         return false;
     }
     std::size_t at = 0;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (i > 0) {
-            if (bytes.compare(at, 2, "\r\n") != 0) {
-                return false;
-            }
-            at += 2;
-        }
-        if (bytes.compare(at, lines_[i].size(), lines_[i]) != 0) {
-            return false;
-        }
-        at += lines_[i].size();
-    }
-    return !endsWithBreak_ || bytes.compare(at, 2, "\r\n") == 0;
+    return ForEachPiece([&](std::string_view piece) {
+        const bool same = bytes.compare(at, piece.size(), piece) == 0;
+        at += piece.size();
+        return same;
+    });
 }
 
 std::string LineBuffer::Line(int index) const {

@@ -41,6 +41,8 @@ class LineBuffer {
     std::vector<std::string> lines_;
     bool endsWithBreak_ = false;
 
+    template <typename Visit>
+    bool ForEachPiece(Visit visit) const;
     std::size_t TextSize() const;
 };
 
