@@ -283,6 +283,24 @@ bool Save(const QImage& image, const QString& path) {
     return true;
 }
 
+// The sample folder's portraits: one BMP among them shows that both formats load.
+struct PortraitLook {
+    QColor hull;
+    QColor sail;
+    int masts;
+    const char* file;
+};
+
+const PortraitLook kPortraits[] = {
+    {QColor(0x8A, 0x5E, 0x32), Qt::white, 1, "sloop.png"},
+    {QColor(0x6A, 0x4A, 0x2A), QColor(0xF0, 0xE8, 0xD0), 1, "cutter.bmp"},
+    {QColor(0x7A, 0x3A, 0x1A), QColor(0xE8, 0xE0, 0xC0), 2, "brig.png"},
+    {QColor(0x30, 0x30, 0x38), QColor(0xD8, 0xD0, 0xB8), 2, "warbrig.png"},
+    {QColor(0x8A, 0x6A, 0x2A), QColor(0xF0, 0xF0, 0xE0), 3, "galleon.png"},
+    {QColor(0x22, 0x22, 0x44), Qt::white, 3, "frigate.png"},
+    {QColor(0x40, 0x10, 0x10), QColor(0x20, 0x20, 0x20), 2, "kraken.png"},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -309,25 +327,8 @@ int main(int argc, char** argv) {
     ok = Save(Wheel(32), art.filePath("wheel32.png")) && ok;
     ok = Save(Wheel(16), art.filePath("wheel16.png")) && ok;
     ok = Save(Wheel(256), art.filePath("brinecount.png")) && ok;
-    ok = Save(Portrait(QColor(0x8A, 0x5E, 0x32), Qt::white, 1), portraits.filePath("sloop.png")) &&
-         ok;
-    ok = Save(Portrait(QColor(0x6A, 0x4A, 0x2A), QColor(0xF0, 0xE8, 0xD0), 1),
-              portraits.filePath("cutter.bmp")) &&
-         ok;
-    ok = Save(Portrait(QColor(0x7A, 0x3A, 0x1A), QColor(0xE8, 0xE0, 0xC0), 2),
-              portraits.filePath("brig.png")) &&
-         ok;
-    ok = Save(Portrait(QColor(0x30, 0x30, 0x38), QColor(0xD8, 0xD0, 0xB8), 2),
-              portraits.filePath("warbrig.png")) &&
-         ok;
-    ok = Save(Portrait(QColor(0x8A, 0x6A, 0x2A), QColor(0xF0, 0xF0, 0xE0), 3),
-              portraits.filePath("galleon.png")) &&
-         ok;
-    ok =
-        Save(Portrait(QColor(0x22, 0x22, 0x44), Qt::white, 3), portraits.filePath("frigate.png")) &&
-        ok;
-    ok = Save(Portrait(QColor(0x40, 0x10, 0x10), QColor(0x20, 0x20, 0x20), 2),
-              portraits.filePath("kraken.png")) &&
-         ok;
+    for (const PortraitLook& p : kPortraits) {
+        ok = Save(Portrait(p.hull, p.sail, p.masts), portraits.filePath(p.file)) && ok;
+    }
     return ok ? 0 : 1;
 }
