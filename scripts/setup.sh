@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    xvfb xdotool x11-utils imagemagick fonts-liberation
+    xvfb xdotool x11-utils imagemagick fonts-liberation openbox
+    libx11-dev libxtst-dev strace
 )
 
 missing=()

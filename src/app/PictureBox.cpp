@@ -1,5 +1,6 @@
 #include "app/PictureBox.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -37,14 +38,31 @@ void PictureBox::paintEvent(QPaintEvent*) {
 // A double click's second press arrives here too (the default double-click handler calls
 // this), so a double click acts twice.
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    if (down_) {
-        down_(event->button());
-    }
+    Press(event->button());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    Release(event->button());
+}
+
+void PictureBox::Press(Qt::MouseButton button) {
+    if (down_) {
+        down_(button);
+    }
+}
+
+void PictureBox::Release(Qt::MouseButton button) {
     if (up_) {
-        up_(event->button());
+        up_(button);
+    }
+}
+
+// A right click on a button records nothing and opens nothing; elsewhere it reaches the window.
+void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
+    if (down_) {
+        event->accept();
+    } else {
+        event->ignore();
     }
 }
 

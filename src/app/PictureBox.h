@@ -24,11 +24,15 @@ class PictureBox : public QWidget {
     void SetShown(bool shown);
 
     void SetMouseHandlers(MouseHandler down, MouseHandler up);
+    // Runs the press or release handler as a click of that mouse button would.
+    void Press(Qt::MouseButton button);
+    void Release(Qt::MouseButton button);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     QImage picture_;

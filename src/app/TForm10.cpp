@@ -4,8 +4,12 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPainter>
+#include <QTimer>
 
 #include "app/FormFonts.h"
+#include "app/VesselList.h"
+#include "app/X11Window.h"
+#include "command/CommandRequest.h"
 #include "io/BrineError.h"
 #include "io/Text.h"
 #include "io/WorkDir.h"
@@ -37,9 +41,14 @@ TForm10::TForm10(FileStore* store)
       core_(*this, store_),
       errorBox_(this) {
     setWindowTitle(QStringLiteral("Brinecount"));
+    // The window never takes the keyboard from the game: clicks on it leave the active window
+    // and the keyboard focus where they were.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     setFixedSize(213, 89);
     move(89, 59);
     setFont(FormFont(11));
@@ -48,6 +57,7 @@ TForm10::TForm10(FileStore* store)
     setPalette(palette);
     setAutoFillBackground(true);
     CreateControls();
+    X11Window::NeverTakeFocus(*this);
     timer1_.setInterval(1000);
     QObject::connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     FormCreate();
@@ -72,9 +82,8 @@ void TForm10::AddButton(PictureId id, const QRect& geometry, const QString& art,
 
 QComboBox* TForm10::AddList(ListId id, const QRect& geometry, const QString& hint,
                             const QColor& colour, void (TForm10::*change)()) {
-    auto* list = new QComboBox(panel1_);
+    auto* list = new VesselList(panel1_);
     list->setGeometry(geometry);
-    list->setEditable(false);
     list->setToolTip(hint);
     list->setFont(FormFont(11));
     // Colours through the palette: a style sheet would cost the window a slower style.
@@ -186,8 +195,56 @@ void TForm10::Run(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
+        if (failureWitness_) {
+            std::exchange(failureWitness_, nullptr)(error.what());
+        }
         errorBox_.Show(error.what());
     }
+}
+
+void TForm10::contextMenuEvent(QContextMenuEvent* event) {
+    if (!fillMenu_) {
+        return;
+    }
+    QMenu menu(this);
+    fillMenu_(menu);
+    menu.exec(event->globalPos());
+}
+
+void TForm10::PressAction(PlayerAction action) {
+    if (const std::optional<PictureId> button = InfoOf(action).button) {
+        Picture(*button)->Press(Qt::LeftButton);
+    }
+}
+
+void TForm10::ReleaseAction(PlayerAction action) {
+    if (const std::optional<PictureId> button = InfoOf(action).button) {
+        Picture(*button)->Release(Qt::LeftButton);
+    } else {
+        Label4DblClick();
+    }
+}
+
+void TForm10::TapAction(PlayerAction action, std::function<void(std::string)> reply) {
+    if (!TakesActions()) {
+        reply(ErrorReply("an error box is open in Brinecount: close it first"));
+        return;
+    }
+    // Long enough to be seen, short enough not to slow a script down.
+    constexpr int kHoldMs = 100;
+    PressAction(action);
+    QTimer::singleShot(kHoldMs, this, [this, action, reply = std::move(reply)] {
+        bool failed = false;
+        failureWitness_ = [&failed, &reply](const std::string& error) {
+            failed = true;
+            reply(ErrorReply(ErrorBox::BoxText(error).toStdString()));
+        };
+        ReleaseAction(action);
+        failureWitness_ = nullptr;
+        if (!failed) {
+            reply(std::string(kOkReply));
+        }
+    });
 }
 
 void TForm10::ButtonDown(PictureId id, Qt::MouseButton button) {
@@ -352,6 +409,16 @@ void TForm10::SetListPosition(ListId list, int position) {
 
 std::string TForm10::ListText(ListId list) const {
     return List(list)->currentText().toLocal8Bit().toStdString();
+}
+
+// Paints what changed at once and hands it to the display, so a slow disk never holds back
+// what the player sees.
+void TForm10::Present() {
+    if (!isVisible()) {
+        return;
+    }
+    repaint();
+    X11Window::Flush();
 }
 
 }  // namespace brine

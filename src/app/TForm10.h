@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -14,6 +15,7 @@
 #include "app/OverflowBar.h"
 #include "app/PictureBox.h"
 #include "battle/Brinecount.h"
+#include "command/PlayerAction.h"
 #include "io/FormControls.h"
 #include "io/PosixFileStore.h"
 
@@ -60,6 +62,19 @@ class TForm10 : public QWidget, public FormControls {
     void Label4DblClick();
     void Timer1Timer();
 
+    // The actions without the mouse run the handlers of the click: the press of the action's
+    // button, then its release; the re-read runs the double click's routine on release.
+    void PressAction(PlayerAction action);
+    void ReleaseAction(PlayerAction action);
+    // Press, a short hold that shows the pressed look, release. `reply` is called once the
+    // action has run: with kOkReply, or with an error reply before the error box opens.
+    void TapAction(PlayerAction action, std::function<void(std::string)> reply);
+    // While an error box is open, the window takes no clicks, and no action either.
+    bool TakesActions() const { return !errorBox_.IsOpen(); }
+
+    // Fills the menu of a right click outside the buttons; no menu while none is set.
+    void SetMenuFiller(std::function<void(QMenu&)> filler) { fillMenu_ = std::move(filler); }
+
     // FormControls
     void SetCaption(LabelId label, const std::string& text) override;
     std::string Caption(LabelId label) const override;
@@ -75,6 +90,7 @@ class TForm10 : public QWidget, public FormControls {
     int ListPosition(ListId list) const override;
     void SetListPosition(ListId list, int position) override;
     std::string ListText(ListId list) const override;
+    void Present() override;
 
     PictureBox* Picture(PictureId id) const { return pictures_[Index(id)]; }
     CaptionLabel* Label(LabelId id) const { return labels_[static_cast<std::size_t>(id)]; }
@@ -87,6 +103,7 @@ class TForm10 : public QWidget, public FormControls {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     static std::size_t Index(PictureId id) { return static_cast<std::size_t>(id); }
@@ -102,6 +119,10 @@ class TForm10 : public QWidget, public FormControls {
     std::array<QComboBox*, 2> lists_{};
     QTimer timer1_;
     std::string lastPollError_;
+    std::function<void(QMenu&)> fillMenu_;
+    // Told a failing handler's error before its box opens; set while an action runs for a
+    // client that waits for the outcome.
+    std::function<void(const std::string&)> failureWitness_;
 
     void CreateControls();
     PictureBox* AddPicture(PictureId id, const QRect& geometry, const QString& art);

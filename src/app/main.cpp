@@ -1,10 +1,73 @@
 // Brinecount: a damage tally kept on top of a sea-battle game.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
+#include <iostream>
+#include <memory>
+#include <vector>
 
+#include "app/CommandClient.h"
+#include "app/DisplayChoice.h"
+#include "app/InstanceLock.h"
+#include "app/PlayerSession.h"
+#include "app/PlayerSettings.h"
+#include "app/PrivateFolder.h"
 #include "app/TForm10.h"
+#include "command/CommandLine.h"
+#include "io/WorkDir.h"
+
+namespace {
+
+int Fail(const std::string& message, int code) {
+    std::cerr << "brinecount: " << message << "\n";
+    return code;
+}
+
+// A second window in the same folder would write the same file against the first.
+int AlreadyRunning(const std::string& workDir) {
+    const std::string text = "Brinecount already runs in " + workDir +
+                             "; its window keeps the tally there, so this start ends.";
+    std::cerr << "brinecount: " << text << "\n";
+    if (::isatty(STDERR_FILENO) == 0) {  // started from a menu: nobody reads standard error
+        QMessageBox::information(nullptr, QStringLiteral("Brinecount"),
+                                 QString::fromLocal8Bit(text.c_str()));
+    }
+    return 1;
+}
+
+int Send(int argc, char** argv, const std::string& action) {
+    QCoreApplication application(argc, argv);
+    std::string message;
+    const int code = brine::CommandClient::Send(action, brine::CurrentWorkDir(), message);
+    return code == 0 ? 0 : Fail(message, code);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const brine::CommandLine line = brine::CommandLine::Parse(args);
+    switch (line.mode) {
+        case brine::CommandLine::Mode::Help:
+            std::cout << brine::HelpText();
+            return 0;
+        case brine::CommandLine::Mode::Version:
+            std::cout << brine::VersionText();
+            return 0;
+        case brine::CommandLine::Mode::Invalid:
+            return Fail(line.error, 2);
+        case brine::CommandLine::Mode::Send:
+            return Send(argc, argv, line.action);
+        case brine::CommandLine::Mode::Window:
+            break;
+    }
+
+    std::string error;
+    if (!brine::DisplayChoice::Prepare(error)) {
+        return Fail(error, 1);
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brinecount"));
     QIcon wheel;
@@ -12,9 +75,31 @@ int main(int argc, char** argv) {
     wheel.addFile(QStringLiteral(":/art/wheel16.png"), QSize(16, 16));
     QApplication::setWindowIcon(wheel);
 
+    // One window per working folder; its lock and socket live in the user's private folder.
+    const std::string workDir = brine::CurrentWorkDir();
+    std::unique_ptr<brine::InstanceLock> lock;
+    std::optional<std::string> socketPath;
+    if (const std::optional<std::string> folder = brine::PrivateFolder::Open(error)) {
+        lock = std::make_unique<brine::InstanceLock>(brine::LockPathIn(*folder, workDir));
+        if (lock->Current() == brine::InstanceLock::State::HeldElsewhere) {
+            return AlreadyRunning(workDir);
+        }
+        if (lock->Current() == brine::InstanceLock::State::Held) {
+            socketPath = brine::SocketPathIn(*folder, workDir);
+        } else {
+            error = lock->Error();
+        }
+    }
+    if (!socketPath) {
+        std::cerr << "brinecount: without --send and the one-window guard: " << error << "\n";
+    }
+
+    brine::PlayerSettings settings;
     brine::TForm10 form10;
     form10.setWindowIcon(wheel);
+    brine::PlayerSession session(form10, settings);
     form10.FormShow();
     form10.show();
+    session.Start(socketPath);
     return QApplication::exec();
 }

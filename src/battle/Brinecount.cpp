@@ -18,6 +18,8 @@ Brinecount::Brinecount(FormControls& form, FileStore& store, FileAccess::Pause p
     poller_.SetOwnVesselChange([this] { selection_.ComboBox1Change(); });
     selection_.SetPoll([this] { poller_.Label4DblClick(); });
     events_.SetPoll([this] { poller_.Label4DblClick(); });
+    // What a handler changed is on the screen before the data file is touched.
+    dataFile_.SetBeforeUpdate([this] { form_.Present(); });
 }
 
 void Brinecount::FormShow() {

@@ -101,6 +101,9 @@ void DataFile::LoadOrCreateDataFile() {
 }
 
 void DataFile::UpdateDataFile(const std::vector<Replacement>& replacements) {
+    if (beforeUpdate_) {
+        beforeUpdate_();
+    }
     if (!Exists()) {
         unsaved_ = false;
         return;

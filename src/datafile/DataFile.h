@@ -1,6 +1,7 @@
 // KeelData.txt: the own ship's vessel, damage and log, the options and the report template.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,11 +67,17 @@ class DataFile {
     // in step again (or gone).
     bool TrySaveUnsavedChanges();
 
+    // Runs as each update begins, before the file is read and written.
+    void SetBeforeUpdate(std::function<void()> beforeUpdate) {
+        beforeUpdate_ = std::move(beforeUpdate);
+    }
+
   private:
     BattleState& state_;
     LineBuffer& buffer_;
     FileAccess& files_;
     bool unsaved_ = false;
+    std::function<void()> beforeUpdate_;
 
     void ApplyReplacement(const Replacement& replacement);
     void CreateDataFile();

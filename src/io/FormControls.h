@@ -73,6 +73,10 @@ class FormControls {
     // Selects by program; does not run the list's change handler.
     virtual void SetListPosition(ListId list, int position) = 0;
     virtual std::string ListText(ListId list) const = 0;
+
+    // Puts what the controls now hold on the screen at once. Called before a step that may
+    // take long, such as a save, so that what the player sees never waits for the disk.
+    virtual void Present() {}
 };
 
 }  // namespace brine

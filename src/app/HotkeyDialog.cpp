@@ -1,0 +1,81 @@
+#include "app/HotkeyDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace brine {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+HotkeyDialog::HotkeyDialog(const HotkeyBindings& bindings, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Brinecount hotkeys"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Click a field and press the key for the action. "
+                                              "The keys work while the game has the keyboard."),
+                               this),
+                    0, 0, 1, 3);
+    int row = 1;
+    for (const PlayerActionInfo& info : AllPlayerActions()) {
+        QString label = Text(info.description);
+        label[0] = label[0].toUpper();
+        grid->addWidget(new QLabel(label, this), row, 0);
+        auto* edit = new QKeySequenceEdit(bindings[IndexOf(info.action)], this);
+        edit->setObjectName(Text(info.name));
+        // One key (with its modifiers) per action: the first of a sequence is kept.
+        QObject::connect(edit, &QKeySequenceEdit::keySequenceChanged, edit,
+                         [edit](const QKeySequence& key) {
+                             if (key.count() > 1) {
+                                 edit->setKeySequence(QKeySequence(key[0]));
+                             }
+                         });
+        grid->addWidget(edit, row, 1);
+        auto* clear = new QPushButton(QStringLiteral("Clear"), this);
+        clear->setAutoDefault(false);
+        QObject::connect(clear, &QPushButton::clicked, edit, &QKeySequenceEdit::clear);
+        grid->addWidget(clear, row, 2);
+        edits_[IndexOf(info.action)] = edit;
+        ++row;
+    }
+    problem_ = new QLabel(this);
+    problem_->setStyleSheet(QStringLiteral("color: #b00000"));
+    grid->addWidget(problem_, row++, 0, 1, 3);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, this, &HotkeyDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, this, &HotkeyDialog::reject);
+    grid->addWidget(buttons, row, 0, 1, 3);
+}
+
+HotkeyBindings HotkeyDialog::Bindings() const {
+    HotkeyBindings bindings;
+    for (std::size_t i = 0; i < edits_.size(); ++i) {
+        bindings[i] = edits_[i]->keySequence();
+    }
+    return bindings;
+}
+
+// A key bound to two actions would run only one of them: the dialog stays open until each
+// key is used once.
+void HotkeyDialog::accept() {
+    const HotkeyBindings bindings = Bindings();
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        for (std::size_t j = i + 1; j < bindings.size(); ++j) {
+            if (!bindings[i].isEmpty() && bindings[i] == bindings[j]) {
+                problem_->setText(QStringLiteral("%1 is bound to both %2 and %3.")
+                                      .arg(bindings[i].toString(QKeySequence::NativeText),
+                                           Text(AllPlayerActions()[i].name),
+                                           Text(AllPlayerActions()[j].name)));
+                return;
+            }
+        }
+    }
+    QDialog::accept();
+}
+
+}  // namespace brine

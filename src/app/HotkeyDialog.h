@@ -1,0 +1,26 @@
+// The small dialog in which the player binds a key to each action by pressing it.
+#pragma once
+
+#include <QDialog>
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <array>
+
+#include "app/PlayerSettings.h"
+
+namespace brine {
+
+class HotkeyDialog : public QDialog {
+  public:
+    HotkeyDialog(const HotkeyBindings& bindings, QWidget* parent);
+
+    HotkeyBindings Bindings() const;
+
+    void accept() override;
+
+  private:
+    std::array<QKeySequenceEdit*, 12> edits_{};
+    QLabel* problem_ = nullptr;
+};
+
+}  // namespace brine

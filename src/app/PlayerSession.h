@@ -1,0 +1,43 @@
+// What lets a player use the window without the mouse and without giving it the keyboard: the
+// hotkeys, the command route and the menu entry that binds the keys. Both run exactly the
+// handlers that the clicks run.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "app/CommandServer.h"
+#include "app/PlayerSettings.h"
+#include "app/TForm10.h"
+#include "app/X11Hotkeys.h"
+
+namespace brine {
+
+class PlayerSession {
+  public:
+    PlayerSession(TForm10& form, PlayerSettings& settings);
+    ~PlayerSession();
+
+    // Grabs the bound keys and opens the command route at `socketPath` (none: no route). What
+    // does not work is said on standard error and in a box.
+    void Start(const std::optional<std::string>& socketPath);
+
+    // The binding dialog; the keys it binds work as soon as it closes.
+    void EditHotkeys();
+
+  private:
+    TForm10& form_;
+    PlayerSettings& settings_;
+    std::unique_ptr<X11Hotkeys> hotkeys_;
+    std::unique_ptr<CommandServer> server_;
+    std::set<PlayerAction> pressedByKey_;
+
+    void OnHotkey(PlayerAction action, bool pressed);
+    void GrabHotkeys();
+    void Report(const QStringList& problems);
+};
+
+}  // namespace brine

@@ -1,0 +1,39 @@
+#include "app/PlayerSettings.h"
+
+namespace brine {
+
+namespace {
+
+QString HotkeyKey(const PlayerActionInfo& info) {
+    return QStringLiteral("hotkeys/") + QString::fromLatin1(info.name.data(), info.name.size());
+}
+
+}  // namespace
+
+PlayerSettings::PlayerSettings()
+    : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brinecount"),
+                QStringLiteral("brinecount")) {}
+
+HotkeyBindings PlayerSettings::Hotkeys() const {
+    settings_.sync();
+    HotkeyBindings bindings;
+    for (const PlayerActionInfo& info : AllPlayerActions()) {
+        bindings[IndexOf(info.action)] = QKeySequence::fromString(
+            settings_.value(HotkeyKey(info)).toString(), QKeySequence::PortableText);
+    }
+    return bindings;
+}
+
+void PlayerSettings::SetHotkeys(const HotkeyBindings& bindings) {
+    for (const PlayerActionInfo& info : AllPlayerActions()) {
+        const QKeySequence& key = bindings[IndexOf(info.action)];
+        if (key.isEmpty()) {
+            settings_.remove(HotkeyKey(info));
+        } else {
+            settings_.setValue(HotkeyKey(info), key.toString(QKeySequence::PortableText));
+        }
+    }
+    settings_.sync();
+}
+
+}  // namespace brine

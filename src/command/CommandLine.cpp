@@ -1,0 +1,85 @@
+#include "command/CommandLine.h"
+
+#include "command/PlayerAction.h"
+
+#ifndef BRINECOUNT_VERSION
+#define BRINECOUNT_VERSION "unknown"
+#endif
+
+namespace brine {
+
+namespace {
+
+CommandLine Invalid(std::string error) {
+    CommandLine line;
+    line.mode = CommandLine::Mode::Invalid;
+    line.error = std::move(error);
+    return line;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        Mode mode = Mode::Window;
+        if (arg == "--help" || arg == "-h") {
+            mode = Mode::Help;
+        } else if (arg == "--version") {
+            mode = Mode::Version;
+        } else if (arg == "--send" || arg.starts_with("--send=")) {
+            mode = Mode::Send;
+            if (arg == "--send") {
+                if (i + 1 == args.size()) {
+                    return Invalid("--send needs an action; see --help");
+                }
+                line.action = args[++i];
+            } else {
+                line.action = arg.substr(7);
+            }
+        } else if (arg.starts_with("--")) {
+            return Invalid("unknown option " + std::string(arg) + "; see --help");
+        } else if (arg.starts_with("-")) {
+            continue;  // the toolkit's
+        } else {
+            return Invalid("unexpected argument " + std::string(arg) + "; see --help");
+        }
+        if (line.mode != Mode::Window && line.mode != mode) {
+            return Invalid("choose one of --help, --version and --send");
+        }
+        line.mode = mode;
+    }
+    return line;
+}
+
+std::string HelpText() {
+    std::string text =
+        "Usage: brinecount [--send ACTION | --help | --version]\n"
+        "\n"
+        "Keeps the damage tally of a sea battle in a small window on top of the game.\n"
+        "It works in the folder it is started from: Config.txt, images/, KeelData.txt.\n"
+        "\n"
+        "  --send ACTION  run an action in the Brinecount window already open, as its\n"
+        "                 button would, and exit 0 once it has run\n"
+        "  --help         show this text\n"
+        "  --version      show the version\n"
+        "\n"
+        "Actions:\n";
+    for (const PlayerActionInfo& info : AllPlayerActions()) {
+        std::string name(info.name);
+        name.resize(14, ' ');
+        text += "  " + name + std::string(info.description) + "\n";
+    }
+    text +=
+        "\n"
+        "--send reaches the window started in the current folder, or the only one open.\n"
+        "Hotkeys for the same actions are bound in the window: right-click its background.\n";
+    return text;
+}
+
+std::string VersionText() {
+    return std::string("brinecount ") + BRINECOUNT_VERSION + "\n";
+}
+
+}  // namespace brine

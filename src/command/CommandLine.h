@@ -1,0 +1,29 @@
+// What the program was asked to do by its arguments, before any window exists.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brine {
+
+struct CommandLine {
+    enum class Mode { Window, Help, Version, Send, Invalid };
+
+    Mode mode = Mode::Window;
+    std::string action;  // for Send: the name as given, checked by the running tool
+    std::string error;   // for Invalid
+
+    // `args` leaves out the program's own name. Options of the toolkit (a single dash, such as
+    // "-platform xcb") are left for it.
+    static CommandLine Parse(std::span<const std::string_view> args);
+};
+
+// The --help text, listing every action.
+std::string HelpText();
+
+// The --version text.
+std::string VersionText();
+
+}  // namespace brine
