@@ -57,15 +57,11 @@ check_soon "rumble row painted" "C05A1A" pixel 50 6
 click_at 76 7
 check_soon "blocks painted again" "989898" pixel 43 60
 
-# Vessels chosen with the keyboard in the opened lists.
-click_at 40 76
-sleep 0.5
-xdotool key Down Down Down Return
+# Vessels chosen with the mouse in the opened lists (keys never reach them).
+choose_in_list 40 3
 check_soon "own vessel chosen" "War Brig" data_value "==HomeVessel=="
 check_soon "rock rescaled to the new maximum" "4000000" data_value "==HomeDmg=="
-click_at 168 76
-sleep 0.5
-xdotool key Down Return
+choose_in_list 168 1
 sleep 0.5
 check "enemy vessel chosen" "$(score)" "/vessel < Us > 2.0 : 0.4 < Them >"
 

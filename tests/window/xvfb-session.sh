@@ -104,6 +104,14 @@ click_at() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
+# Opens the list whose left part is at x and clicks the entry that many rows below the one
+# shown: the open list lays its shown entry over the closed list, one row every 20 pixels.
+choose_in_list() {  # x, rows below the shown entry
+    click_at "$1" 76
+    sleep 0.5
+    click_at "$1" $((77 + 20 * $2))
+}
+
 # The colour of a pixel of the window's client area on screen, as hex.
 pixel() {
     import -window root -crop "1x1+$((89 + $1))+$((59 + $2))" +repage "$work/.pixel.png"
