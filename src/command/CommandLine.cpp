@@ -1,5 +1,8 @@
 #include "command/CommandLine.h"
 
+#include <algorithm>
+#include <array>
+
 #include "command/PlayerAction.h"
 
 #ifndef BRINECOUNT_VERSION
@@ -9,6 +12,17 @@
 namespace brine {
 
 namespace {
+
+// The toolkit's own options that take a value in the next argument.
+constexpr std::array<std::string_view, 11> kToolkitOptionsWithValue{
+    "-platform",     "-platformpluginpath", "-platformtheme", "-plugin",   "-qwindowgeometry",
+    "-qwindowtitle", "-qwindowicon",        "-display",       "-geometry", "-style",
+    "-stylesheet"};
+
+bool TakesValue(std::string_view option) {
+    return std::find(kToolkitOptionsWithValue.begin(), kToolkitOptionsWithValue.end(), option) !=
+           kToolkitOptionsWithValue.end();
+}
 
 CommandLine Invalid(std::string error) {
     CommandLine line;
@@ -41,7 +55,10 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
         } else if (arg.starts_with("--")) {
             return Invalid("unknown option " + std::string(arg) + "; see --help");
         } else if (arg.starts_with("-")) {
-            continue;  // the toolkit's
+            if (TakesValue(arg)) {
+                ++i;  // the toolkit's, with its value
+            }
+            continue;
         } else {
             return Invalid("unexpected argument " + std::string(arg) + "; see --help");
         }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ class MemoryForm : public FormControls {
     std::array<std::vector<std::string>, 2> lists;
     std::array<int, 2> positions{0, 0};
     int copies = 0;
+    // Called when the logic asks for what the controls hold to be shown at once.
+    std::function<void()> onPresent;
 
     void SetCaption(LabelId label, const std::string& text) override { captions[label] = text; }
     std::string Caption(LabelId label) const override { return captions.at(label); }
@@ -62,6 +65,11 @@ class MemoryForm : public FormControls {
     int ListPosition(ListId list) const override;
     void SetListPosition(ListId list, int position) override;
     std::string ListText(ListId list) const override;
+    void Present() override {
+        if (onPresent) {
+            onPresent();
+        }
+    }
 
   private:
     const FileStore* portraits_;
