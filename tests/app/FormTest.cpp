@@ -239,5 +239,53 @@ TEST_F(FormFixture, ChoosingAVesselInTheListStoresIt) {
     EXPECT_EQ(Caption(LabelId::Label3), "Mx:12.0");
 }
 
+// Hotkeys and --send run the click's own handlers: the pressed look for a moment, then the
+// action; a client learns the outcome before any error box opens.
+TEST_F(FormFixture, ATappedActionShowsThePressAndRepliesOnceItRan) {
+    Open();
+    std::vector<std::string> events;
+    form->Errors().SetPresenter([&](const QString& text) {
+        events.push_back("box: " + text.toStdString());
+        form->TapAction(PlayerAction::EnemyHit, [&](const std::string& reply) {
+            events.push_back("inside box: " + reply);
+        });
+    });
+    auto tap = [&](PlayerAction action) {
+        const std::size_t before = events.size();
+        form->TapAction(action, [&](const std::string& reply) { events.push_back(reply); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return events.size() > before; }, 2000));
+    };
+
+    form->TapAction(PlayerAction::OwnHit,
+                    [&](const std::string& reply) { events.push_back(reply); });
+    EXPECT_FALSE(form->Picture(PictureId::Image7)->IsShown());  // held
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 2000));
+    EXPECT_TRUE(form->Picture(PictureId::Image7)->IsShown());
+    EXPECT_EQ(DataValue("==HDRepair=="), ":HMHT:");
+
+    SetDataValue("==HomeVessel==", "Cutter");  // its portrait is gone
+    fs::remove(dir / "images" / "cutter.bmp");
+    tap(PlayerAction::Reread);
+    const std::string error = "Cannot open file " + dir.string() + "/images/cutter.bmp.";
+    EXPECT_EQ(events,
+              (std::vector<std::string>{
+                  "ok\n", "error: " + error + "\n", "box: " + error,
+                  "inside box: error: an error box is open in Brinecount: close it first\n"}));
+}
+
+TEST_F(FormFixture, ListsTakeNoKeys) {
+    Open();
+    const std::string file = ReadFile("KeelData.txt");
+    for (const ListId id : {ListId::ComboBox1, ListId::ComboBox2}) {
+        QComboBox* list = form->List(id);
+        EXPECT_EQ(list->focusPolicy(), Qt::NoFocus);
+        QTest::keyClicks(list, "gg");
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(list->currentIndex(), 0);
+    }
+    EXPECT_EQ(ReadFile("KeelData.txt"), file);
+}
+
 }  // namespace
 }  // namespace brine::test
