@@ -145,6 +145,14 @@ data_value() {
         "$work/KeelData.txt"
 }
 
+# The line after a marker in the data file of another folder.
+data_value_of() {  # folder, marker
+    local saved=$work
+    work=$1
+    data_value "$2"
+    work=$saved
+}
+
 # The same, from the data file in another folder.
 data_value_in() {
     local saved=$work

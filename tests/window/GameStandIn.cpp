@@ -1,0 +1,49 @@
+// A window that stands in for the game: it takes the keyboard like any window and appends the
+// text typed into it to a file (Return as a line feed).
+//   usage: game-stand-in LOG_FILE
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: game-stand-in LOG_FILE\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return 1;
+    }
+    std::FILE* log = std::fopen(argv[1], "a");
+    if (log == nullptr) {
+        return 1;
+    }
+    const int screen = DefaultScreen(display);
+    const Window window =
+        XCreateSimpleWindow(display, RootWindow(display, screen), 300, 200, 320, 160, 0,
+                            BlackPixel(display, screen), WhitePixel(display, screen));
+    XStoreName(display, window, "Game");
+    XWMHints hints{};
+    hints.flags = InputHint;
+    hints.input = True;
+    XSetWMHints(display, window, &hints);
+    XSelectInput(display, window, KeyPressMask);
+    XMapWindow(display, window);
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type != KeyPress) {
+            continue;
+        }
+        char text[8];
+        KeySym keysym = 0;
+        const int length = XLookupString(&event.xkey, text, sizeof text, &keysym, nullptr);
+        if (keysym == XK_Return) {
+            std::fputc('\n', log);
+        } else if (length > 0) {
+            std::fwrite(text, 1, static_cast<std::size_t>(length), log);
+        }
+        std::fflush(log);
+    }
+}
