@@ -60,3 +60,18 @@ awk -v ns=$((after - before)) -v s="$idle_seconds" \
     'BEGIN { printf "idle CPU %.4f %% of one core (%.2f ms in %d s; goal <= 0.05 %%)\n", 100 * ns / 1e9 / s, ns / 1e6, s }'
 awk -v ns=$((bare_after - bare_before)) -v s="$idle_seconds" \
     'BEGIN { printf "bare window reading the file every second: %.4f %% (%.2f ms)\n", 100 * ns / 1e9 / s, ns / 1e6 }'
+
+echo "== click to the first changed pixel of the home gauge (200 clicks, XTest and XGetImage, Xvfb)"
+stop_app
+rm -f "$work/KeelData.txt"
+start_app "$build/brinecount"
+printf "plain                          "
+"$build/bench/click-latency" "$(main_window)" "$work/KeelData.txt" 200
+stop_app
+# Every fdatasync held up 100 ms, as on a slow disk; only that call stops under strace.
+start_in "$work" strace -f -qq --seccomp-bpf -o /dev/null -e trace=fdatasync \
+    -e inject=fdatasync:delay_enter=100000 "$build/brinecount"
+printf "each fdatasync delayed 100 ms  "
+"$build/bench/click-latency" "$(main_window)" "$work/KeelData.txt" 200
+pkill -P "$app_pid" || true
+stop_app

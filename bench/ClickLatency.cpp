@@ -1,0 +1,122 @@
+// Click to the first changed pixel of the home gauge, as a player sees it: an XTest click on
+// the own hit button, then the gauge polled with XGetImage until it differs. The next click
+// undoes the hit, so every click changes the gauge. Between clicks it waits for the data file
+// to be written, so no click queues behind the save of the one before.
+//   usage: click-latency WINDOW_ID DATA_FILE CLICKS
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The home gauge: the sword-fight board left of the readouts, in client coordinates.
+constexpr int kGaugeX = 40;
+constexpr int kGaugeY = 14;
+constexpr int kGaugeWidth = 28;
+constexpr int kGaugeHeight = 66;
+constexpr int kOwnHitX = 77, kOwnHitY = 42;
+constexpr int kOwnRepairX = 96, kOwnRepairY = 66;
+
+std::string Gauge(Display* display, Window window) {
+    XImage* image =
+        XGetImage(display, window, kGaugeX, kGaugeY, kGaugeWidth, kGaugeHeight, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return {};
+    }
+    std::string bytes(image->data, static_cast<std::size_t>(image->bytes_per_line) *
+                                       static_cast<std::size_t>(image->height));
+    XDestroyImage(image);
+    return bytes;
+}
+
+std::string FileText(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void Sleep(double ms) {
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: click-latency WINDOW_ID DATA_FILE CLICKS\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return 1;
+    }
+    const Window window = std::strtoul(argv[1], nullptr, 0);
+    const char* dataFile = argv[2];
+    const int clicks = std::atoi(argv[3]);
+    std::vector<double> latencies;
+    int missed = 0;
+    for (int i = 0; i < clicks; ++i) {
+        const bool hit = i % 2 == 0;
+        int rootX = 0, rootY = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, window, DefaultRootWindow(display),
+                              hit ? kOwnHitX : kOwnRepairX, hit ? kOwnHitY : kOwnRepairY, &rootX,
+                              &rootY, &child);
+        const std::string before = Gauge(display, window);
+        const std::string fileBefore = FileText(dataFile);
+        XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XFlush(display);
+        Sleep(20);  // the press shows the pressed look; the action runs on release
+        const Clock::time_point released = Clock::now();
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+        XFlush(display);
+        bool changed = false;
+        while (Clock::now() - released < std::chrono::seconds(2)) {
+            if (Gauge(display, window) != before) {
+                changed = true;
+                break;
+            }
+            Sleep(0.2);
+        }
+        const double ms =
+            std::chrono::duration<double, std::milli>(Clock::now() - released).count();
+        if (changed) {
+            latencies.push_back(ms);
+        } else {
+            ++missed;
+        }
+        for (int wait = 0; wait < 400 && FileText(dataFile) == fileBefore; ++wait) {
+            Sleep(5);
+        }
+        Sleep(30);
+    }
+    if (latencies.empty()) {
+        std::printf("no click changed the gauge\n");
+        return 1;
+    }
+    std::sort(latencies.begin(), latencies.end());
+    const auto at = [&](double q) {
+        return latencies[std::min(
+            latencies.size() - 1,
+            static_cast<std::size_t>(q * static_cast<double>(latencies.size())))];
+    };
+    std::printf(
+        "%zu clicks: median %.1f ms, p99 %.1f ms, max %.1f ms; %d did not change the gauge\n",
+        latencies.size(), at(0.5), at(0.99), latencies.back(), missed);
+    return missed == 0 ? 0 : 1;
+}
