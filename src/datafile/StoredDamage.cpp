@@ -1,7 +1,5 @@
 #include "datafile/StoredDamage.h"
 
-#include <limits>
-
 #include "battle/IntegerText.h"
 
 namespace brine {
@@ -21,8 +19,7 @@ std::string StoredDamageText(Extended damage) {
 }
 
 std::optional<std::int64_t> ReadStoredDamageUnits(std::string_view line) {
-    return ParseIntegerText(line, std::numeric_limits<std::int64_t>::min(),
-                            std::numeric_limits<std::int64_t>::max());
+    return ParseIntegerText(line, -kLargestStoredUnits, kLargestStoredUnits);
 }
 
 std::optional<Extended> ReadStoredDamage(std::string_view line) {

@@ -108,6 +108,18 @@ fingerprint() {  # folder: the data file, the message file and the window's pixe
         "$(import -window "$(main_window)" rgb:- | md5sum | cut -c1-8)"
 }
 
+# The fingerprint once it holds still, for at most 5 s: a slower build may still be painting.
+settled_fingerprint() {  # folder
+    local last="" now
+    for _ in $(seq 16); do
+        sleep 0.3
+        now=$(fingerprint "$1")
+        [ "$now" == "$last" ] && break
+        last=$now
+    done
+    echo "$now"
+}
+
 play() {  # mode: click, hotkey or send
     local mode=$1 folder="$work/$1"
     mkdir -p "$folder"
@@ -132,8 +144,7 @@ play() {  # mode: click, hotkey or send
             send) (cd "$folder" && "$program" --send "$action") ||
                 check "--send $action exits 0" "failed" "0" ;;
         esac
-        sleep 0.6
-        echo "$step $action $(fingerprint "$folder")" >>"$work/$mode.log"
+        echo "$step $action $(settled_fingerprint "$folder")" >>"$work/$mode.log"
     done <<<"$actions"
     check "$mode: the game kept the keyboard" "$(active_window)" "$game"
     stop_app
