@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QPainter>
 #include <QTimer>
 
@@ -348,13 +347,19 @@ void TForm10::AssignPicture(PictureId target, PictureId source) {
     Picture(target)->SetPicture(Picture(source)->Picture());
 }
 
+// Through the file store like every other file: a pipe, a device or a huge file is refused
+// before any decoding.
 void TForm10::LoadPicture(PictureId target, const std::string& path) {
-    const QString file = QString::fromLocal8Bit(path.c_str());
-    if (!QFileInfo(file).isFile()) {
-        throw BrineError("Cannot open file " + path);
+    std::string bytes;
+    try {
+        bytes = store_.Read(path);
+    } catch (const FileStoreError& error) {
+        throw BrineError("Cannot open file " + path +
+                         (error.Missing() ? "" : " (" + std::string(error.what()) + ")"));
     }
-    QImage picture(file);
-    if (picture.isNull()) {
+    QImage picture;
+    if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                              static_cast<int>(bytes.size()))) {
         throw BrineError("Cannot read the picture in " + path);
     }
     Picture(target)->SetPicture(picture.convertToFormat(QImage::Format_ARGB32));

@@ -1,6 +1,7 @@
 #include "battle/Brinecount.h"
 
 #include "battle/StartUp.h"
+#include "io/WorkDir.h"
 
 namespace brine {
 
@@ -23,6 +24,10 @@ Brinecount::Brinecount(FormControls& form, FileStore& store, FileAccess::Pause p
 }
 
 void Brinecount::FormShow() {
+    // A kill halfway through a save of an earlier run can leave its temporary file behind.
+    for (const std::string_view name : {kDataFileName, kMessageFileName}) {
+        files_.RemoveLeftovers(PathIn(state_.WorkDir, std::string(name)));
+    }
     RunStartUpSequence({state_, buffer_, files_, form_, table_, dataFile_, selection_});
 }
 

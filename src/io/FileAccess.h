@@ -26,6 +26,9 @@ class FileAccess {
 
     bool Exists(const std::string& path) const { return store_.Exists(path); }
 
+    // Clears away what interrupted saves of the file left (see FileStore::RemoveLeftovers).
+    void RemoveLeftovers(const std::string& path) { store_.RemoveLeftovers(path); }
+
     // One load, no retry. Fails with "Cannot open file " + path.
     void Load(LineBuffer& buffer, const std::string& path);
 

@@ -1,10 +1,27 @@
 // Whole-file reads and atomic replacements: the only way the core touches the disk.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace brine {
+
+// What tells one state of a file from another without reading it: the file (device and inode),
+// its size and its change times. Equal identities read a moment apart mean untouched bytes,
+// unless a writer changed them within one tick of the file system's clock.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// No file the tool reads is near this size; a larger one is refused, not read.
+inline constexpr std::int64_t kLargestFileBytes = 1 << 20;
 
 class FileStore {
   public:
@@ -13,12 +30,22 @@ class FileStore {
     // True when a file (not a folder) of that name exists.
     virtual bool Exists(const std::string& path) const = 0;
 
-    // The file's bytes; throws FileStoreError with the system's reason.
+    // The bytes of a regular file of at most kLargestFileBytes; throws FileStoreError with the
+    // system's reason, or "not a regular file", or "larger than 1 MiB". A pipe or a device
+    // never blocks the caller.
     virtual std::string Read(const std::string& path) const = 0;
 
     // Replaces the file as a whole: a reader, or a crash halfway, meets the old or the new
-    // bytes, never a part. Throws FileStoreError with the system's reason.
+    // bytes, never a part. Where the folder takes no new file but the file itself may be
+    // written, the bytes are written into it in place. A file the user may not write, or one
+    // that is not a regular file, is left as it is: FileStoreError.
     virtual void Replace(const std::string& path, std::string_view bytes) = 0;
+
+    // The file's identity now; none when it cannot be had (then callers read).
+    virtual std::optional<FileIdentity> Identity(const std::string&) const { return std::nullopt; }
+
+    // Removes the temporary files that saves of `path` cut short by a kill left beside it.
+    virtual void RemoveLeftovers(const std::string&) {}
 };
 
 class FileStoreError : public std::exception {

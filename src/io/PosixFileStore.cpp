@@ -1,9 +1,12 @@
 #include "io/PosixFileStore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -59,6 +62,67 @@ std::string ResolvedTarget(const std::string& path) {
     return path;
 }
 
+constexpr const char* kTooLarge = "larger than 1 MiB, the most Brinecount reads";
+
+void CheckRegular(const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) {
+        throw FileStoreError("not a regular file");
+    }
+}
+
+// Closes a descriptor when the scope ends.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { ::close(fd_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+  private:
+    int fd_;
+};
+
+// "/folder/.name." for "/folder/name": the start of the name of each temporary file.
+std::string TemporaryPrefix(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "./" : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    return folder + "." + name + ".";
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail();
+        }
+        written += static_cast<std::size_t>(put);
+    }
+}
+
+// Not atomic: a reader may meet the file half-written, which a folder without room for a
+// temporary file leaves as the only way to save.
+void WriteInPlace(const std::string& target, std::string_view bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        Fail();
+    }
+    Descriptor file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        Fail();
+    }
+    CheckRegular(info);
+    WriteAll(fd, bytes);
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fdatasync(fd) != 0) {
+        Fail();
+    }
+}
+
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -73,11 +137,22 @@ bool PosixFileStore::Exists(const std::string& path) const {
 }
 
 std::string PosixFileStore::Read(const std::string& path) const {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         Fail();
     }
+    Descriptor file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        Fail();
+    }
+    CheckRegular(info);
+    if (info.st_size > kLargestFileBytes) {
+        throw FileStoreError(kTooLarge);
+    }
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[16384];
     for (;;) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -85,49 +160,46 @@ std::string PosixFileStore::Read(const std::string& path) const {
             if (errno == EINTR) {
                 continue;
             }
-            const int error = errno;
-            ::close(fd);
-            errno = error;
             Fail();
         }
         if (got == 0) {
             break;
         }
         bytes.append(chunk, static_cast<std::size_t>(got));
+        if (bytes.size() > static_cast<std::size_t>(kLargestFileBytes)) {
+            throw FileStoreError(kTooLarge);  // it grew while being read
+        }
     }
-    ::close(fd);
     return bytes;
 }
 
 void PosixFileStore::Replace(const std::string& path, std::string_view bytes) {
     const std::string target = ResolvedTarget(path);
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string pattern = folder + "." + name + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists) {
+        CheckRegular(existing);
+        // The save fails as opening the file for writing would: a read-only file stays.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            Fail();
+        }
+    }
+    const std::string pattern = TemporaryPrefix(target) + "XXXXXX";
+    std::string name = pattern;
+    const int fd = ::mkstemp(name.data());
     if (fd < 0) {
+        if (exists && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            WriteInPlace(target, bytes);  // the folder takes no new file; the file itself may
+            return;
+        }
         Fail();
     }
-    TempFile temp(pattern, fd);
-
-    struct stat existing {};
-    const mode_t mode =
-        ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
+    TempFile temp(name, fd);
+    const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
     if (::fchmod(temp.fd(), mode) != 0) {
         Fail();
     }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = ::write(temp.fd(), bytes.data() + written, bytes.size() - written);
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fail();
-        }
-        written += static_cast<std::size_t>(put);
-    }
+    WriteAll(temp.fd(), bytes);
     if (::fdatasync(temp.fd()) != 0) {
         Fail();
     }
@@ -136,6 +208,44 @@ void PosixFileStore::Replace(const std::string& path, std::string_view bytes) {
         Fail();
     }
     temp.Committed();
+}
+
+std::optional<FileIdentity> PosixFileStore::Identity(const std::string& path) const {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                        static_cast<std::uint64_t>(info.st_ino),
+                        static_cast<std::int64_t>(info.st_size),
+                        info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec,
+                        info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec};
+}
+
+void PosixFileStore::RemoveLeftovers(const std::string& path) {
+    const std::string prefix = TemporaryPrefix(ResolvedTarget(path));
+    const std::size_t slash = prefix.rfind('/');
+    const std::string folder = prefix.substr(0, slash + 1);
+    const std::string start = prefix.substr(slash + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != start.size() + 6 || !name.starts_with(start) ||
+            !std::all_of(name.end() - 6, name.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+            continue;
+        }
+        const std::string leftover = folder + std::string(name);
+        struct stat info {};
+        if (::lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid()) {
+            ::unlink(leftover.c_str());
+        }
+    }
+    ::closedir(dir);
 }
 
 }  // namespace brine

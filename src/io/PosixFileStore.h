@@ -1,4 +1,5 @@
 // The real file system: reads with read(2), saves through a temporary file and rename(2).
+// Temporary files are named "." + the file's name + "." + six letters or digits.
 #pragma once
 
 #include "io/FileStore.h"
@@ -10,6 +11,8 @@ class PosixFileStore : public FileStore {
     bool Exists(const std::string& path) const override;
     std::string Read(const std::string& path) const override;
     void Replace(const std::string& path, std::string_view bytes) override;
+    std::optional<FileIdentity> Identity(const std::string& path) const override;
+    void RemoveLeftovers(const std::string& path) override;
 };
 
 }  // namespace brine

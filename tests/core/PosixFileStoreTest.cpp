@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 namespace brine {
@@ -87,6 +88,120 @@ TEST_F(PosixFileStoreTest, ACrashMidSaveLeavesAWholeFile) {
         ASSERT_TRUE(bytes == a || bytes == b)
             << "round " << round << ": " << bytes.size() << " bytes";
     }
+}
+
+// What a special file does to the store, run in a child process that is killed after 3 s: a
+// hang fails its row instead of the suite. The child exits 0 when the store refused with
+// "not a regular file" and left the special file as it was.
+struct SpecialCase {
+    const char* name;
+    // Makes the special file (or a link to one) in the folder and returns the path to use.
+    std::function<std::string(const fs::path& dir)> make;
+    bool replace;  // else read
+};
+
+class SpecialFiles : public PosixFileStoreTest, public testing::WithParamInterface<SpecialCase> {};
+
+TEST_P(SpecialFiles, AreRefusedWithoutBlockingAndNeverReplaced) {
+    const std::string path = GetParam().make(dir);
+    const auto kindOf = [](const std::string& p) {
+        struct stat info {};
+        return ::stat(p.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+    };
+    const mode_t kindBefore = kindOf(path);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            if (GetParam().replace) {
+                store.Replace(path, "saved\r\n");
+            } else {
+                store.Read(path);
+            }
+        } catch (const FileStoreError& error) {
+            ::_exit(std::string(error.what()) == "not a regular file" ? 0 : 2);
+        }
+        ::_exit(1);
+    }
+    int status = -1;
+    for (int waited = 0; waited < 300 && ::waitpid(child, &status, WNOHANG) == 0; ++waited) {
+        ::usleep(10000);
+    }
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the store hung on " << path;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "exit " << WEXITSTATUS(status) << " (1: no error, 2: another error)";
+    EXPECT_EQ(kindOf(path), kindBefore);
+}
+
+std::string Fifo(const fs::path& dir) {
+    const std::string fifo = (dir / "fifo").string();
+    ::mkfifo(fifo.c_str(), 0600);
+    return fifo;
+}
+
+std::string LinkTo(const fs::path& dir, const std::string& target) {
+    const fs::path link = dir / "KeelData.txt";
+    fs::create_symlink(target, link);
+    return link.string();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, SpecialFiles,
+    testing::Values(SpecialCase{"fifo_read", Fifo, false},
+                    SpecialCase{"link_to_fifo_read",
+                                [](const fs::path& d) { return LinkTo(d, Fifo(d)); }, false},
+                    SpecialCase{"link_to_dev_zero_read",
+                                [](const fs::path& d) { return LinkTo(d, "/dev/zero"); }, false},
+                    SpecialCase{"fifo_replace", Fifo, true},
+                    SpecialCase{"link_to_dev_null_replace",
+                                [](const fs::path& d) { return LinkTo(d, "/dev/null"); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PosixFileStoreTest, AFileBeyondTheLimitIsRefusedUnread) {
+    const std::string file = Path("KeelData.txt");
+    fs::resize_file((std::ofstream(file), file), kLargestFileBytes);
+    EXPECT_EQ(store.Read(file).size(), static_cast<std::size_t>(kLargestFileBytes));
+    fs::resize_file(file, 100 * kLargestFileBytes);  // sparse: no disk taken
+    try {
+        store.Read(file);
+        FAIL() << "no error";
+    } catch (const FileStoreError& error) {
+        EXPECT_STREQ(error.what(), "larger than 1 MiB, the most Brinecount reads");
+    }
+}
+
+TEST_F(PosixFileStoreTest, LeftoversOfCutShortSavesAreRemovedAndNothingElse) {
+    const std::vector<std::string> removed = {".KeelData.txt.Ab12Cd", ".KeelData.txt.zzzzzz"};
+    const std::vector<std::string> kept = {
+        "KeelData.txt",         ".KeelData.txt.Ab12C", ".KeelData.txt.Ab12Cd.bak",
+        ".KeelData.txt.Ab-2Cd", ".KeelMsg.txt.Ab12Cd", "KeelData.txt.Ab12Cd"};
+    for (const auto& names : {removed, kept}) {
+        for (const std::string& name : names) {
+            std::ofstream(dir / name) << "x";
+        }
+    }
+    store.RemoveLeftovers(Path("KeelData.txt"));
+    for (const std::string& name : removed) {
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+}
+
+TEST_F(PosixFileStoreTest, IdentityChangesWithTheFile) {
+    const std::string file = Path("KeelData.txt");
+    store.Replace(file, "a");
+    const auto first = store.Identity(file);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(store.Identity(file), first);
+    store.Replace(file, "b");  // a new inode
+    EXPECT_NE(store.Identity(file), first);
+    EXPECT_FALSE(store.Identity(Path("none")));
 }
 
 }  // namespace
