@@ -15,6 +15,18 @@ void FileAccess::PauseBefore(int attempt) {
     }
 }
 
+int FileAccess::AttemptsFor(const std::string& path) const {
+    return lastingFaults_.contains(path) ? 1 : policy_.attempts;
+}
+
+void FileAccess::Ended(const std::string& path, bool succeeded) {
+    if (succeeded) {
+        lastingFaults_.erase(path);
+    } else {
+        lastingFaults_.insert(path);
+    }
+}
+
 void FileAccess::Load(LineBuffer& buffer, const std::string& path) {
     std::string bytes;
     try {
@@ -34,7 +46,8 @@ void FileAccess::LoadWithRetry(LineBuffer& buffer, const std::string& path) {
 bool FileAccess::LoadIfPresent(LineBuffer& buffer, const std::string& path) {
     std::string reason;
     bool emptyTried = false;
-    for (int attempt = 0; attempt < policy_.attempts; ++attempt) {
+    const int attempts = AttemptsFor(path);
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         PauseBefore(attempt);
         try {
             std::string bytes = store_.Read(path);
@@ -60,14 +73,17 @@ bool FileAccess::LoadIfPresent(LineBuffer& buffer, const std::string& path) {
             if (!seen) {
                 lastSeen_[path] = std::move(bytes);
             }
+            Ended(path, true);
             return true;
         } catch (const FileStoreError& error) {
             if (error.Missing()) {
+                Ended(path, true);
                 return false;
             }
             reason = error.what();
         }
     }
+    Ended(path, false);
     throw BrineError("Cannot open file " + path + " (" + reason + ")");
 }
 
@@ -79,16 +95,19 @@ bool FileAccess::Unchanged(const LineBuffer& buffer, const std::string& path) co
 void FileAccess::SaveWithRetry(const LineBuffer& buffer, const std::string& path) {
     std::string bytes = buffer.Text();
     std::string reason;
-    for (int attempt = 0; attempt < policy_.attempts; ++attempt) {
+    const int attempts = AttemptsFor(path);
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         PauseBefore(attempt);
         try {
             store_.Replace(path, bytes);
             lastSeen_[path] = std::move(bytes);
+            Ended(path, true);
             return;
         } catch (const FileStoreError& error) {
             reason = error.what();
         }
     }
+    Ended(path, false);
     throw BrineError("Cannot create file " + path + " (" + reason + ")");
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "io/FileStore.h"
@@ -53,7 +54,15 @@ class FileAccess {
     Pause pause_;
     std::map<std::string, std::string> lastSeen_;
 
+    // Files whose last load or save failed after every try. A fault that lasts (a full disk, a
+    // read-only folder) then costs one try per call, without pauses, until a call succeeds:
+    // the window is not held up at every poll.
+    std::set<std::string> lastingFaults_;
+
     void PauseBefore(int attempt);
+    int AttemptsFor(const std::string& path) const;
+    // Records the outcome of a call that has ended with or without success.
+    void Ended(const std::string& path, bool succeeded);
 };
 
 // The pause used by the window: sleeps on the calling thread.

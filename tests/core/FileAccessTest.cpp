@@ -120,5 +120,25 @@ TEST_F(FileAccessFixture, AnEmptyFileIsTakenOnlyWhenItStaysEmpty) {
               (std::vector<milliseconds>{milliseconds(1), milliseconds(10), milliseconds(1)}));
 }
 
+// A fault that lasts costs one try per call, without pauses, until a call succeeds; then the
+// full bound applies again.
+TEST_F(FileAccessFixture, ALastingFaultIsTriedOnceACallUntilItClears) {
+    buffer.Append("new");
+    store.failingWrites = 100;
+    EXPECT_THROW(files.SaveWithRetry(buffer, "/w/f"), BrineError);
+    EXPECT_EQ(pauses.size(), 4u);
+    for (int poll = 0; poll < 3; ++poll) {
+        EXPECT_THROW(files.SaveWithRetry(buffer, "/w/f"), BrineError);
+    }
+    EXPECT_EQ(pauses.size(), 4u);
+    EXPECT_EQ(store.writes, 5 + 3);
+    store.failingWrites = 0;
+    files.SaveWithRetry(buffer, "/w/f");
+    store.failingWrites = 2;
+    files.SaveWithRetry(buffer, "/w/f");  // retried again as before the fault
+    EXPECT_EQ(pauses.size(), 6u);
+    EXPECT_EQ(store.files["/w/f"], "new\r\n");
+}
+
 }  // namespace
 }  // namespace brine
