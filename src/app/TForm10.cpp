@@ -11,6 +11,7 @@
 #include "command/CommandRequest.h"
 #include "io/BrineError.h"
 #include "io/Text.h"
+#include "io/Windows1252.h"
 #include "io/WorkDir.h"
 
 namespace brine {
@@ -26,6 +27,30 @@ QImage Art(const QString& name) {
     }
     return QImage(QStringLiteral(":/art/") + name + QStringLiteral(".png"))
         .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The characters the window shows for a text's bytes, and the bytes back (see Windows1252.h).
+QString Shown(const std::string& bytes) {
+    const std::u16string text = Windows1252ToUtf16(bytes);
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string BytesOf(const QString& shown) {
+    return Utf16ToWindows1252(std::u16string_view(reinterpret_cast<const char16_t*>(shown.utf16()),
+                                                  static_cast<std::size_t>(shown.size())))
+        .value_or(shown.toStdString());
+}
+
+// A list entry keeps the bytes it was made from, so choosing it gives them back exactly.
+void AddEntry(QComboBox* list, const std::string& bytes) {
+    list->addItem(Shown(bytes), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string EntryBytes(const QComboBox* list, int index) {
+    if (index < 0 || index >= list->count()) {
+        return {};
+    }
+    return list->itemData(index).toByteArray().toStdString();
 }
 
 QRect ToQRect(PixelRect r) {
@@ -96,7 +121,7 @@ QComboBox* TForm10::AddList(ListId id, const QRect& geometry, const QString& hin
     }
     list->setPalette(palette);
     for (const char* name : kFormVesselNames) {
-        list->addItem(QString::fromLatin1(name));
+        AddEntry(list, name);
     }
     list->setCurrentIndex(0);
     QObject::connect(list, &QComboBox::activated, this, [this, change](int) { (this->*change)(); });
@@ -332,11 +357,11 @@ void TForm10::Timer1Timer() {
 }
 
 void TForm10::SetCaption(LabelId label, const std::string& text) {
-    Label(label)->setText(QString::fromLocal8Bit(text.c_str()));
+    Label(label)->setText(Shown(text));
 }
 
 std::string TForm10::Caption(LabelId label) const {
-    return Label(label)->text().toLocal8Bit().toStdString();
+    return BytesOf(Label(label)->text());
 }
 
 void TForm10::SetPictureVisible(PictureId picture, bool visible) {
@@ -386,7 +411,7 @@ void TForm10::ClearList(ListId list) {
 void TForm10::AppendToList(ListId list, const std::string& entry) {
     QComboBox* box = List(list);
     const int position = box->currentIndex();
-    box->addItem(QString::fromLocal8Bit(entry.c_str()));
+    AddEntry(box, entry);
     box->setCurrentIndex(position);  // appending never selects
 }
 
@@ -397,7 +422,7 @@ int TForm10::ListCount(ListId list) const {
 int TForm10::FindInList(ListId list, const std::string& text) const {
     const QComboBox* box = List(list);
     for (int i = 0; i < box->count(); ++i) {
-        if (SameText(box->itemText(i).toLocal8Bit().toStdString(), text)) {
+        if (SameText(EntryBytes(box, i), text)) {
             return i;
         }
     }
@@ -413,7 +438,8 @@ void TForm10::SetListPosition(ListId list, int position) {
 }
 
 std::string TForm10::ListText(ListId list) const {
-    return List(list)->currentText().toLocal8Bit().toStdString();
+    const QComboBox* box = List(list);
+    return EntryBytes(box, box->currentIndex());
 }
 
 // Paints what changed at once and hands it to the display, so a slow disk never holds back

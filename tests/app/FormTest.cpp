@@ -287,5 +287,30 @@ TEST_F(FormFixture, ListsTakeNoKeys) {
     EXPECT_EQ(ReadFile("KeelData.txt"), file);
 }
 
+// Names are 8-bit texts: shown as Windows-1252 characters, given back byte for byte.
+TEST_F(FormFixture, EightBitNamesPassThroughTheWindowByteForByte) {
+    std::string config = ReadFile("Config.txt");
+    config.replace(config.find("\r\nCutter\r\n"), 10, "\r\nFr\xE9gate\r\n");
+    config.replace(config.find("\r\nWar Brig\r\n"), 12, "\r\nCaf\xE9 Brig\r\n");
+    WriteFile("Config.txt", config);
+    Open();
+    SetDataValue("==HomeVessel==", "Caf\xE9 Brig");
+    form.reset();
+    Open();  // a restart finds the vessel the file names
+    EXPECT_EQ(State().HomeVesselName, "Caf\xE9 Brig");
+    QComboBox* own = form->List(ListId::ComboBox1);
+    EXPECT_EQ(own->currentText(), QString::fromUtf8("Caf\u00E9 Brig"));
+    EXPECT_EQ(own->itemText(1), QString::fromUtf8("Fr\u00E9gate"));
+    own->setCurrentIndex(1);
+    emit own->activated(1);
+    EXPECT_EQ(DataValue("==HomeVessel=="), "Fr\xE9gate");
+    // Another program writes a name the list holds: it is taken, not written over.
+    SetDataValue("==HomeVessel==", "Caf\xE9 Brig");
+    form->Label4DblClick();
+    EXPECT_EQ(State().HomeVesselName, "Caf\xE9 Brig");
+    EXPECT_EQ(DataValue("==HomeVessel=="), "Caf\xE9 Brig");
+    EXPECT_EQ(own->currentIndex(), own->findText(QString::fromUtf8("Caf\u00E9 Brig")));
+}
+
 }  // namespace
 }  // namespace brine::test
