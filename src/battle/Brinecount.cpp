@@ -6,9 +6,9 @@
 namespace brine {
 
 Brinecount::Brinecount(FormControls& form, FileStore& store, FileAccess::Pause pause,
-                       RetryPolicy policy)
+                       RetryPolicy policy, FileAccess::Clock clock)
     : form_(form),
-      files_(store, policy, std::move(pause)),
+      files_(store, policy, std::move(pause), std::move(clock)),
       dataFile_(state_, buffer_, files_),
       readouts_(state_, form),
       gauges_(state_, form),

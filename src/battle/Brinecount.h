@@ -23,7 +23,7 @@ namespace brine {
 class Brinecount {
   public:
     Brinecount(FormControls& form, FileStore& store, FileAccess::Pause pause = SleepFor,
-               RetryPolicy policy = {});
+               RetryPolicy policy = {}, FileAccess::Clock clock = std::chrono::system_clock::now);
     Brinecount(const Brinecount&) = delete;
     Brinecount& operator=(const Brinecount&) = delete;
 

@@ -29,8 +29,8 @@ void ChangePoller::Label4DblClick() {
     if (dataFile_.HasUnsavedChanges() && !dataFile_.TrySaveUnsavedChanges()) {
         return;
     }
-    if (!dataFile_.LoadIfPresent()) {
-        return;  // no data file: nothing to follow
+    if (dataFile_.LoadIfPresent() != LoadOutcome::Settled) {
+        return;  // no data file, or one still being written: nothing to follow yet
     }
     if (!inOwnVesselChange_) {
         FollowOwnVessel();

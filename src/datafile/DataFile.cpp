@@ -35,6 +35,21 @@ constexpr std::string_view kCreatedLines[] = {
 
 }  // namespace
 
+std::chrono::milliseconds DataFile::SettleFor(std::string_view bytes) {
+    constexpr std::chrono::milliseconds kWhole{250};
+    constexpr std::chrono::milliseconds kCutShort{5000};
+    LineBuffer lines;
+    lines.LoadText(bytes);
+    for (const std::string_view marker :
+         {kHomeVesselMarker, kMessageMarker, kOptionsMarker, kHomeDamageMarker, kHomeLogMarker}) {
+        const int at = lines.Find(marker);
+        if (at < 0 || at + 1 >= lines.Count()) {
+            return kCutShort;
+        }
+    }
+    return kWhole;
+}
+
 std::string DataFile::Path() const {
     return PathIn(state_.WorkDir, std::string(kDataFileName));
 }
@@ -81,7 +96,8 @@ void DataFile::LoadOrCreateDataFile() {
         CreateDataFile();
         return;
     }
-    files_.LoadWithRetry(buffer_, Path());
+    // Before the window shows: a file that another program is writing is waited for, briefly.
+    files_.LoadSettledWaiting(buffer_, Path(), SettleFor, std::chrono::milliseconds(3000));
     state_.HomeVesselName = Value(kHomeVesselMarker);
     state_.MessageTemplate = Value(kMessageMarker);
     for (int k = 1; k <= kOptionCount; ++k) {
@@ -100,6 +116,8 @@ void DataFile::LoadOrCreateDataFile() {
     SaveIfChanged();
 }
 
+// A file that another program is still writing, or wrote since it was read, is not saved
+// over: the update waits in memory and a later poll writes it once the file has settled.
 void DataFile::UpdateDataFile(const std::vector<Replacement>& replacements) {
     if (beforeUpdate_) {
         beforeUpdate_();
@@ -109,11 +127,23 @@ void DataFile::UpdateDataFile(const std::vector<Replacement>& replacements) {
         return;
     }
     try {
-        files_.LoadWithRetry(buffer_, Path());
+        switch (LoadIfPresent()) {
+            case LoadOutcome::Missing:
+                unsaved_ = false;
+                return;
+            case LoadOutcome::Unsettled:
+                unsaved_ = true;
+                return;
+            case LoadOutcome::Settled:
+                break;
+        }
         for (const Replacement& replacement : replacements) {
             ApplyReplacement(replacement);
         }
-        SaveIfChanged();
+        if (!files_.Unchanged(buffer_, Path()) && !files_.SaveOverTaken(buffer_, Path())) {
+            unsaved_ = true;
+            return;
+        }
     } catch (const BrineError&) {
         unsaved_ = true;
         throw;
@@ -160,7 +190,7 @@ bool DataFile::TrySaveUnsavedChanges() {
     } catch (const BrineError&) {
         return false;
     }
-    return true;
+    return !unsaved_;
 }
 
 }  // namespace brine

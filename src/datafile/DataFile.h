@@ -40,7 +40,11 @@ class DataFile {
     std::string Value(std::string_view marker, int k = 1) const;
 
     // Loads the file into the shared buffer; false when there is no file.
-    bool LoadIfPresent() { return files_.LoadIfPresent(buffer_, Path()); }
+    // The file's settled content into the shared buffer (see FileAccess::LoadSettled). A
+    // data file without all five sections (as a writer that truncated it leaves it for a
+    // moment) must hold still far longer than a whole one before it is taken.
+    LoadOutcome LoadIfPresent() { return files_.LoadSettled(buffer_, Path(), SettleFor); }
+    static std::chrono::milliseconds SettleFor(std::string_view bytes);
 
     // The index of a marker's line in the shared buffer (-1 when missing) and the line at an
     // index, for reading the ten option lines with one lookup.
@@ -61,10 +65,11 @@ class DataFile {
     void StoreEnemyVessel();
     void StoreReset();
 
-    // True after an update whose save failed: the file then lags behind memory.
+    // True after an update whose save failed or had to wait (the file was being written by
+    // another program): the file then lags behind memory.
     bool HasUnsavedChanges() const { return unsaved_; }
     // Tries once to write the own vessel, damage and log from memory; true when the file is
-    // in step again (or gone).
+    // in step again (or gone); false while it fails or the file is still being written.
     bool TrySaveUnsavedChanges();
 
     // Runs as each update begins, before the file is read and written.

@@ -6,8 +6,18 @@
 
 namespace brine {
 
-FileAccess::FileAccess(FileStore& store, RetryPolicy policy, Pause pause)
-    : store_(store), policy_(policy), pause_(std::move(pause)) {}
+namespace {
+
+std::chrono::system_clock::time_point FromNs(std::int64_t ns) {
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::nanoseconds(ns)));
+}
+
+}  // namespace
+
+FileAccess::FileAccess(FileStore& store, RetryPolicy policy, Pause pause, Clock clock)
+    : store_(store), policy_(policy), pause_(std::move(pause)), clock_(std::move(clock)) {}
 
 void FileAccess::PauseBefore(int attempt) {
     if (attempt > 0) {
@@ -37,59 +47,96 @@ void FileAccess::Load(LineBuffer& buffer, const std::string& path) {
     buffer.LoadText(bytes);
 }
 
-void FileAccess::LoadWithRetry(LineBuffer& buffer, const std::string& path) {
-    if (!LoadIfPresent(buffer, path)) {
-        throw BrineError("Cannot open file " + path + " (No such file or directory)");
-    }
+void FileAccess::Take(Watch& watch, std::string bytes, const std::optional<FileIdentity>& id) {
+    watch.known = true;
+    watch.bytes = std::move(bytes);
+    watch.identity = id;
+    watch.identityConfirmed = false;
+    watch.pending.reset();
 }
 
-bool FileAccess::LoadIfPresent(LineBuffer& buffer, const std::string& path) {
+// New content settles once the same bytes are read again the rule's time later, or at once
+// when the file's modification time shows nothing has written it for that long. (A writer
+// that renames a finished file into place, or sets an old time once it is done, never shows
+// an old time on half its content.)
+bool FileAccess::Settles(Watch& watch, const std::string& bytes,
+                         const std::optional<FileIdentity>& id, const SettleRule& rule) {
+    const auto now = clock_();
+    if (!watch.pending || *watch.pending != bytes) {
+        watch.pending = bytes;
+        watch.pendingSince = now;
+    }
+    const std::chrono::milliseconds settle = rule(bytes);
+    if (now - watch.pendingSince >= settle) {
+        return true;
+    }
+    return id && now - FromNs(id->modifiedNs) >= settle;
+}
+
+LoadOutcome FileAccess::LoadSettled(LineBuffer& buffer, const std::string& path,
+                                    const SettleRule& rule) {
+    Watch& watch = watches_[path];
     std::string reason;
-    bool emptyTried = false;
     const int attempts = AttemptsFor(path);
     for (int attempt = 0; attempt < attempts; ++attempt) {
         PauseBefore(attempt);
-        try {
-            std::string bytes = store_.Read(path);
-            const auto last = lastSeen_.find(path);
-            const bool seen = last != lastSeen_.end() && last->second == bytes;
-            if (!seen) {
-                // New content: only a second identical read a moment later shows that no
-                // writer is midway.
-                pause_(policy_.settle);
-                if (store_.Read(path) != bytes) {
-                    reason = "the file is being written";
-                    continue;
-                }
-                // An empty file is what a writer that truncates first leaves for a moment.
-                if (bytes.empty() && !emptyTried) {
-                    emptyTried = true;
-                    reason = "the file is empty";
-                    continue;
-                }
-            }
+        const std::optional<FileIdentity> id = store_.Identity(path);
+        if (watch.known && watch.identityConfirmed && id && id == watch.identity) {
             buffer.Clear();
-            buffer.LoadText(bytes);
-            if (!seen) {
-                lastSeen_[path] = std::move(bytes);
-            }
+            buffer.LoadText(watch.bytes);  // untouched since it was read: no read needed
             Ended(path, true);
-            return true;
+            return LoadOutcome::Settled;
+        }
+        std::string bytes;
+        try {
+            bytes = store_.Read(path);
         } catch (const FileStoreError& error) {
             if (error.Missing()) {
                 Ended(path, true);
-                return false;
+                return LoadOutcome::Missing;
             }
             reason = error.what();
+            continue;
         }
+        Ended(path, true);
+        if (watch.known && bytes == watch.bytes) {
+            watch.identityConfirmed = id && id == watch.identity;
+            watch.identity = id;
+            watch.pending.reset();
+        } else if (Settles(watch, bytes, id, rule)) {
+            Take(watch, std::move(bytes), id);
+        } else {
+            return LoadOutcome::Unsettled;
+        }
+        buffer.Clear();
+        buffer.LoadText(watch.bytes);
+        return LoadOutcome::Settled;
     }
     Ended(path, false);
     throw BrineError("Cannot open file " + path + " (" + reason + ")");
 }
 
+void FileAccess::LoadSettledWaiting(LineBuffer& buffer, const std::string& path,
+                                    const SettleRule& rule, std::chrono::milliseconds longest) {
+    constexpr std::chrono::milliseconds kStep{50};
+    for (std::chrono::milliseconds waited{0};; waited += kStep) {
+        switch (LoadSettled(buffer, path, rule)) {
+            case LoadOutcome::Settled:
+                return;
+            case LoadOutcome::Missing:
+                throw BrineError("Cannot open file " + path + " (No such file or directory)");
+            case LoadOutcome::Unsettled:
+                if (waited >= longest) {
+                    throw BrineError("Cannot open file " + path + " (the file is being written)");
+                }
+                pause_(kStep);
+        }
+    }
+}
+
 bool FileAccess::Unchanged(const LineBuffer& buffer, const std::string& path) const {
-    const auto last = lastSeen_.find(path);
-    return last != lastSeen_.end() && buffer.TextEquals(last->second);
+    const auto watch = watches_.find(path);
+    return watch != watches_.end() && watch->second.known && buffer.TextEquals(watch->second.bytes);
 }
 
 void FileAccess::SaveWithRetry(const LineBuffer& buffer, const std::string& path) {
@@ -100,7 +147,7 @@ void FileAccess::SaveWithRetry(const LineBuffer& buffer, const std::string& path
         PauseBefore(attempt);
         try {
             store_.Replace(path, bytes);
-            lastSeen_[path] = std::move(bytes);
+            Take(watches_[path], std::move(bytes), store_.Identity(path));
             Ended(path, true);
             return;
         } catch (const FileStoreError& error) {
@@ -109,6 +156,25 @@ void FileAccess::SaveWithRetry(const LineBuffer& buffer, const std::string& path
     }
     Ended(path, false);
     throw BrineError("Cannot create file " + path + " (" + reason + ")");
+}
+
+// The file is read once more just before the save: what another program wrote since the
+// content was taken is never saved over. (Between that read and the rename a writer can still
+// slip in; the window is microseconds wide.)
+bool FileAccess::SaveOverTaken(const LineBuffer& buffer, const std::string& path) {
+    const auto watch = watches_.find(path);
+    if (watch != watches_.end() && watch->second.known) {
+        try {
+            if (store_.Read(path) != watch->second.bytes) {
+                watch->second.identityConfirmed = false;
+                return false;
+            }
+        } catch (const FileStoreError&) {
+            // Unreadable now: the save below reports what is wrong.
+        }
+    }
+    SaveWithRetry(buffer, path);
+    return true;
 }
 
 void SleepFor(std::chrono::milliseconds duration) {

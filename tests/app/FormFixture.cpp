@@ -42,8 +42,11 @@ std::string FormFixture::ReadFile(const std::string& name) const {
     return bytes.str();
 }
 
+// Dated an hour back, as a file written before this moment would be: the tool takes it over
+// at once instead of waiting for it to hold still.
 void FormFixture::WriteFile(const std::string& name, const std::string& bytes) const {
     std::ofstream(dir / name, std::ios::binary) << bytes;
+    fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
 }
 
 std::string FormFixture::DataValue(const std::string& marker) const {

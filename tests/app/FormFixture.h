@@ -27,6 +27,7 @@ class FormFixture : public testing::Test {
     // start-up sequence.
     void Open();
     std::string ReadFile(const std::string& name) const;
+    // Writes a file as another program did a while ago.
     void WriteFile(const std::string& name, const std::string& bytes) const;
     // The line after `marker` in KeelData.txt.
     std::string DataValue(const std::string& marker) const;

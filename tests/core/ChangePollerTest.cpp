@@ -167,5 +167,45 @@ TEST(ChangePoller, TheStoredTallyComesBackAfterARestart) {
     EXPECT_EQ(second.State().HomeLog, ":HMHT::RM01::RM02:");
 }
 
+// Another program truncates the data file, writes its first lines, pauses, and writes the
+// rest. Meanwhile the player records an own event: it is kept, and saved over the finished
+// file; the half-written file is never taken over nor saved back.
+TEST(ChangePoller, AnOwnEventDuringAnOutsideWriteIsKeptAndSavedOnceTheFileSettles) {
+    using std::chrono::milliseconds;
+    Harness h;
+    h.Start();
+    h.tool.Image7MouseUp();
+    h.tool.Image7MouseUp();
+    const std::string whole = h.Data();
+    std::string edited = whole;  // the other program's change: option 4 on
+    const std::size_t options = edited.find("==TallyOptions==\r\n") + 18;
+    edited.replace(options + 9, 1, "+");
+    const std::string half = whole.substr(0, whole.find("==HomeDmg==\r\n") + 13);
+
+    h.WriteDataNow(half);
+    h.tool.Image9MouseUp();  // own rock while the file is cut short
+    EXPECT_EQ(h.Data(), half);
+    for (int tick = 0; tick < 3; ++tick) {
+        h.Wait(milliseconds(400));
+        h.tool.Timer1Timer();
+        EXPECT_EQ(h.Data(), half);
+    }
+    EXPECT_EQ(h.State().HomeLog, ":HMHT::HMHT::HMRK:");
+
+    h.WriteDataNow(edited);  // the rest, 1.2 s later
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.Data(), edited);  // not yet settled
+    h.Wait(milliseconds(300));
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.DataValue("==HDRepair=="), ":HMHT::HMHT::HMRK:");
+    EXPECT_EQ(h.DataValue("==HomeDmg=="), "5000000");
+    EXPECT_TRUE(h.State().Options[3]);  // the outside edit is taken over too
+    EXPECT_EQ(h.DataValue("==TallyOptions=="), "+");
+    h.Wait(milliseconds(1000));
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.State().HomeLog, ":HMHT::HMHT::HMRK:");
+    EXPECT_TRUE(h.State().Options[3]);
+}
+
 }  // namespace
 }  // namespace brine

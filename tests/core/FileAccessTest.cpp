@@ -14,8 +14,26 @@ using test::MemoryFileStore;
 struct FileAccessFixture : testing::Test {
     MemoryFileStore store;
     std::vector<milliseconds> pauses;
-    FileAccess files{store, RetryPolicy{}, [this](milliseconds d) { pauses.push_back(d); }};
+    std::chrono::system_clock::time_point now{std::chrono::hours(24 * 365 * 50)};
+    FileAccess files{store, RetryPolicy{},
+                     [this](milliseconds d) {
+                         pauses.push_back(d);
+                         now += d;
+                     },
+                     [this] { return now; }};
     LineBuffer buffer;
+    // Whole content settles after 250 ms; content without a final line break after 5 s.
+    SettleRule rule = [](std::string_view bytes) {
+        return bytes.ends_with('\n') ? milliseconds(250) : milliseconds(5000);
+    };
+
+    // Another program writes the file at this moment.
+    void WriteNow(const std::string& bytes) {
+        store.files["/w/f"] = bytes;
+        store.changedNs["/w/f"] =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+    }
+    LoadOutcome Load() { return files.LoadSettled(buffer, "/w/f", rule); }
 };
 
 TEST_F(FileAccessFixture, PlainLoadFailsWithThePath) {
@@ -42,12 +60,11 @@ TEST_P(Retries, LoadPausesLongerEachTimeWithinTheBound) {
     store.files["/w/f"] = "a\r\n";
     store.failingReads = c.failures;
     if (c.succeeds) {
-        files.LoadWithRetry(buffer, "/w/f");
+        EXPECT_EQ(Load(), LoadOutcome::Settled);
         EXPECT_EQ(buffer.Line(0), "a");
     } else {
-        EXPECT_THROW(files.LoadWithRetry(buffer, "/w/f"), BrineError);
+        EXPECT_THROW(Load(), BrineError);
     }
-    std::erase(pauses, milliseconds(1));  // the settling pause before a confirming read
     EXPECT_EQ(pauses, c.pauses);
 }
 
@@ -85,39 +102,99 @@ INSTANTIATE_TEST_SUITE_P(
                   {milliseconds(10), milliseconds(20), milliseconds(40), milliseconds(80)}}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(FileAccessFixture, AFileReadWhileBeingWrittenIsReadAgain) {
-    // Another program rewrites the file between our two reads of new content.
-    int call = 0;
-    store.files["/w/f"] = "whole\r\n";
-    store.beforeRead = [&](const std::string&) {
-        if (++call == 1) {
-            store.files["/w/f"] = "ha";  // torn: the first read sees half
-        } else {
-            store.files["/w/f"] = "whole\r\n";
+// How another program's writing looks to the polls: (time in ms, what the file holds then,
+// or "" for no change; the outcome of a poll at that time).
+struct Moment {
+    int at;
+    std::string written;
+    LoadOutcome outcome;
+};
+
+struct WriterCase {
+    const char* name;
+    std::vector<Moment> moments;
+};
+
+class Writers : public FileAccessFixture, public testing::WithParamInterface<WriterCase> {};
+
+TEST_P(Writers, NewContentIsTakenOnlyOnceItHoldsStill) {
+    store.files["/w/f"] = "old\r\n";
+    ASSERT_EQ(Load(), LoadOutcome::Settled);  // written long ago
+    const auto start = now;
+    for (const Moment& m : GetParam().moments) {
+        now = start + milliseconds(m.at);
+        if (!m.written.empty()) {
+            WriteNow(m.written);
         }
-    };
-    files.LoadWithRetry(buffer, "/w/f");
-    EXPECT_EQ(buffer.Text(), "whole\r\n");
-    // settle, retry after the torn read, settle again
-    EXPECT_EQ(pauses,
-              (std::vector<milliseconds>{milliseconds(1), milliseconds(10), milliseconds(1)}));
+        buffer.Clear();
+        buffer.Append("untouched");
+        EXPECT_EQ(Load(), m.outcome) << "at " << m.at << " ms";
+        if (m.outcome == LoadOutcome::Settled) {
+            EXPECT_EQ(buffer.Text(), store.files["/w/f"]) << "at " << m.at << " ms";
+        } else {
+            EXPECT_EQ(buffer.Text(), "untouched\r\n") << "at " << m.at << " ms";
+        }
+    }
 }
 
-TEST_F(FileAccessFixture, UnchangedContentIsReadOnce) {
+using L = LoadOutcome;
+INSTANTIATE_TEST_SUITE_P(
+    Settle, Writers,
+    testing::Values(
+        WriterCase{"held_still_by_reads",
+                   {{0, "new\r\n", L::Unsettled}, {100, "", L::Unsettled}, {250, "", L::Settled}}},
+        WriterCase{"still_by_its_change_time",
+                   {{0, "new\r\n", L::Unsettled}, {300, "", L::Settled}}},
+        WriterCase{"line_by_line_every_3_ms",
+                   {{0, "a\r\n", L::Unsettled},
+                    {3, "a\r\nb\r\n", L::Unsettled},
+                    {6, "a\r\nb\r\nc\r\n", L::Unsettled},
+                    {200, "", L::Unsettled},
+                    {256, "", L::Settled}}},
+        WriterCase{
+            "two_writes_8_ms_apart",
+            {{0, "ne\r\n", L::Unsettled}, {8, "new\r\n", L::Unsettled}, {258, "", L::Settled}}},
+        WriterCase{"cut_short_then_a_long_pause",
+                   {{0, "half", L::Unsettled},
+                    {1000, "", L::Unsettled},
+                    {1500, "half and the rest\r\n", L::Unsettled},
+                    {1750, "", L::Settled}}},
+        WriterCase{"cut_short_for_good", {{0, "half", L::Unsettled}, {5000, "", L::Settled}}},
+        WriterCase{"written_back_as_it_was", {{0, "old\r\n", L::Settled}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Once a second read has confirmed the content and the file's identity, an untouched file is
+// not read again; any change to it is.
+TEST_F(FileAccessFixture, AnUntouchedFileIsNotReadAgain) {
     store.files["/w/f"] = "same\r\n";
-    files.LoadWithRetry(buffer, "/w/f");
-    const int readsAfterFirst = store.reads;
-    files.LoadWithRetry(buffer, "/w/f");
-    EXPECT_EQ(readsAfterFirst, 2);
-    EXPECT_EQ(store.reads, 3);
+    ASSERT_EQ(Load(), LoadOutcome::Settled);
+    ASSERT_EQ(Load(), LoadOutcome::Settled);  // the confirming read
+    const int reads = store.reads;
+    for (int poll = 0; poll < 5; ++poll) {
+        ASSERT_EQ(Load(), LoadOutcome::Settled);
+        EXPECT_EQ(buffer.Text(), "same\r\n");
+    }
+    EXPECT_EQ(store.reads, reads);
+    store.files["/w/f"] = "other\r\n";
+    EXPECT_EQ(Load(), LoadOutcome::Settled);
+    EXPECT_EQ(buffer.Text(), "other\r\n");
+    EXPECT_EQ(store.reads, reads + 1);
 }
 
-TEST_F(FileAccessFixture, AnEmptyFileIsTakenOnlyWhenItStaysEmpty) {
-    store.files["/w/f"] = "";
-    files.LoadWithRetry(buffer, "/w/f");
-    EXPECT_EQ(buffer.Count(), 0);
-    EXPECT_EQ(pauses,
-              (std::vector<milliseconds>{milliseconds(1), milliseconds(10), milliseconds(1)}));
+TEST_F(FileAccessFixture, ASaveNeverLandsOnContentWrittenSinceItWasTaken) {
+    store.files["/w/f"] = "taken\r\n";
+    ASSERT_EQ(Load(), LoadOutcome::Settled);
+    buffer.Clear();
+    buffer.Append("mine");
+    WriteNow("theirs\r\n");
+    EXPECT_FALSE(files.SaveOverTaken(buffer, "/w/f"));
+    EXPECT_EQ(store.files["/w/f"], "theirs\r\n");
+    now += milliseconds(300);
+    ASSERT_EQ(Load(), LoadOutcome::Settled);
+    buffer.Clear();
+    buffer.Append("mine");
+    EXPECT_TRUE(files.SaveOverTaken(buffer, "/w/f"));
+    EXPECT_EQ(store.files["/w/f"], "mine\r\n");
 }
 
 // A fault that lasts costs one try per call, without pauses, until a call succeeds; then the

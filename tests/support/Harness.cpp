@@ -58,6 +58,12 @@ Harness::Harness(const std::vector<VesselRow>& fleet) {
     tool.FormCreate("/w");
 }
 
+void Harness::WriteDataNow(const std::string& bytes) {
+    files.files[kData] = bytes;
+    files.changedNs[kData] =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+}
+
 std::string Harness::DataValue(const std::string& marker) const {
     LineBuffer buffer;
     buffer.LoadText(files.files.at(kData));

@@ -44,7 +44,14 @@ struct Harness {
     MemoryFileStore files;
     MemoryForm form{&files};
     std::vector<std::chrono::milliseconds> pauses;
-    Brinecount tool{form, files, [this](std::chrono::milliseconds d) { pauses.push_back(d); }};
+    // The wall clock the tool sees: it moves only with the tool's pauses and Wait.
+    std::chrono::system_clock::time_point now{std::chrono::hours(24 * 365 * 50)};
+    Brinecount tool{form, files,
+                    [this](std::chrono::milliseconds d) {
+                        pauses.push_back(d);
+                        now += d;
+                    },
+                    RetryPolicy{}, [this] { return now; }};
 
     explicit Harness(const std::vector<VesselRow>& fleet = StandardFleet());
 
@@ -59,6 +66,10 @@ struct Harness {
     void ChooseOwn(const std::string& name);
     void ChooseEnemy(const std::string& name);
     void SetOptions(const std::string& tenSigns);
+    // Lets time pass, as between two timer ticks.
+    void Wait(std::chrono::milliseconds duration) { now += duration; }
+    // Another program writes the data file now (not long ago, as plain writes count).
+    void WriteDataNow(const std::string& bytes);
 };
 
 }  // namespace brine::test

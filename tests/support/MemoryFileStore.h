@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "io/FileStore.h"
@@ -18,6 +19,9 @@ class MemoryFileStore : public FileStore {
     int writes = 0;
     // Called before each read: lets a test play another program writing meanwhile.
     std::function<void(const std::string& path)> beforeRead;
+    // The change time of each file in nanoseconds of the wall clock; 0 (long ago) unless a
+    // test sets it, so content a test writes counts as settled unless it says otherwise.
+    std::map<std::string, std::int64_t> changedNs;
 
     bool Exists(const std::string& path) const override { return files.count(path) > 0; }
 
@@ -36,6 +40,18 @@ class MemoryFileStore : public FileStore {
             throw FileStoreError("No such file or directory", true);
         }
         return file->second;
+    }
+
+    // The content stands in for the inode, so that any change changes the identity.
+    std::optional<FileIdentity> Identity(const std::string& path) const override {
+        const auto file = files.find(path);
+        if (file == files.end()) {
+            return std::nullopt;
+        }
+        const auto changed = changedNs.find(path);
+        const std::int64_t ns = changed == changedNs.end() ? 0 : changed->second;
+        return FileIdentity{0, std::hash<std::string>{}(file->second),
+                            static_cast<std::int64_t>(file->second.size()), ns, ns};
     }
 
     void Replace(const std::string& path, std::string_view bytes) override {
