@@ -1,5 +1,6 @@
 #include "io/FileAccess.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "io/BrineError.h"
@@ -12,6 +13,19 @@ std::chrono::system_clock::time_point FromNs(std::int64_t ns) {
     return std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(
             std::chrono::nanoseconds(ns)));
+}
+
+// Every line costs the buffer a few dozen bytes whatever its length: a file of nothing but line
+// breaks would take 45 bytes of memory per byte. No file the tool reads has near this many.
+constexpr std::size_t kMostLineBreaks = 50000;
+
+// Throws the reason a file's content is refused, if it is.
+void CheckLineCount(std::string_view bytes) {
+    const auto breaks = static_cast<std::size_t>(
+        std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }));
+    if (breaks > kMostLineBreaks) {
+        throw FileStoreError("more than 50000 line breaks, the most Brinecount reads");
+    }
 }
 
 }  // namespace
@@ -41,8 +55,10 @@ void FileAccess::Load(LineBuffer& buffer, const std::string& path) {
     std::string bytes;
     try {
         bytes = store_.Read(path);
-    } catch (const FileStoreError&) {
-        throw BrineError("Cannot open file " + path);
+        CheckLineCount(bytes);
+    } catch (const FileStoreError& error) {
+        throw BrineError("Cannot open file " + path +
+                         (error.Missing() ? "" : " (" + std::string(error.what()) + ")"));
     }
     buffer.LoadText(bytes);
 }
@@ -90,6 +106,7 @@ LoadOutcome FileAccess::LoadSettled(LineBuffer& buffer, const std::string& path,
         std::string bytes;
         try {
             bytes = store_.Read(path);
+            CheckLineCount(bytes);
         } catch (const FileStoreError& error) {
             if (error.Missing()) {
                 Ended(path, true);

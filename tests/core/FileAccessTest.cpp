@@ -197,6 +197,21 @@ TEST_F(FileAccessFixture, ASaveNeverLandsOnContentWrittenSinceItWasTaken) {
     EXPECT_EQ(store.files["/w/f"], "mine\r\n");
 }
 
+TEST_F(FileAccessFixture, AFileOfTooManyLinesIsRefused) {
+    store.files["/w/f"] = std::string(50000, '\r');
+    EXPECT_EQ(Load(), LoadOutcome::Settled);
+    store.files["/w/f"] = std::string(50001, '\n');
+    try {
+        Load();
+        FAIL() << "no error";
+    } catch (const BrineError& error) {
+        EXPECT_STREQ(
+            error.what(),
+            "Cannot open file /w/f (more than 50000 line breaks, the most Brinecount reads)");
+    }
+    EXPECT_THROW(files.Load(buffer, "/w/f"), BrineError);
+}
+
 // A fault that lasts costs one try per call, without pauses, until a call succeeds; then the
 // full bound applies again.
 TEST_F(FileAccessFixture, ALastingFaultIsTriedOnceACallUntilItClears) {
