@@ -37,7 +37,7 @@ constexpr std::string_view kCreatedLines[] = {
 
 std::chrono::milliseconds DataFile::SettleFor(std::string_view bytes) {
     constexpr std::chrono::milliseconds kWhole{250};
-    constexpr std::chrono::milliseconds kCutShort{5000};
+    constexpr std::chrono::milliseconds kCutShort{2000};
     LineBuffer lines;
     lines.LoadText(bytes);
     for (const std::string_view marker :

@@ -42,7 +42,7 @@ class DataFile {
     // Loads the file into the shared buffer; false when there is no file.
     // The file's settled content into the shared buffer (see FileAccess::LoadSettled). A
     // data file without all five sections (as a writer that truncated it leaves it for a
-    // moment) must hold still far longer than a whole one before it is taken.
+    // moment) must hold still for 2 s, a whole one for 250 ms, before it is taken.
     LoadOutcome LoadIfPresent() { return files_.LoadSettled(buffer_, Path(), SettleFor); }
     static std::chrono::milliseconds SettleFor(std::string_view bytes);
 
