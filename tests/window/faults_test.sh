@@ -101,6 +101,34 @@ check "still running" "$(app_alive)" "alive"
 dismiss_box
 check "still running after the box" "$(app_alive)" "alive"
 stop_app
+# A data file the user may write, in the folder that refuses new files: saved in place.
+chown nobody "$readonly_dir/KeelData.txt"
+inode=$(stat -c %i "$readonly_dir/KeelData.txt")
+start_in "$readonly_dir" "${as_nobody[@]}"
+click_at 77 42
+check_soon "a writable file in a read-only folder is saved in place" "7000000" data_value_in "$readonly_dir"
+check "no error box" "$(box_state)" "closed"
+check "the same file" "$(stat -c %i "$readonly_dir/KeelData.txt")" "$inode"
+stop_app
 rm -rf "$readonly_dir"
+
+echo "== a read-only data file in a folder the user may write"
+open_dir=$(mktemp -d /tmp/brinecount-open.XXXXXX)
+cp -r "$sample"/. "$open_dir"/
+printf '==HomeVessel==\r\nSloop\r\n==HomeDmg==\r\n5000000\r\n==HDRepair==\r\n:HMHT:\r\n' >"$open_dir/KeelData.txt"
+touch -d '1 hour ago' "$open_dir/KeelData.txt"
+chmod 0444 "$open_dir/KeelData.txt"
+chmod -R a+rX "$open_dir"
+chmod 0777 "$open_dir"
+before=$(stat -c '%i %U %a' "$open_dir/KeelData.txt") content=$(md5sum <"$open_dir/KeelData.txt")
+start_in "$open_dir" "${as_nobody[@]}"
+click_at 77 42
+check_soon "saving a read-only file is reported" "open" box_state
+check "the file is not replaced" "$(stat -c '%i %U %a' "$open_dir/KeelData.txt")" "$before"
+check "nor changed" "$(md5sum <"$open_dir/KeelData.txt")" "$content"
+dismiss_box
+check "still running" "$(app_alive)" "alive"
+stop_app
+rm -rf "$open_dir"
 
 exit $failures

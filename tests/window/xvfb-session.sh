@@ -47,7 +47,7 @@ start_in() {
         app_pid=$!
         window=""
         for _ in $(seq 100); do
-            window=$(xdotool search --name '^Brinecount$' 2>/dev/null | head -n 1 || true)
+            window=$(xdotool search --onlyvisible --name '^Brinecount$' 2>/dev/null | head -n 1 || true)
             [ -n "$window" ] && break
             kill -0 "$app_pid" 2>/dev/null || break
             sleep 0.1
