@@ -55,6 +55,34 @@ void PollUnchanged(benchmark::State& state) {
 }
 BENCHMARK(PollUnchanged);
 
+// The same poll with the own log grown so that the data file has about the given size, up to
+// the largest file the tool reads: an unchanged file costs a look at its identity, whatever
+// its size.
+void PollUnchangedBySize(benchmark::State& state) {
+    Folder folder;
+    {
+        Tool first(folder);
+        std::string log;
+        while (log.size() + 400 < static_cast<std::size_t>(state.range(0))) {
+            log += ":HMHT:";
+        }
+        first.tool.MutableState().HomeLog = log;
+        first.tool.Image12MouseUp();  // a reset writes the file; then the long log
+        std::ifstream in(folder.Data(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text.replace(text.rfind("==HDRepair==\r\n") + 14, std::string::npos, log + "\r\n");
+        std::ofstream(folder.Data(), std::ios::binary) << text;
+        fs::last_write_time(folder.Data(),
+                            fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    Tool started(folder);
+    for (auto _ : state) {
+        started.tool.Label4DblClick();
+    }
+    state.counters["file_bytes"] = static_cast<double>(fs::file_size(folder.Data()));
+}
+BENCHMARK(PollUnchangedBySize)->Arg(1 << 10)->Arg(60 << 10)->Arg(1000 << 10);
+
 void BareLoadAndSave(benchmark::State& state) {
     Folder folder;
     Tool started(folder);

@@ -28,6 +28,15 @@ void CheckLineCount(std::string_view bytes) {
     }
 }
 
+// The shared buffer often still holds the file from the last poll; parsing it again would cost
+// far more than seeing that it is the same.
+void Fill(LineBuffer& buffer, std::string_view bytes) {
+    if (!buffer.TextEquals(bytes)) {
+        buffer.Clear();
+        buffer.LoadText(bytes);
+    }
+}
+
 }  // namespace
 
 FileAccess::FileAccess(FileStore& store, RetryPolicy policy, Pause pause, Clock clock)
@@ -98,8 +107,7 @@ LoadOutcome FileAccess::LoadSettled(LineBuffer& buffer, const std::string& path,
         PauseBefore(attempt);
         const std::optional<FileIdentity> id = store_.Identity(path);
         if (watch.known && watch.identityConfirmed && id && id == watch.identity) {
-            buffer.Clear();
-            buffer.LoadText(watch.bytes);  // untouched since it was read: no read needed
+            Fill(buffer, watch.bytes);  // untouched since it was read: no read needed
             Ended(path, true);
             return LoadOutcome::Settled;
         }
@@ -125,8 +133,7 @@ LoadOutcome FileAccess::LoadSettled(LineBuffer& buffer, const std::string& path,
         } else {
             return LoadOutcome::Unsettled;
         }
-        buffer.Clear();
-        buffer.LoadText(watch.bytes);
+        Fill(buffer, watch.bytes);
         return LoadOutcome::Settled;
     }
     Ended(path, false);

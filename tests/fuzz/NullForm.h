@@ -15,7 +15,7 @@ class NullForm : public FormControls {
   public:
     std::vector<std::string> entries;
     int count = 0;
-    int position = -1;
+    std::array<int, 2> positions{-1, -1};  // the own list, the enemy list
     std::array<std::string, 4> captions{"00.0", "00.0", "SF:00.0", "SF:00.0"};
 
     void SetCaption(LabelId label, const std::string& text) override {
@@ -38,8 +38,8 @@ class NullForm : public FormControls {
         if (list == ListId::ComboBox1) {
             entries.clear();
             count = 0;
-            position = -1;
         }
+        positions[static_cast<std::size_t>(list)] = -1;
     }
     void AppendToList(ListId list, const std::string& entry) override {
         if (list == ListId::ComboBox1) {
@@ -56,9 +56,14 @@ class NullForm : public FormControls {
         }
         return -1;
     }
-    int ListPosition(ListId) const override { return position; }
-    void SetListPosition(ListId, int p) override { position = p >= 0 && p < count ? p : -1; }
-    std::string ListText(ListId) const override {
+    int ListPosition(ListId list) const override {
+        return positions[static_cast<std::size_t>(list)];
+    }
+    void SetListPosition(ListId list, int p) override {
+        positions[static_cast<std::size_t>(list)] = p >= 0 && p < count ? p : -1;
+    }
+    std::string ListText(ListId list) const override {
+        const int position = ListPosition(list);
         return position < 0 ? std::string() : entries[static_cast<std::size_t>(position)];
     }
 };
