@@ -61,8 +61,26 @@ awk -v ns=$((after - before)) -v s="$idle_seconds" \
 awk -v ns=$((bare_after - bare_before)) -v s="$idle_seconds" \
     'BEGIN { printf "bare window reading the file every second: %.4f %% (%.2f ms)\n", 100 * ns / 1e9 / s, ns / 1e6 }'
 
-echo "== click to the first changed pixel of the home gauge (200 clicks, XTest and XGetImage, Xvfb)"
+echo "== peak memory against the data file's size (own log grown to the size; the limit is 1 MiB)"
 stop_app
+for size in 1024 61440 1048000; do
+    python3 - "$work/KeelData.txt" "$size" <<'GROW'
+import sys
+path, size = sys.argv[1], int(sys.argv[2])
+head = b"\r\n".join([b"==HomeVessel==", b"Sloop", b"==Message==", b"", b"==TallyOptions==",
+                      b"+", b"-", b"+", b"-", b"-", b"-", b"-", b"+", b"-", b"-",
+                      b"==HomeDmg==", b"0", b"==HDRepair==", b""])
+open(path, "wb").write(head + b":HMHT:" * max(0, (size - len(head) - 2) // 6) + b"\r\n")
+GROW
+    touch -d '1 hour ago' "$work/KeelData.txt"
+    start_app "$build/brinecount"
+    sleep 2
+    printf "data file %8d bytes   peak memory %6d KiB\n" "$(stat -c %s "$work/KeelData.txt")" \
+        "$(awk '/VmHWM/ { print $2 }' /proc/"$app_pid"/status)"
+    stop_app
+done
+
+echo "== click to the first changed pixel of the home gauge (200 clicks, XTest and XGetImage, Xvfb)"
 rm -f "$work/KeelData.txt"
 start_app "$build/brinecount"
 printf "plain                          "
