@@ -104,19 +104,32 @@ void WriteAll(int fd, std::string_view bytes) {
     }
 }
 
-// Not atomic: a reader may meet the file half-written, which a folder without room for a
-// temporary file leaves as the only way to save.
-void WriteInPlace(const std::string& target, std::string_view bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+// Opens without waiting (a pipe would wait for its other end) and takes regular files only.
+// The descriptor is closed again when this fails.
+int OpenRegular(const std::string& path, int flags, struct stat& info) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         Fail();
     }
-    Descriptor file(fd);
-    struct stat info {};
     if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
         Fail();
     }
-    CheckRegular(info);
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        CheckRegular(info);
+    }
+    return fd;
+}
+
+// Not atomic: a reader may meet the file half-written, which a folder without room for a
+// temporary file leaves as the only way to save.
+void WriteInPlace(const std::string& target, std::string_view bytes) {
+    struct stat info {};
+    const int fd = OpenRegular(target, O_WRONLY, info);
+    Descriptor file(fd);
     WriteAll(fd, bytes);
     if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fdatasync(fd) != 0) {
         Fail();
@@ -137,17 +150,9 @@ bool PosixFileStore::Exists(const std::string& path) const {
 }
 
 std::string PosixFileStore::Read(const std::string& path) const {
-    // Without O_NONBLOCK, opening a pipe waits for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        Fail();
-    }
-    Descriptor file(fd);
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        Fail();
-    }
-    CheckRegular(info);
+    const int fd = OpenRegular(path, O_RDONLY, info);
+    Descriptor file(fd);
     if (info.st_size > kLargestFileBytes) {
         throw FileStoreError(kTooLarge);
     }
