@@ -2,13 +2,13 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test sanitize format format-check clean
+.PHONY: setup build run test sanitize build-types format format-check clean
 
 setup:
 	@scripts/setup.sh
 
 build: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINECOUNT_WERROR=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Opens the tool in a sample working folder under the build tree, so running never dirties the sources.
@@ -22,10 +22,21 @@ test: build
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: setup
-	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRINECOUNT_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRINECOUNT_SANITIZE=ON \
+		-DBRINECOUNT_WERROR=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		ctest --output-on-failure -j $(JOBS)
+
+# The program in every build type with both compilers, warnings as errors: each builds clean.
+build-types: setup
+	@set -e; for compiler in g++ clang++; do for type in Debug Release RelWithDebInfo MinSizeRel; do \
+		echo "== $$compiler $$type"; \
+		cmake -S . -B build-types/$$compiler-$$type -G Ninja -DCMAKE_BUILD_TYPE=$$type \
+			-DCMAKE_CXX_COMPILER=$$compiler -DBRINECOUNT_TESTS=OFF -DBRINECOUNT_WERROR=ON >/dev/null; \
+		cmake --build build-types/$$compiler-$$type --target brinecount -j $(JOBS) \
+			>build-types/$$compiler-$$type.log 2>&1 || { cat build-types/$$compiler-$$type.log; exit 1; }; \
+	done; done
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
@@ -34,4 +45,4 @@ format-check:
 	@clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf $(BUILD) build-asan
+	@rm -rf $(BUILD) build-asan build-types

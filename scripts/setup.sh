@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xdotool x11-utils imagemagick fonts-liberation openbox
-    libx11-dev libxtst-dev strace python3
+    libx11-dev libxtst-dev strace python3 xclip
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTimer>
 
@@ -440,6 +442,15 @@ void TForm10::SetListPosition(ListId list, int position) {
 std::string TForm10::ListText(ListId list) const {
     const QComboBox* box = List(list);
     return EntryBytes(box, box->currentIndex());
+}
+
+// On X11 both the clipboard (Ctrl+V) and the primary selection (middle click).
+void TForm10::OfferText(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(Shown(text), QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) {
+        clipboard->setText(Shown(text), QClipboard::Selection);
+    }
 }
 
 // Paints what changed at once and hands it to the display, so a slow disk never holds back

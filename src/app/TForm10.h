@@ -91,6 +91,7 @@ class TForm10 : public QWidget, public FormControls {
     void SetListPosition(ListId list, int position) override;
     std::string ListText(ListId list) const override;
     void Present() override;
+    void OfferText(const std::string& text) override;
 
     PictureBox* Picture(PictureId id) const { return pictures_[Index(id)]; }
     CaptionLabel* Label(LabelId id) const { return labels_[static_cast<std::size_t>(id)]; }

@@ -4,13 +4,20 @@
 
 namespace brine {
 
+// Appended piece by piece: chained operator+ trips g++ 12's -Wrestrict at -O3 (a false
+// warning that would break optimised builds under -Werror).
 std::string TenthsText(Extended q) {
+    std::string text;
     if (q < 0) {
-        return "-" + TenthsText(-q);
+        text.push_back('-');  // then the magnitude's text
+        q = -q;
     }
     const std::int64_t whole = Truncate(q);
     const std::int64_t tenth = Truncate(Multiply(q - std::trunc(q), 10));
-    return std::to_string(whole) + "." + std::to_string(tenth);
+    text += std::to_string(whole);
+    text += '.';
+    text += std::to_string(tenth);
+    return text;
 }
 
 void Readouts::RefreshReadout(LabelId label, Extended damage, Extended ballDamage, Extended maximum,

@@ -77,6 +77,9 @@ class FormControls {
     // Puts what the controls now hold on the screen at once. Called before a step that may
     // take long, such as a save, so that what the player sees never waits for the disk.
     virtual void Present() {}
+
+    // Puts a text where the player can paste it (the clipboard); nothing where there is none.
+    virtual void OfferText(const std::string&) {}
 };
 
 }  // namespace brine

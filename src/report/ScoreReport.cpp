@@ -13,6 +13,8 @@ void ScoreReport::Image6MouseUp() {
     buffer_.Clear();
     buffer_.Append(message);
     files_.SaveWithRetry(buffer_, PathIn(state_.WorkDir, std::string(kMessageFileName)));
+    // Ready to paste into the chat, once the file holds it.
+    form_.OfferText(message);
 }
 
 }  // namespace brine

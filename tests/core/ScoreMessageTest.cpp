@@ -121,6 +121,12 @@ TEST(ScoreReport, WritesOneLineWithCrLfAndClampsFirst) {
     h.tool.Label4DblClick();
     h.tool.Image6MouseUp();
     EXPECT_EQ(h.files.files[test::Harness::kMessage], "/vessel  : \r\n");
+    // The same line goes to the clipboard, without its line break, once the file holds it.
+    EXPECT_EQ(h.form.offered,
+              (std::vector<std::string>{"/vessel < Us > Max : 0.0 < Them >", "/vessel  : "}));
+    h.files.failingWrites = 100;
+    EXPECT_ANY_THROW(h.tool.Image6MouseUp());
+    EXPECT_EQ(h.form.offered.size(), 2u);  // a report the file did not take is not offered
 }
 
 }  // namespace

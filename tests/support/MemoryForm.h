@@ -48,6 +48,7 @@ class MemoryForm : public FormControls {
     std::array<std::vector<std::string>, 2> lists;
     std::array<int, 2> positions{0, 0};
     int copies = 0;
+    std::vector<std::string> offered;  // texts put on the clipboard
     // Called when the logic asks for what the controls hold to be shown at once.
     std::function<void()> onPresent;
 
@@ -65,6 +66,7 @@ class MemoryForm : public FormControls {
     int ListPosition(ListId list) const override;
     void SetListPosition(ListId list, int position) override;
     std::string ListText(ListId list) const override;
+    void OfferText(const std::string& text) override { offered.push_back(text); }
     void Present() override {
         if (onPresent) {
             onPresent();

@@ -50,6 +50,10 @@ check "enemy repair undoes the hit" "$(score)" "/vessel < Us > 1.5 : 0.0 < Them 
 click_at 135 57
 sleep 0.3
 check "enemy rock" "$(score)" "/vessel < Us > 1.5 : 0.5 < Them >"
+check "the report is on the clipboard" "$(timeout 5 xclip -o -selection clipboard)" \
+    "/vessel < Us > 1.5 : 0.5 < Them >"
+check "and in the primary selection" "$(timeout 5 xclip -o -selection primary)" \
+    "/vessel < Us > 1.5 : 0.5 < Them >"
 
 # Fight modes: rumble rows, then blocks again.
 click_at 137 7
