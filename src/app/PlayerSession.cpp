@@ -1,6 +1,8 @@
 #include "app/PlayerSession.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <iostream>
 
 #include "app/HotkeyDialog.h"
@@ -12,9 +14,32 @@ PlayerSession::PlayerSession(TForm10& form, PlayerSettings& settings)
     form_.SetMenuFiller([this](QMenu& menu) {
         menu.addAction(QStringLiteral("Hotkeys..."), [this] { EditHotkeys(); });
     });
+    RestorePosition();
+    // Saved a moment after the window stops moving, so a kill loses nothing and a drag
+    // writes once.
+    positionSave_.setSingleShot(true);
+    positionSave_.setInterval(500);
+    QObject::connect(&positionSave_, &QTimer::timeout, this,
+                     [this] { settings_.SetPosition(form_.pos()); });
+    form_.installEventFilter(this);
+}
+
+void PlayerSession::RestorePosition() {
+    const std::optional<QPoint> position = settings_.Position();
+    if (position && QGuiApplication::screenAt(*position + QPoint(16, 16)) != nullptr) {
+        form_.move(*position);
+    }
+}
+
+bool PlayerSession::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &form_ && event->type() == QEvent::Move && form_.isVisible()) {
+        positionSave_.start();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 PlayerSession::~PlayerSession() {
+    form_.removeEventFilter(this);
     form_.SetMenuFiller(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,10 +17,10 @@
 
 namespace brine {
 
-class PlayerSession {
+class PlayerSession : public QObject {
   public:
     PlayerSession(TForm10& form, PlayerSettings& settings);
-    ~PlayerSession();
+    ~PlayerSession() override;
 
     // Grabs the bound keys and opens the command route at `socketPath` (none: no route). What
     // does not work is said on standard error and in a box.
@@ -38,6 +39,13 @@ class PlayerSession {
     void OnHotkey(PlayerAction action, bool pressed);
     void GrabHotkeys();
     void Report(const QStringList& problems);
+
+    // The window opens where the player left it, when that place is on a screen now.
+    void RestorePosition();
+    QTimer positionSave_;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace brine

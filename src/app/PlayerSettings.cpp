@@ -36,4 +36,17 @@ void PlayerSettings::SetHotkeys(const HotkeyBindings& bindings) {
     settings_.sync();
 }
 
+std::optional<QPoint> PlayerSettings::Position() const {
+    const QVariant position = settings_.value(QStringLiteral("window/position"));
+    if (!position.isValid() || !position.canConvert<QPoint>()) {
+        return std::nullopt;
+    }
+    return position.toPoint();
+}
+
+void PlayerSettings::SetPosition(const QPoint& position) {
+    settings_.setValue(QStringLiteral("window/position"), position);
+    settings_.sync();
+}
+
 }  // namespace brine

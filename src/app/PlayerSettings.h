@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QPoint>
 #include <QSettings>
 #include <array>
+#include <optional>
 
 #include "command/PlayerAction.h"
 
@@ -20,6 +22,10 @@ class PlayerSettings {
     // Nothing is bound until the player binds it.
     HotkeyBindings Hotkeys() const;
     void SetHotkeys(const HotkeyBindings& bindings);
+
+    // Where the player last left the window; none until it was moved.
+    std::optional<QPoint> Position() const;
+    void SetPosition(const QPoint& position);
 
     QString FileName() const { return settings_.fileName(); }
 

@@ -218,7 +218,22 @@ check "--send with no window open says so" "$(cd "$work/click" && "$program" --s
     "brinecount: Brinecount is not running: there is no window to send to
 exit 1"
 
-# --- 5. Without a display: one clear line, no abort ------------------------------------------
+# --- 5. The window comes back where the player left it -------------------------------------
+position() {
+    xwininfo -id "$(main_window)" | awk '/Absolute upper-left/ { printf "%s ", $4 } END { print "" }'
+}
+start_in "$work/click" "$program"
+opened_at=$(position)
+xdotool windowmove "$(xdotool search --onlyvisible --name '^Brinecount$' | head -n 1)" 250 150
+sleep 1.5
+moved_to=$(position)
+check "the window moved" "$([ "$moved_to" != "$opened_at" ] && echo moved)" "moved"
+stop_app
+start_in "$work/click" "$program"
+check "a moved window comes back where it was" "$(position)" "$moved_to"
+stop_app
+
+# --- 6. Without a display: one clear line, no abort ------------------------------------------
 check "no display at all" "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1; echo "exit $?")" \
     "brinecount: no display: start Brinecount in a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set)
 exit 1"
