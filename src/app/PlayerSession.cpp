@@ -1,20 +1,26 @@
 #include "app/PlayerSession.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QUrl>
 #include <iostream>
 
 #include "app/HotkeyDialog.h"
+#include "app/X11Window.h"
+#include "battle/OptionNames.h"
+#include "command/CommandLine.h"
+#include "io/Windows1252.h"
 
 namespace brine {
 
 PlayerSession::PlayerSession(TForm10& form, PlayerSettings& settings)
     : form_(form), settings_(settings) {
-    form_.SetMenuFiller([this](QMenu& menu) {
-        menu.addAction(QStringLiteral("Hotkeys..."), [this] { EditHotkeys(); });
-    });
+    form_.SetMenuFiller([this](QMenu& menu) { FillMenu(menu); });
     RestorePosition();
+    ApplyLook();
     // Saved a moment after the window stops moving, so a kill loses nothing and a drag
     // writes once.
     positionSave_.setSingleShot(true);
@@ -22,6 +28,89 @@ PlayerSession::PlayerSession(TForm10& form, PlayerSettings& settings)
     QObject::connect(&positionSave_, &QTimer::timeout, this,
                      [this] { settings_.SetPosition(form_.pos()); });
     form_.installEventFilter(this);
+}
+
+// The options and the template are the data file's: the menu edits the file and the poll
+// takes the edit over. The look of the window is the player's settings'.
+void PlayerSession::FillMenu(QMenu& menu) {
+    QMenu* options = menu.addMenu(QStringLiteral("Options"));
+    for (int k = 1; k <= kOptionCount; ++k) {
+        const std::string_view name = OptionName(k);
+        QAction* item = options->addAction(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+            [this, k](bool on) {
+                form_.Run([this, k, on] { form_.MutableCore().SetOption(k, on); });
+            });
+        item->setCheckable(true);
+        item->setChecked(form_.Core().State().Options[static_cast<std::size_t>(k - 1)]);
+    }
+    menu.addAction(QStringLiteral("Report template..."), [this] { EditTemplate(); });
+    menu.addSeparator();
+    QAction* onTop = menu.addAction(QStringLiteral("Stay on top"), [this](bool on) {
+        settings_.SetStayOnTop(on);
+        ApplyLook();
+    });
+    onTop->setCheckable(true);
+    onTop->setChecked(settings_.StayOnTop());
+    QMenu* opacity = menu.addMenu(QStringLiteral("Opacity"));
+    for (const int percent : {100, 85, 70, 50}) {
+        QAction* item = opacity->addAction(QStringLiteral("%1 %").arg(percent), [this, percent] {
+            settings_.SetOpacity(percent);
+            ApplyLook();
+        });
+        item->setCheckable(true);
+        item->setChecked(settings_.Opacity() == percent);
+    }
+    menu.addAction(QStringLiteral("Hotkeys..."), [this] { EditHotkeys(); });
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Open the working folder"), [this] {
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QString::fromStdString(form_.Core().State().WorkDir)));
+    });
+    menu.addAction(QStringLiteral("About Brinecount"), [this] {
+        QMessageBox::about(&form_, QStringLiteral("About Brinecount"),
+                           QString::fromStdString(VersionText()) +
+                               QStringLiteral("\nA damage tally kept on top of a sea battle.\n"
+                                              "Settings: ") +
+                               settings_.FileName());
+    });
+    menu.addAction(QStringLiteral("Quit"), [this] { form_.close(); });
+}
+
+void PlayerSession::EditTemplate() {
+    bool accepted = false;
+    const std::u16string shown = Windows1252ToUtf16(form_.Core().State().MessageTemplate);
+    const QString text = QInputDialog::getText(
+        &form_, QStringLiteral("Brinecount report template"),
+        QStringLiteral("Placeholders: [HomeCB-Dmg] [EnemyCB-Dmg] [Home%-Dmg] [Enemy%-Dmg]\n"
+                       "[HomeBR-Dmg] [EnemyBR-Dmg] [HomeCB-Max] [EnemyCB-Max] [BlocksRows-Max]"),
+        QLineEdit::Normal, QString::fromUtf16(shown.data(), static_cast<qsizetype>(shown.size())),
+        &accepted);
+    if (!accepted) {
+        return;
+    }
+    const std::u16string entered(reinterpret_cast<const char16_t*>(text.utf16()),
+                                 static_cast<std::size_t>(text.size()));
+    const std::optional<std::string> bytes = Utf16ToWindows1252(entered);
+    if (!bytes) {
+        Report(
+            {QStringLiteral("The template holds a character that has no byte in the data "
+                            "file's code page (Windows-1252); it was not saved.")});
+        return;
+    }
+    form_.Run([this, &bytes] { form_.MutableCore().SetMessageTemplate(*bytes); });
+}
+
+void PlayerSession::ApplyLook() {
+    if (form_.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != settings_.StayOnTop()) {
+        const bool visible = form_.isVisible();
+        form_.setWindowFlag(Qt::WindowStaysOnTopHint, settings_.StayOnTop());
+        X11Window::NeverTakeFocus(form_);  // the window may be made anew
+        if (visible) {
+            form_.show();  // changed flags take effect on the next show
+        }
+    }
+    form_.setWindowOpacity(settings_.Opacity() / 100.0);
 }
 
 void PlayerSession::RestorePosition() {

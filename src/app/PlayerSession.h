@@ -40,6 +40,10 @@ class PlayerSession : public QObject {
     void GrabHotkeys();
     void Report(const QStringList& problems);
 
+    void FillMenu(QMenu& menu);
+    void EditTemplate();
+    // Stay on top and opacity, from the settings.
+    void ApplyLook();
     // The window opens where the player left it, when that place is on a screen now.
     void RestorePosition();
     QTimer positionSave_;

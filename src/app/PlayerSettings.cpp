@@ -49,4 +49,23 @@ void PlayerSettings::SetPosition(const QPoint& position) {
     settings_.sync();
 }
 
+bool PlayerSettings::StayOnTop() const {
+    return settings_.value(QStringLiteral("window/stayOnTop"), true).toBool();
+}
+
+void PlayerSettings::SetStayOnTop(bool onTop) {
+    settings_.setValue(QStringLiteral("window/stayOnTop"), onTop);
+    settings_.sync();
+}
+
+int PlayerSettings::Opacity() const {
+    const int percent = settings_.value(QStringLiteral("window/opacity"), 100).toInt();
+    return percent >= 50 && percent <= 100 ? percent : 100;
+}
+
+void PlayerSettings::SetOpacity(int percent) {
+    settings_.setValue(QStringLiteral("window/opacity"), percent);
+    settings_.sync();
+}
+
 }  // namespace brine

@@ -27,6 +27,12 @@ class PlayerSettings {
     std::optional<QPoint> Position() const;
     void SetPosition(const QPoint& position);
 
+    // The window's look: on top of other windows (the default) and its opacity in percent.
+    bool StayOnTop() const;
+    void SetStayOnTop(bool onTop);
+    int Opacity() const;
+    void SetOpacity(int percent);
+
     QString FileName() const { return settings_.fileName(); }
 
   private:

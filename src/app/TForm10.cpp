@@ -1,8 +1,8 @@
 #include "app/TForm10.h"
 
 #include <QAbstractItemView>
-#include <QCloseEvent>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTimer>

@@ -72,6 +72,9 @@ class TForm10 : public QWidget, public FormControls {
     // While an error box is open, the window takes no clicks, and no action either.
     bool TakesActions() const { return !errorBox_.IsOpen(); }
 
+    // Runs a handler; an error ends it and is shown in the error box.
+    void Run(const std::function<void()>& handler);
+
     // Fills the menu of a right click outside the buttons; no menu while none is set.
     void SetMenuFiller(std::function<void(QMenu&)> filler) { fillMenu_ = std::move(filler); }
 
@@ -135,8 +138,6 @@ class TForm10 : public QWidget, public FormControls {
     void ButtonDown(PictureId id, Qt::MouseButton button);
     // Shows the button again, then runs its action; other mouse buttons do nothing.
     void ButtonUp(PictureId id, Qt::MouseButton button, void (Brinecount::*action)());
-    // Runs a handler; an error ends it and is shown in the error box.
-    void Run(const std::function<void()>& handler);
 };
 
 }  // namespace brine

@@ -31,4 +31,16 @@ void Brinecount::FormShow() {
     RunStartUpSequence({state_, buffer_, files_, form_, table_, dataFile_, selection_});
 }
 
+bool Brinecount::SetOption(int k, bool on) {
+    const bool written = dataFile_.EditValue(kOptionsMarker, k, on ? "+" : "-");
+    poller_.Label4DblClick();
+    return written;
+}
+
+bool Brinecount::SetMessageTemplate(const std::string& text) {
+    const bool written = dataFile_.EditValue(kMessageMarker, 1, text);
+    poller_.Label4DblClick();
+    return written;
+}
+
 }  // namespace brine

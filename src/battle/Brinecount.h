@@ -49,6 +49,12 @@ class Brinecount {
     void Label4DblClick() { poller_.Label4DblClick(); }
     void Timer1Timer() { poller_.Label4DblClick(); }
 
+    // The player's choices from the window's menu. They edit the data file as another program
+    // would and take the edit over through the poll, so the file stays the one source of the
+    // options and the template. False when the file could not take the edit now.
+    bool SetOption(int k, bool on);  // k from 1 to 10
+    bool SetMessageTemplate(const std::string& text);
+
     const BattleState& State() const { return state_; }
     BattleState& MutableState() { return state_; }
     const VesselTable& Table() const { return table_; }

@@ -182,6 +182,18 @@ void DataFile::StoreReset() {
     UpdateDataFile({{kHomeDamageMarker, "0"}, {kHomeLogMarker, ""}});
 }
 
+bool DataFile::EditValue(std::string_view marker, int k, const std::string& text) {
+    if (!Exists() || LoadIfPresent() != LoadOutcome::Settled) {
+        return false;
+    }
+    const int at = buffer_.Find(marker);
+    if (at < 0) {
+        return false;
+    }
+    buffer_.Replace(at + k, text);
+    return files_.Unchanged(buffer_, Path()) || files_.SaveOverTaken(buffer_, Path());
+}
+
 bool DataFile::TrySaveUnsavedChanges() {
     try {
         UpdateDataFile({{kHomeVesselMarker, state_.HomeVesselName},

@@ -72,6 +72,11 @@ class DataFile {
     // in step again (or gone); false while it fails or the file is still being written.
     bool TrySaveUnsavedChanges();
 
+    // Writes the k-th line after a marker as another program editing the file would: over
+    // the file's settled content, never over content still being written. False when nothing
+    // was written (no file, no such marker, or the file is being written).
+    bool EditValue(std::string_view marker, int k, const std::string& text);
+
     // Runs as each update begins, before the file is read and written.
     void SetBeforeUpdate(std::function<void()> beforeUpdate) {
         beforeUpdate_ = std::move(beforeUpdate);

@@ -207,5 +207,28 @@ TEST(ChangePoller, AnOwnEventDuringAnOutsideWriteIsKeptAndSavedOnceTheFileSettle
     EXPECT_TRUE(h.State().Options[3]);
 }
 
+// The window's menu changes options and the template only through the data file: it edits the
+// file as another program would, and the poll takes the edit over.
+TEST(ChangePoller, MenuChoicesEditTheFileAndArriveThroughThePoll) {
+    Harness h;
+    h.Start();
+    h.tool.Image7MouseUp();
+    EXPECT_TRUE(h.tool.SetOption(4, true));  // show percent
+    EXPECT_EQ(h.DataValue("==HomeVessel=="), "Sloop");
+    EXPECT_TRUE(h.State().Options[3]);
+    EXPECT_EQ(h.form.Caption(LabelId::Label1).back(), '%');
+    EXPECT_TRUE(h.tool.SetMessageTemplate("Us [HomeCB-Dmg]"));
+    EXPECT_EQ(h.DataValue("==Message=="), "Us [HomeCB-Dmg]");
+    EXPECT_EQ(h.State().MessageTemplate, "Us [HomeCB-Dmg]");
+    EXPECT_TRUE(h.tool.SetOption(4, false));
+    EXPECT_FALSE(h.State().Options[3]);
+
+    const std::string half = h.Data().substr(0, 40);  // another program is writing it
+    h.WriteDataNow(half);
+    EXPECT_FALSE(h.tool.SetOption(5, true));
+    EXPECT_EQ(h.Data(), half);
+    EXPECT_FALSE(h.State().Options[4]);
+}
+
 }  // namespace
 }  // namespace brine
