@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "app/CommandClient.h"
 #include "app/DisplayChoice.h"
 #include "app/InstanceLock.h"
+#include "app/PlayerFolder.h"
 #include "app/PlayerSession.h"
 #include "app/PlayerSettings.h"
 #include "app/PrivateFolder.h"
@@ -37,6 +40,24 @@ int AlreadyRunning(const std::string& workDir) {
     return 1;
 }
 
+// --folder and --player-folder: the working folder becomes the current directory, as a start
+// from that folder would have it.
+bool EnterFolder(const brine::CommandLine& line, std::string& error) {
+    std::string folder = line.folder;
+    if (line.playerFolder) {
+        const std::optional<std::string> own = brine::PlayerFolder::Prepare(error);
+        if (!own) {
+            return false;
+        }
+        folder = *own;
+    }
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
+        error = "cannot work in " + folder + " (" + std::strerror(errno) + ")";
+        return false;
+    }
+    return true;
+}
+
 int Send(int argc, char** argv, const std::string& action) {
     QCoreApplication application(argc, argv);
     std::string message;
@@ -59,12 +80,22 @@ int main(int argc, char** argv) {
         case brine::CommandLine::Mode::Invalid:
             return Fail(line.error, 2);
         case brine::CommandLine::Mode::Send:
-            return Send(argc, argv, line.action);
         case brine::CommandLine::Mode::Window:
             break;
     }
-
     std::string error;
+    if (line.playerFolder) {
+        QCoreApplication paths(argc, argv);  // the program's own folder, to find the sample
+        if (!EnterFolder(line, error)) {
+            return Fail(error, 1);
+        }
+    } else if (!EnterFolder(line, error)) {
+        return Fail(error, 2);
+    }
+    if (line.mode == brine::CommandLine::Mode::Send) {
+        return Send(argc, argv, line.action);
+    }
+
     if (!brine::DisplayChoice::Prepare(error)) {
         return Fail(error, 1);
     }

@@ -52,6 +52,19 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
             } else {
                 line.action = arg.substr(7);
             }
+        } else if (arg == "--folder" || arg.starts_with("--folder=")) {
+            if (arg == "--folder") {
+                if (i + 1 == args.size()) {
+                    return Invalid("--folder needs a folder; see --help");
+                }
+                line.folder = args[++i];
+            } else {
+                line.folder = arg.substr(9);
+            }
+            continue;
+        } else if (arg == "--player-folder") {
+            line.playerFolder = true;
+            continue;
         } else if (arg.starts_with("--")) {
             return Invalid("unknown option " + std::string(arg) + "; see --help");
         } else if (arg.starts_with("-")) {
@@ -67,25 +80,33 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
         }
         line.mode = mode;
     }
+    if (!line.folder.empty() && line.playerFolder) {
+        return Invalid("choose one of --folder and --player-folder");
+    }
     return line;
 }
 
 std::string HelpText() {
     std::string text =
-        "Usage: brinecount [--send ACTION | --help | --version]\n"
+        "Usage: brinecount [--folder DIR | --player-folder] [--send ACTION]\n"
+        "       brinecount --help | --version\n"
         "\n"
         "Keeps the damage tally of a sea battle in a small window on top of the game.\n"
         "It works in the folder it is started from: Config.txt, images/, KeelData.txt.\n"
         "\n"
-        "  --send ACTION  run an action in the Brinecount window already open, as its\n"
-        "                 button would, and exit 0 once it has run\n"
-        "  --help         show this text\n"
-        "  --version      show the version\n"
+        "  --folder DIR     work in DIR instead\n"
+        "  --player-folder  work in your own folder, ~/.local/share/brinecount\n"
+        "                   ($XDG_DATA_HOME/brinecount), filled with the sample fleet\n"
+        "                   on first start; the menu entry starts it so\n"
+        "  --send ACTION    run an action in the Brinecount window already open, as\n"
+        "                   its button would, and exit 0 once it has run\n"
+        "  --help           show this text\n"
+        "  --version        show the version\n"
         "\n"
         "Actions:\n";
     for (const PlayerActionInfo& info : AllPlayerActions()) {
         std::string name(info.name);
-        name.resize(14, ' ');
+        name.resize(16, ' ');
         text += "  " + name + std::string(info.description) + "\n";
     }
     text +=

@@ -14,6 +14,10 @@ struct CommandLine {
     Mode mode = Mode::Window;
     std::string action;  // for Send: the name as given, checked by the running tool
     std::string error;   // for Invalid
+    // The working folder: the current one unless --folder names one or --player-folder asks
+    // for the player's own (for the window and for --send alike).
+    std::string folder;
+    bool playerFolder = false;
 
     // `args` leaves out the program's own name. Options of the toolkit (a single dash, such as
     // "-platform xcb") are left for it.

@@ -116,6 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "choose one of --help, --version and --send"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Command, FoldersGoWithTheWindowAndWithSend) {
+    const std::vector<std::string_view> window{"--folder", "/fights"};
+    EXPECT_EQ(CommandLine::Parse(window).folder, "/fights");
+    EXPECT_EQ(CommandLine::Parse(window).mode, M::Window);
+    const std::vector<std::string_view> send{"--player-folder", "--send=ram"};
+    const CommandLine line = CommandLine::Parse(send);
+    EXPECT_TRUE(line.playerFolder);
+    EXPECT_EQ(line.mode, M::Send);
+    EXPECT_EQ(line.action, "ram");
+}
+
 TEST(Command, HelpListsEveryAction) {
     const std::string help = HelpText();
     for (const PlayerActionInfo& info : AllPlayerActions()) {

@@ -12,8 +12,33 @@ for f in bin/brinecount share/applications/brinecount.desktop \
          share/brinecount/sample/Config.txt; do
     [ -e "$tmp/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-grep -q '^Exec=brinecount$' "$tmp/prefix/share/applications/brinecount.desktop"
+grep -q '^Exec=brinecount --player-folder$' "$tmp/prefix/share/applications/brinecount.desktop"
 grep -q '^Icon=brinecount$' "$tmp/prefix/share/applications/brinecount.desktop"
+
+# A start from the menu's command line in an empty home: the player's own folder is made from
+# the installed sample and the window starts in it (it creates the data file there).
+home="$tmp/home"
+mkdir -p "$home"
+as_player=()
+if [ "$(id -u)" -eq 0 ]; then
+    chmod 0755 "$tmp"
+    chown nobody "$home"
+    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+read -r -a menu_command < <(sed -n 's/^Exec=//p' "$tmp/prefix/share/applications/brinecount.desktop")
+menu_command[0]="$tmp/prefix/bin/${menu_command[0]}"
+(cd / && "${as_player[@]}" env -i HOME="$home" QT_QPA_PLATFORM=offscreen \
+    XDG_RUNTIME_DIR="$home/run" "${menu_command[@]}" >"$tmp/menu.log" 2>&1) &
+started=$!
+for _ in $(seq 50); do
+    [ -s "$home/.local/share/brinecount/KeelData.txt" ] && break
+    sleep 0.1
+done
+kill "$started" 2>/dev/null || true
+wait "$started" 2>/dev/null || true
+for f in Config.txt images/sloop.png KeelData.txt; do
+    [ -e "$home/.local/share/brinecount/$f" ] || { echo "menu start: no $f"; cat "$tmp/menu.log"; exit 1; }
+done
 
 (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$tmp"/brinecount_*.deb)

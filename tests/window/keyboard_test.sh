@@ -233,7 +233,21 @@ start_in "$work/click" "$program"
 check "a moved window comes back where it was" "$(position)" "$moved_to"
 stop_app
 
-# --- 6. Without a display: one clear line, no abort ------------------------------------------
+# --- 6. The menu of a right click on the background sets an option through the data file -------
+start_in "$work/click" "$program"
+readout_before=$(import -window "$(main_window)" -crop 34x18+70+15 rgb:- | md5sum)
+xdotool mousemove --window "$(main_window)" 40 10 click 3
+sleep 0.5
+xdotool key Right Down Down Down Return  # Options > Show percent
+check_soon "the menu turns an option on in the data file" "+" \
+    awk 'BEGIN { RS = "\r\n" } p && ++n == 4 { print; exit } $0 == "==TallyOptions==" { p = 1 }' \
+    "$work/click/KeelData.txt"
+check_soon "and the readout changes" "changed" bash -c \
+    "[ \"\$(import -window $(main_window) -crop 34x18+70+15 rgb:- | md5sum)\" != '$readout_before' ] && echo changed"
+check "the right click recorded nothing" "$(data_value_of "$work/click" "==HDRepair==")" ":HMHT:"
+stop_app
+
+# --- 7. Without a display: one clear line, no abort ------------------------------------------
 check "no display at all" "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1; echo "exit $?")" \
     "brinecount: no display: start Brinecount in a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set)
 exit 1"
