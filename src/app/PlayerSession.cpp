@@ -26,7 +26,7 @@ PlayerSession::PlayerSession(TForm10& form, PlayerSettings& settings)
     positionSave_.setSingleShot(true);
     positionSave_.setInterval(500);
     QObject::connect(&positionSave_, &QTimer::timeout, this,
-                     [this] { settings_.SetPosition(form_.pos()); });
+                     [this] { settings_.SetPosition(form_.geometry().topLeft()); });
     form_.installEventFilter(this);
 }
 
@@ -115,8 +115,9 @@ void PlayerSession::ApplyLook() {
 
 void PlayerSession::RestorePosition() {
     const std::optional<QPoint> position = settings_.Position();
+    // The client area's place: before the first show the frame's size is not known yet.
     if (position && QGuiApplication::screenAt(*position + QPoint(16, 16)) != nullptr) {
-        form_.move(*position);
+        form_.setGeometry(QRect(*position, form_.size()));
     }
 }
 

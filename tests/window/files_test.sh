@@ -14,6 +14,18 @@ fresh() {
 }
 value() { data_value_of "$folder" "$1"; }
 resident_kib() { awk '/VmHWM/ { print $2 }' /proc/"$app_pid"/status; }
+# "small" when the peak memory is within 16 MB of this build's own with the sample's files.
+small_memory() {
+    [ "$(resident_kib)" -le $((baseline_kib + 16000)) ] && echo small || echo "$(resident_kib) KiB"
+}
+fresh_baseline() {
+    fresh
+    start_in "$folder" "$program"
+    sleep 1
+    baseline_kib=$(resident_kib)
+    stop_app
+}
+fresh_baseline
 
 echo "== another program writes the data file slowly while the player records an event"
 while read -r pattern delay; do
@@ -71,7 +83,7 @@ for name in fifo_data zero_data fifo_portrait; do
     special "$name"
     start_in "$folder" "$program"  # fails the test when no window comes up in 10 s
     check_soon "$name: refused at start-up" "open" box_state
-    check "$name: memory stays small" "$([ "$(resident_kib)" -lt 100000 ] && echo small || resident_kib)" "small"
+    check "$name: memory stays small" "$(small_memory)" "small"
     dismiss_box
     check "$name: still running" "$(app_alive)" "alive"
     stop_app
@@ -105,7 +117,7 @@ for file in KeelData.txt Config.txt; do
     python3 -c 'import sys; open(sys.argv[1], "ab").write(b"\r" * 3000000)' "$folder/$file"
     start_in "$folder" "$program"
     check_soon "a 3 MB $file is refused" "open" box_state
-    check "memory stays small with a 3 MB $file" "$([ "$(resident_kib)" -lt 64000 ] && echo small || resident_kib)" "small"
+    check "memory stays small with a 3 MB $file" "$(small_memory)" "small"
     dismiss_box
     check "still running" "$(app_alive)" "alive"
     stop_app

@@ -238,7 +238,7 @@ start_in "$work/click" "$program"
 readout_before=$(import -window "$(main_window)" -crop 34x18+70+15 rgb:- | md5sum)
 xdotool mousemove --window "$(main_window)" 40 10 click 3
 sleep 0.5
-xdotool key Right Down Down Down Return  # Options > Show percent
+xdotool key Down Right Down Down Down Return  # Options > Show percent
 check_soon "the menu turns an option on in the data file" "+" \
     awk 'BEGIN { RS = "\r\n" } p && ++n == 4 { print; exit } $0 == "==TallyOptions==" { p = 1 }' \
     "$work/click/KeelData.txt"
