@@ -9,10 +9,10 @@
 #include <iostream>
 
 #include "app/HotkeyDialog.h"
+#include "app/ShownText.h"
 #include "app/X11Window.h"
 #include "battle/OptionNames.h"
 #include "command/CommandLine.h"
-#include "io/Windows1252.h"
 
 namespace brine {
 
@@ -79,19 +79,15 @@ void PlayerSession::FillMenu(QMenu& menu) {
 
 void PlayerSession::EditTemplate() {
     bool accepted = false;
-    const std::u16string shown = Windows1252ToUtf16(form_.Core().State().MessageTemplate);
     const QString text = QInputDialog::getText(
         &form_, QStringLiteral("Brinecount report template"),
         QStringLiteral("Placeholders: [HomeCB-Dmg] [EnemyCB-Dmg] [Home%-Dmg] [Enemy%-Dmg]\n"
                        "[HomeBR-Dmg] [EnemyBR-Dmg] [HomeCB-Max] [EnemyCB-Max] [BlocksRows-Max]"),
-        QLineEdit::Normal, QString::fromUtf16(shown.data(), static_cast<qsizetype>(shown.size())),
-        &accepted);
+        QLineEdit::Normal, ShownText(form_.Core().State().MessageTemplate), &accepted);
     if (!accepted) {
         return;
     }
-    const std::u16string entered(reinterpret_cast<const char16_t*>(text.utf16()),
-                                 static_cast<std::size_t>(text.size()));
-    const std::optional<std::string> bytes = Utf16ToWindows1252(entered);
+    const std::optional<std::string> bytes = BytesOfShown(text);
     if (!bytes) {
         Report(
             {QStringLiteral("The template holds a character that has no byte in the data "

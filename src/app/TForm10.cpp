@@ -8,12 +8,12 @@
 #include <QTimer>
 
 #include "app/FormFonts.h"
+#include "app/ShownText.h"
 #include "app/VesselList.h"
 #include "app/X11Window.h"
 #include "command/CommandRequest.h"
 #include "io/BrineError.h"
 #include "io/Text.h"
-#include "io/Windows1252.h"
 #include "io/WorkDir.h"
 
 namespace brine {
@@ -31,21 +31,14 @@ QImage Art(const QString& name) {
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-// The characters the window shows for a text's bytes, and the bytes back (see Windows1252.h).
-QString Shown(const std::string& bytes) {
-    const std::u16string text = Windows1252ToUtf16(bytes);
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
+// Captions only ever hold what the core set, so every character has its byte.
 std::string BytesOf(const QString& shown) {
-    return Utf16ToWindows1252(std::u16string_view(reinterpret_cast<const char16_t*>(shown.utf16()),
-                                                  static_cast<std::size_t>(shown.size())))
-        .value_or(shown.toStdString());
+    return BytesOfShown(shown).value_or(shown.toStdString());
 }
 
 // A list entry keeps the bytes it was made from, so choosing it gives them back exactly.
 void AddEntry(QComboBox* list, const std::string& bytes) {
-    list->addItem(Shown(bytes), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    list->addItem(ShownText(bytes), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::string EntryBytes(const QComboBox* list, int index) {
@@ -359,7 +352,7 @@ void TForm10::Timer1Timer() {
 }
 
 void TForm10::SetCaption(LabelId label, const std::string& text) {
-    Label(label)->setText(Shown(text));
+    Label(label)->setText(ShownText(text));
 }
 
 std::string TForm10::Caption(LabelId label) const {
@@ -447,9 +440,9 @@ std::string TForm10::ListText(ListId list) const {
 // On X11 both the clipboard (Ctrl+V) and the primary selection (middle click).
 void TForm10::OfferText(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(Shown(text), QClipboard::Clipboard);
+    clipboard->setText(ShownText(text), QClipboard::Clipboard);
     if (clipboard->supportsSelection()) {
-        clipboard->setText(Shown(text), QClipboard::Selection);
+        clipboard->setText(ShownText(text), QClipboard::Selection);
     }
 }
 
