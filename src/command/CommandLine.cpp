@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "command/PlayerAction.h"
 
@@ -24,6 +25,24 @@ bool TakesValue(std::string_view option) {
            kToolkitOptionsWithValue.end();
 }
 
+// An option with a value, as "--name value" or "--name=value": none when args[i] is not that
+// option; an empty inner value when the value is missing. Moves i past a separate value.
+std::optional<std::optional<std::string>> ValueOf(std::string_view name,
+                                                  std::span<const std::string_view> args,
+                                                  std::size_t& i) {
+    const std::string_view arg = args[i];
+    if (arg == name) {
+        if (i + 1 == args.size()) {
+            return std::optional<std::string>();
+        }
+        return std::optional<std::string>(args[++i]);
+    }
+    if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+        return std::optional<std::string>(arg.substr(name.size() + 1));
+    }
+    return std::nullopt;
+}
+
 CommandLine Invalid(std::string error) {
     CommandLine line;
     line.mode = CommandLine::Mode::Invalid;
@@ -42,25 +61,17 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
             mode = Mode::Help;
         } else if (arg == "--version") {
             mode = Mode::Version;
-        } else if (arg == "--send" || arg.starts_with("--send=")) {
+        } else if (const auto action = ValueOf("--send", args, i)) {
+            if (!*action) {
+                return Invalid("--send needs an action; see --help");
+            }
             mode = Mode::Send;
-            if (arg == "--send") {
-                if (i + 1 == args.size()) {
-                    return Invalid("--send needs an action; see --help");
-                }
-                line.action = args[++i];
-            } else {
-                line.action = arg.substr(7);
+            line.action = **action;
+        } else if (const auto folder = ValueOf("--folder", args, i)) {
+            if (!*folder) {
+                return Invalid("--folder needs a folder; see --help");
             }
-        } else if (arg == "--folder" || arg.starts_with("--folder=")) {
-            if (arg == "--folder") {
-                if (i + 1 == args.size()) {
-                    return Invalid("--folder needs a folder; see --help");
-                }
-                line.folder = args[++i];
-            } else {
-                line.folder = arg.substr(9);
-            }
+            line.folder = **folder;
             continue;
         } else if (arg == "--player-folder") {
             line.playerFolder = true;
