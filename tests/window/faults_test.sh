@@ -79,7 +79,11 @@ echo "== a read-only working folder"
 readonly_dir=$(mktemp -d /tmp/brinecount-readonly.XXXXXX)
 cp -r "$sample"/. "$readonly_dir"/
 chmod -R a+rX "$readonly_dir"
-as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp "$program")
+nobody_home=$(mktemp -d /tmp/brinecount-nobody.XXXXXX)
+chown nobody:nogroup "$nobody_home"
+as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+    env -u XDG_CONFIG_HOME -u XDG_STATE_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR
+    HOME="$nobody_home" "$program")
 # Without a data file the start-up must create one, and cannot.
 start_in "$readonly_dir" "${as_nobody[@]}"
 check_soon "the failed creation is reported at start-up" "open" box_state
@@ -129,6 +133,6 @@ check "nor changed" "$(md5sum <"$open_dir/KeelData.txt")" "$content"
 dismiss_box
 check "still running" "$(app_alive)" "alive"
 stop_app
-rm -rf "$open_dir"
+rm -rf "$open_dir" "$nobody_home"
 
 exit $failures

@@ -8,7 +8,6 @@ program=$(realpath "$1")
 helpers=$(realpath "$3")
 source "$(dirname "$0")/xvfb-session.sh" "$2"
 
-export XDG_CONFIG_HOME="$work/.config"
 openbox --sm-disable >/dev/null 2>&1 &
 for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break

@@ -31,6 +31,11 @@ export DISPLAY=":$(tr -d '[:space:]' <"$work/.display")"
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; exit 1; }
 export XDG_RUNTIME_DIR="$work/.runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# The program keeps settings, state and a player folder under the home; each session gets its
+# own, so what a player or an earlier run left there never changes a result.
+export HOME="$work/.home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_STATE_HOME="$HOME/.local/state" XDG_DATA_HOME="$HOME/.local/share"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_DATA_HOME"
 
 # Starts the program in the working folder and waits for its window; sets $window.
 start_app() {
