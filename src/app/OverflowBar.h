@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "app/FacePlace.h"
+
 namespace brine {
 
 class OverflowBar : public QWidget {
@@ -11,11 +13,14 @@ class OverflowBar : public QWidget {
 
     // The left edge and the width stay; a height of 0 shows nothing.
     void SetHeightAndTop(int height, int top);
+    void SetZoom(int zoom) { place_.SetZoom(*this, zoom); }
+    const QRect& Base() const { return place_.Base(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    FacePlace place_;
     QColor colour_;
 };
 

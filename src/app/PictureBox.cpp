@@ -7,7 +7,7 @@
 namespace brine {
 
 PictureBox::PictureBox(QWidget* parent, const QRect& geometry, const QImage& picture)
-    : QWidget(parent), picture_(picture) {
+    : QWidget(parent), place_(geometry), picture_(picture) {
     setGeometry(geometry);
 }
 
@@ -30,8 +30,8 @@ void PictureBox::SetMouseHandlers(MouseHandler down, MouseHandler up) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     if (shown_ && !picture_.isNull()) {
-        QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), picture_);
+        place_.Paint(*this,
+                     [this](QPainter& painter) { painter.drawImage(QPoint(0, 0), picture_); });
     }
 }
 

@@ -1,10 +1,13 @@
-// A picture control: shows its picture unscaled from the top-left corner, cut at its edges.
+// A picture control: shows its picture unscaled from the top-left corner, cut at its edges,
+// on the face at its zoom.
 // A picture button hides its picture while pressed and keeps the mouse until the release.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
+
+#include "app/FacePlace.h"
 
 namespace brine {
 
@@ -17,6 +20,9 @@ class PictureBox : public QWidget {
     const QImage& Picture() const { return picture_; }
     QImage& MutablePicture() { return picture_; }
     void SetPicture(const QImage& picture);
+    // Repaints a part of the picture, given in picture pixels.
+    void UpdatePictureArea(const QRect& area) { update(place_.Scaled(area)); }
+    void SetZoom(int zoom) { place_.SetZoom(*this, zoom); }
 
     // Whether the picture is drawn. A hidden button still takes the mouse, so that its release
     // arrives wherever the pointer is by then.
@@ -35,6 +41,7 @@ class PictureBox : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    FacePlace place_;
     QImage picture_;
     bool shown_ = true;
     MouseHandler down_;

@@ -19,8 +19,8 @@ namespace brine {
 PlayerSession::PlayerSession(TForm10& form, PlayerSettings& settings)
     : form_(form), settings_(settings) {
     form_.SetMenuFiller([this](QMenu& menu) { FillMenu(menu); });
-    RestorePosition();
     ApplyLook();
+    RestorePosition();
     // Saved a moment after the window stops moving, so a kill loses nothing and a drag
     // writes once.
     positionSave_.setSingleShot(true);
@@ -60,6 +60,15 @@ void PlayerSession::FillMenu(QMenu& menu) {
         });
         item->setCheckable(true);
         item->setChecked(settings_.Opacity() == percent);
+    }
+    QMenu* zoom = menu.addMenu(QStringLiteral("Zoom"));
+    for (int times = 1; times <= FacePlace::kLargestZoom; ++times) {
+        QAction* item = zoom->addAction(QStringLiteral("\u00d7%1").arg(times), [this, times] {
+            settings_.SetZoom(times);
+            ApplyLook();
+        });
+        item->setCheckable(true);
+        item->setChecked(settings_.Zoom() == times);
     }
     menu.addAction(QStringLiteral("Hotkeys..."), [this] { EditHotkeys(); });
     menu.addSeparator();
@@ -107,6 +116,7 @@ void PlayerSession::ApplyLook() {
         }
     }
     form_.setWindowOpacity(settings_.Opacity() / 100.0);
+    form_.SetZoom(settings_.Zoom());
 }
 
 void PlayerSession::RestorePosition() {

@@ -42,7 +42,7 @@ class PlayerSession : public QObject {
 
     void FillMenu(QMenu& menu);
     void EditTemplate();
-    // Stay on top and opacity, from the settings.
+    // Stay on top, opacity and zoom, from the settings.
     void ApplyLook();
     // The window opens where the player left it, when that place is on a screen now.
     void RestorePosition();

@@ -1,5 +1,7 @@
 #include "app/PlayerSettings.h"
 
+#include "app/FacePlace.h"
+
 namespace brine {
 
 namespace {
@@ -65,6 +67,16 @@ int PlayerSettings::Opacity() const {
 
 void PlayerSettings::SetOpacity(int percent) {
     settings_.setValue(QStringLiteral("window/opacity"), percent);
+    settings_.sync();
+}
+
+int PlayerSettings::Zoom() const {
+    const int zoom = settings_.value(QStringLiteral("window/zoom"), 1).toInt();
+    return zoom >= 1 && zoom <= FacePlace::kLargestZoom ? zoom : 1;
+}
+
+void PlayerSettings::SetZoom(int zoom) {
+    settings_.setValue(QStringLiteral("window/zoom"), zoom);
     settings_.sync();
 }
 

@@ -27,11 +27,15 @@ class PlayerSettings {
     std::optional<QPoint> Position() const;
     void SetPosition(const QPoint& position);
 
-    // The window's look: on top of other windows (the default) and its opacity in percent.
+    // The window's look: on top of other windows (the default), its opacity in percent, its
+    // zoom.
     bool StayOnTop() const;
     void SetStayOnTop(bool onTop);
     int Opacity() const;
     void SetOpacity(int percent);
+    // The face enlarged ×1 (the default), ×2 or ×3.
+    int Zoom() const;
+    void SetZoom(int zoom);
 
     QString FileName() const { return settings_.fileName(); }
 

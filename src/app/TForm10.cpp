@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/FormFonts.h"
 #include "app/ShownText.h"
@@ -19,6 +20,9 @@
 namespace brine {
 
 namespace {
+
+const QSize kFaceSize(213, 89);
+const QSize kPanelSize(213, 93);
 
 const char* const kFormVesselNames[] = {"Sloop",         "Cutter",      "Merch Brig",   "War Brig",
                                         "Merch Galleon", "War Frigate", "Grand Frigate"};
@@ -68,7 +72,7 @@ TForm10::TForm10(FileStore* store)
                    Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(213, 89);
+    setFixedSize(kFaceSize);
     move(89, 59);
     setFont(FormFont(11));
     QPalette palette = this->palette();
@@ -101,10 +105,8 @@ void TForm10::AddButton(PictureId id, const QRect& geometry, const QString& art,
 
 QComboBox* TForm10::AddList(ListId id, const QRect& geometry, const QString& hint,
                             const QColor& colour, void (TForm10::*change)()) {
-    auto* list = new VesselList(panel1_);
-    list->setGeometry(geometry);
+    auto* list = new VesselList(panel1_, geometry);
     list->setToolTip(hint);
-    list->setFont(FormFont(11));
     // Colours through the palette: a style sheet would cost the window a slower style.
     QPalette palette = list->palette();
     for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window}) {
@@ -130,7 +132,7 @@ void TForm10::CreateControls() {
     using P = PictureId;
     using T = TForm10;
     panel1_ = new QWidget(this);
-    panel1_->setGeometry(0, 0, 213, 93);
+    panel1_->setGeometry(QRect(QPoint(0, 0), kPanelSize));
     AddPicture(P::Image1, QRect(0, 0, 213, 89), "image1");
     labels_[0] = new CaptionLabel(panel1_, QRect(70, 15, 34, 18), "00.0", 15, Qt::cyan);
     labels_[1] = new CaptionLabel(panel1_, QRect(109, 15, 34, 18), "00.0", 15, Qt::red);
@@ -182,6 +184,26 @@ void TForm10::CreateControls() {
             &T::ComboBox1Change);
     AddList(ListId::ComboBox2, QRect(127, 66, 83, 21), "Select the enemy vessel type.",
             QColor(128, 0, 0), &T::ComboBox2Change);
+}
+
+// The window and every control grow by the zoom; each control paints itself at ×1 and shows
+// that enlarged.
+void TForm10::SetZoom(int zoom) {
+    zoom_ = std::clamp(zoom, 1, FacePlace::kLargestZoom);
+    setFixedSize(kFaceSize * zoom_);
+    panel1_->setGeometry(QRect(QPoint(0, 0), kPanelSize * zoom_));
+    for (PictureBox* picture : pictures_) {
+        picture->SetZoom(zoom_);
+    }
+    for (CaptionLabel* label : labels_) {
+        label->SetZoom(zoom_);
+    }
+    for (OverflowBar* shape : shapes_) {
+        shape->SetZoom(zoom_);
+    }
+    for (QComboBox* list : lists_) {
+        static_cast<VesselList*>(list)->SetZoom(zoom_);
+    }
 }
 
 void TForm10::FormCreate() {
@@ -392,7 +414,7 @@ void TForm10::CopyRect(PictureId target, PixelRect to, PictureId source, PixelRe
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(ToQRect(to), Picture(source)->Picture(), ToQRect(from));
     }
-    box->update(ToQRect(to));
+    box->UpdatePictureArea(ToQRect(to));
 }
 
 void TForm10::SetShape(ShapeId shape, int height, int top) {

@@ -72,6 +72,10 @@ class TForm10 : public QWidget, public FormControls {
     // While an error box is open, the window takes no clicks, and no action either.
     bool TakesActions() const { return !errorBox_.IsOpen(); }
 
+    // Shows the whole face enlarged ×1, ×2 or ×3, pixel for pixel.
+    void SetZoom(int zoom);
+    int Zoom() const { return zoom_; }
+
     // Runs a handler; an error ends it and is shown in the error box.
     void Run(const std::function<void()>& handler);
 
@@ -122,6 +126,7 @@ class TForm10 : public QWidget, public FormControls {
     std::array<OverflowBar*, 2> shapes_{};
     std::array<QComboBox*, 2> lists_{};
     QTimer timer1_;
+    int zoom_ = 1;
     std::string lastPollError_;
     std::function<void(QMenu&)> fillMenu_;
     // Told a failing handler's error before its box opens; set while an action runs for a

@@ -18,6 +18,7 @@
 #include "app/PlayerSettings.h"
 #include "app/PrivateFolder.h"
 #include "app/TForm10.h"
+#include "app/WholePixelScale.h"
 #include "command/CommandLine.h"
 #include "io/WorkDir.h"
 
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     if (!brine::DisplayChoice::Prepare(error)) {
         return Fail(error, 1);
     }
+    brine::WholePixelScale::Prepare();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brinecount"));
     QIcon wheel;

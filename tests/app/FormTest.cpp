@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "FormFixture.h"
+#include "app/WholePixelScale.h"
 #include "battle/EventLog.h"
 
 namespace brine::test {
@@ -166,6 +167,63 @@ TEST_F(FormFixture, GaugesAndPortraitsArePaintedIntoTheRealPictures) {
     EXPECT_EQ(form->Picture(PictureId::Image3)->Picture().pixel(5, 30), bmp.pixel(5, 30));
     EXPECT_EQ(form->Picture(PictureId::Image3)->size(), QSize(33, 35));
 }
+
+class Zoom : public FormFixture, public testing::WithParamInterface<int> {};
+
+// Gauges, overflow bars, portraits, captions and lists alike: the zoomed face is the ×1 face
+// with every pixel repeated.
+TEST_P(Zoom, EnlargesTheWholeFacePixelForPixel) {
+    const int zoom = GetParam();
+    Open();
+    for (int i = 0; i < 3; ++i) {
+        Click(PictureId::Image7);
+    }
+    for (int i = 0; i < 12; ++i) {
+        Click(PictureId::Image10);  // past the enemy's maximum: the overflow bar shows
+    }
+    form->List(ListId::ComboBox2)->setCurrentIndex(6);  // the longest name
+    form->ComboBox2Change();
+    ASSERT_TRUE(boxes.empty());
+    const QImage atOne = form->grab().toImage();
+
+    form->SetZoom(zoom);
+    EXPECT_EQ(form->size(), QSize(213, 89) * zoom);
+    EXPECT_EQ(form->Picture(PictureId::Image7)->geometry(),
+              QRect(QPoint(69, 35) * zoom, QSize(17, 14) * zoom));
+    const QImage zoomed = form->grab().toImage();
+    EXPECT_EQ(zoomed,
+              atOne.scaled(atOne.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+
+    form->SetZoom(1);
+    EXPECT_EQ(form->grab().toImage(), atOne);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, Zoom, testing::Values(2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Times" + std::to_string(info.param);
+                         });
+
+struct ScaleCase {
+    const char* name;
+    const char* factor;
+    int whole;
+};
+
+class DesktopScale : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(DesktopScale, IsRoundedToAWholeFactor) {
+    EXPECT_EQ(WholePixelScale::Rounded(GetParam().factor), GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, DesktopScale,
+    testing::Values(ScaleCase{"Unset", nullptr, 1}, ScaleCase{"One", "1", 1},
+                    ScaleCase{"OneAndAHalf", "1.5", 2}, ScaleCase{"OneAndAQuarter", "1.25", 1},
+                    ScaleCase{"Half", "0.5", 1}, ScaleCase{"Tiny", "0.1", 1},
+                    ScaleCase{"TwoPointSix", "2.6", 3}, ScaleCase{"NotANumber", "big", 1},
+                    ScaleCase{"Trailing", "2x", 1}, ScaleCase{"Negative", "-2", 1},
+                    ScaleCase{"Huge", "1e9", 1}),
+    [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FormFixture, ModeButtonsSwapTheirPictures) {
     Open();

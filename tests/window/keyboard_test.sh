@@ -244,6 +244,26 @@ check_soon "the menu turns an option on in the data file" "+" \
 check_soon "and the readout changes" "changed" bash -c \
     "[ \"\$(import -window $(main_window) -crop 34x18+70+15 rgb:- | md5sum)\" != '$readout_before' ] && echo changed"
 check "the right click recorded nothing" "$(data_value_of "$work/click" "==HDRepair==")" ":HMHT:"
+
+# --- 6b. Zoom from the menu: the ×2 face is the ×1 face with every pixel doubled -------------
+xdotool windowmove "$(xdotool search --onlyvisible --name '^Brinecount$' | head -n 1)" 0 0
+for _ in 1 2 3; do (cd "$work/click" && "$program" --send enemy-hit); done  # gauge blocks
+xdotool mousemove 630 390
+sleep 0.5
+face=$(main_window)
+import -window "$face" "$work/x1.png"
+xdotool mousemove --window "$face" 40 10 click 3
+sleep 0.5
+xdotool key Down Down Down Down Down Right Down Return  # Zoom > ×2
+xdotool mousemove 630 390
+check_soon "zoom ×2 doubles the window" "426x178" bash -c \
+    "xwininfo -id $face | awk '/Width:/ { w = \$2 } /Height:/ { h = \$2 } END { print w \"x\" h }'"
+sleep 0.5
+import -window "$face" "$work/x2.png"
+convert "$work/x1.png" -scale 200% "$work/x1-doubled.png"
+check "and shows the ×1 face pixel for pixel, gauges included" \
+    "$(compare -metric AE "$work/x1-doubled.png" "$work/x2.png" null: 2>&1)" "0"
+check "the zoom is kept in the settings" "$(grep -c '^zoom=2' "$XDG_CONFIG_HOME/brinecount/brinecount.ini")" "1"
 stop_app
 
 # --- 7. Without a display: one clear line, no abort ------------------------------------------

@@ -96,7 +96,7 @@ app_alive() {
 dismiss_box() {
     local id
     for id in $(xdotool search --onlyvisible --name '^Brinecount$' 2>/dev/null); do
-        if ! xwininfo -id "$id" | grep -q 'Width: 213$'; then
+        if ! xwininfo -id "$id" | grep -Eq "$main_width"; then
             xdotool windowfocus --sync "$id" key Return 2>/dev/null || xdotool key Return
         fi
     done
@@ -128,7 +128,7 @@ pixel() {
 box_state() {
     local id
     for id in $(xdotool search --onlyvisible --name '^Brinecount$' 2>/dev/null); do
-        if ! xwininfo -id "$id" | grep -q 'Width: 213$'; then
+        if ! xwininfo -id "$id" | grep -Eq "$main_width"; then
             echo open
             return
         fi
@@ -136,11 +136,13 @@ box_state() {
     echo closed
 }
 
-# The main window, once it is shown.
+# The main window, once it is shown: 213 pixels wide at zoom ×1, twice or three times that
+# zoomed; the boxes share its title.
+main_width='Width: (213|426|639)$'
 main_window() {
     local id
     for id in $(xdotool search --onlyvisible --name '^Brinecount$' 2>/dev/null); do
-        xwininfo -id "$id" | grep -q 'Width: 213$' && { echo "$id"; return; }
+        xwininfo -id "$id" | grep -Eq "$main_width" && { echo "$id"; return; }
     done
 }
 
