@@ -1,6 +1,7 @@
 #include "app/PlayerSession.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <iostream>
 
 #include "app/HotkeyDialog.h"
+#include "app/KeptBattlePath.h"
 #include "app/ShownText.h"
 #include "app/X11Window.h"
 #include "battle/OptionNames.h"
@@ -21,6 +23,7 @@ PlayerSession::PlayerSession(TForm10& form, PlayerSettings& settings)
     form_.SetMenuFiller([this](QMenu& menu) { FillMenu(menu); });
     ApplyLook();
     RestorePosition();
+    ApplyBattleKeeping();
     // Saved a moment after the window stops moving, so a kill loses nothing and a drag
     // writes once.
     positionSave_.setSingleShot(true);
@@ -71,6 +74,13 @@ void PlayerSession::FillMenu(QMenu& menu) {
         item->setChecked(settings_.Zoom() == times);
     }
     menu.addAction(QStringLiteral("Hotkeys..."), [this] { EditHotkeys(); });
+    QAction* keep =
+        menu.addAction(QStringLiteral("Keep the battle over a restart"), [this](bool on) {
+            settings_.SetKeepsBattle(on);
+            ApplyBattleKeeping();
+        });
+    keep->setCheckable(true);
+    keep->setChecked(settings_.KeepsBattle());
     menu.addSeparator();
     menu.addAction(QStringLiteral("Open the working folder"), [this] {
         QDesktopServices::openUrl(
@@ -117,6 +127,23 @@ void PlayerSession::ApplyLook() {
     }
     form_.setWindowOpacity(settings_.Opacity() / 100.0);
     form_.SetZoom(settings_.Zoom());
+}
+
+void PlayerSession::ApplyBattleKeeping() {
+    std::string error;
+    const std::optional<std::string> path =
+        KeptBattlePath::For(form_.Core().State().WorkDir, error);
+    if (!path) {
+        std::cerr << "brinecount: the battle is not kept over a restart: " << error << "\n";
+        return;
+    }
+    if (!settings_.KeepsBattle()) {
+        form_.MutableCore().KeepBattleIn("", nullptr);
+        QFile::remove(QString::fromStdString(*path));
+        return;
+    }
+    form_.MutableCore().KeepBattleIn(
+        *path, [](const std::string& note) { std::cerr << "brinecount: " << note << "\n"; });
 }
 
 void PlayerSession::RestorePosition() {

@@ -46,6 +46,9 @@ class PlayerSession : public QObject {
     void ApplyLook();
     // The window opens where the player left it, when that place is on a screen now.
     void RestorePosition();
+    // Keeps the battle over restarts while the setting says so; turned off, the kept battle
+    // is removed, so turning it on again never brings back an old one.
+    void ApplyBattleKeeping();
     QTimer positionSave_;
 
   protected:

@@ -80,4 +80,13 @@ void PlayerSettings::SetZoom(int zoom) {
     settings_.sync();
 }
 
+bool PlayerSettings::KeepsBattle() const {
+    return settings_.value(QStringLiteral("battle/keep"), true).toBool();
+}
+
+void PlayerSettings::SetKeepsBattle(bool keep) {
+    settings_.setValue(QStringLiteral("battle/keep"), keep);
+    settings_.sync();
+}
+
 }  // namespace brine

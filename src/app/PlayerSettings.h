@@ -37,6 +37,10 @@ class PlayerSettings {
     int Zoom() const;
     void SetZoom(int zoom);
 
+    // Whether the battle is kept over a restart (the default).
+    bool KeepsBattle() const;
+    void SetKeepsBattle(bool keep);
+
     QString FileName() const { return settings_.fileName(); }
 
   private:

@@ -15,7 +15,8 @@ Brinecount::Brinecount(FormControls& form, FileStore& store, FileAccess::Pause p
       poller_(state_, dataFile_, form, gauges_, readouts_),
       selection_(state_, table_, form, gauges_, readouts_, dataFile_),
       events_(state_, gauges_, readouts_, dataFile_),
-      report_(state_, form, buffer_, files_) {
+      report_(state_, form, buffer_, files_),
+      keeper_(state_, table_, form, selection_, gauges_, store) {
     poller_.SetOwnVesselChange([this] { selection_.ComboBox1Change(); });
     selection_.SetPoll([this] { poller_.Label4DblClick(); });
     events_.SetPoll([this] { poller_.Label4DblClick(); });
@@ -29,17 +30,24 @@ void Brinecount::FormShow() {
         files_.RemoveLeftovers(PathIn(state_.WorkDir, std::string(name)));
     }
     RunStartUpSequence({state_, buffer_, files_, form_, table_, dataFile_, selection_});
+    keeper_.Restore();
 }
 
 bool Brinecount::SetOption(int k, bool on) {
-    const bool written = dataFile_.EditValue(kOptionsMarker, k, on ? "+" : "-");
-    poller_.Label4DblClick();
+    bool written = false;
+    Handle([&] {
+        written = dataFile_.EditValue(kOptionsMarker, k, on ? "+" : "-");
+        poller_.Label4DblClick();
+    });
     return written;
 }
 
 bool Brinecount::SetMessageTemplate(const std::string& text) {
-    const bool written = dataFile_.EditValue(kMessageMarker, 1, text);
-    poller_.Label4DblClick();
+    bool written = false;
+    Handle([&] {
+        written = dataFile_.EditValue(kMessageMarker, 1, text);
+        poller_.Label4DblClick();
+    });
     return written;
 }
 

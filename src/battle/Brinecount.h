@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "battle/BattleKeeper.h"
 #include "battle/BattleState.h"
 #include "battle/DamageEvents.h"
 #include "battle/Readouts.h"
@@ -32,28 +33,66 @@ class Brinecount {
     void FormShow();
 
     // Release actions of the picture buttons (the window has shown the picture again).
-    void Image4MouseUp() { gauges_.Image4MouseUp(); }
-    void Image5MouseUp() { gauges_.Image5MouseUp(); }
-    void Image6MouseUp() { report_.Image6MouseUp(); }
-    void Image7MouseUp() { events_.Image7MouseUp(); }
-    void Image8MouseUp() { events_.Image8MouseUp(); }
-    void Image9MouseUp() { events_.Image9MouseUp(); }
-    void Image10MouseUp() { events_.Image10MouseUp(); }
-    void Image11MouseUp() { events_.Image11MouseUp(); }
-    void Image12MouseUp() { events_.Image12MouseUp(); }
-    void Image19MouseUp() { events_.Image19MouseUp(); }
-    void Image23MouseUp() { events_.Image23MouseUp(); }
+    void Image4MouseUp() {
+        Handle([this] { gauges_.Image4MouseUp(); });
+    }
+    void Image5MouseUp() {
+        Handle([this] { gauges_.Image5MouseUp(); });
+    }
+    void Image6MouseUp() {
+        Handle([this] { report_.Image6MouseUp(); });
+    }
+    void Image7MouseUp() {
+        Handle([this] { events_.Image7MouseUp(); });
+    }
+    void Image8MouseUp() {
+        Handle([this] { events_.Image8MouseUp(); });
+    }
+    void Image9MouseUp() {
+        Handle([this] { events_.Image9MouseUp(); });
+    }
+    void Image10MouseUp() {
+        Handle([this] { events_.Image10MouseUp(); });
+    }
+    void Image11MouseUp() {
+        Handle([this] { events_.Image11MouseUp(); });
+    }
+    void Image12MouseUp() {
+        Handle([this] { events_.Image12MouseUp(); });
+    }
+    void Image19MouseUp() {
+        Handle([this] { events_.Image19MouseUp(); });
+    }
+    void Image23MouseUp() {
+        Handle([this] { events_.Image23MouseUp(); });
+    }
 
-    void ComboBox1Change() { selection_.ComboBox1Change(); }
-    void ComboBox2Change() { selection_.ComboBox2Change(); }
-    void Label4DblClick() { poller_.Label4DblClick(); }
-    void Timer1Timer() { poller_.Label4DblClick(); }
+    void ComboBox1Change() {
+        Handle([this] { selection_.ComboBox1Change(); });
+    }
+    void ComboBox2Change() {
+        Handle([this] { selection_.ComboBox2Change(); });
+    }
+    void Label4DblClick() {
+        Handle([this] { poller_.Label4DblClick(); });
+    }
+    void Timer1Timer() {
+        Handle([this] { poller_.Label4DblClick(); });
+    }
 
     // The player's choices from the window's menu. They edit the data file as another program
     // would and take the edit over through the poll, so the file stays the one source of the
     // options and the template. False when the file could not take the edit now.
     bool SetOption(int k, bool on);  // k from 1 to 10
     bool SetMessageTemplate(const std::string& text);
+
+    // Keeps the battle in `path` over restarts: restored after the start-up, saved after every
+    // handler that changed it. Problems with it go to `note`. Without a call, or after a call
+    // with "", nothing is kept. Called after the start-up, it saves the battle at once.
+    void KeepBattleIn(std::string path, BattleKeeper::Note note) {
+        keeper_.KeepIn(std::move(path), std::move(note));
+        keeper_.Keep();
+    }
 
     const BattleState& State() const { return state_; }
     BattleState& MutableState() { return state_; }
@@ -72,6 +111,17 @@ class Brinecount {
     VesselSelection selection_;
     DamageEvents events_;
     ScoreReport report_;
+    BattleKeeper keeper_;
+
+    // Runs a handler, then keeps what it changed of the battle, whether it ended or threw.
+    template <typename Handler>
+    void Handle(Handler&& handler) {
+        struct KeepAfter {
+            BattleKeeper& keeper;
+            ~KeepAfter() { keeper.Keep(); }
+        } keepAfter{keeper_};
+        handler();
+    }
 };
 
 }  // namespace brine

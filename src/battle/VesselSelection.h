@@ -30,6 +30,8 @@ class VesselSelection {
     void ComboBox1Change();
     // Enemy vessel chosen in ComboBox2.
     void ComboBox2Change();
+    // Both gauges and every readout drawn again from the battle's figures.
+    void RedrawAndRefresh();
 
   private:
     BattleState& state_;
@@ -44,7 +46,6 @@ class VesselSelection {
     // The table row the list's entry stands for; 0 when nothing is selected.
     int SelectedRow(ListId list) const;
     void LoadPortrait(PictureId picture, int row);
-    void RedrawAndRefresh();
 };
 
 }  // namespace brine

@@ -1,5 +1,7 @@
 #include "battle/VesselTable.h"
 
+#include "io/Fingerprint.h"
+
 #include "battle/IntegerText.h"
 
 namespace brine {
@@ -80,6 +82,17 @@ int VesselTable::RowOfListPosition(int position) const {
     return static_cast<std::size_t>(position) < listedRows_.size()
                ? listedRows_[static_cast<std::size_t>(position)]
                : 0;
+}
+
+std::string VesselTable::Fingerprint() const {
+    std::string cells;
+    for (const auto& row : cells_) {
+        for (const std::string& cell : row) {
+            cells += cell;
+            cells += '\0';  // keeps "ab","c" apart from "a","bc"
+        }
+    }
+    return brine::Fingerprint(cells);
 }
 
 }  // namespace brine

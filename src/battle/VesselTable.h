@@ -27,6 +27,10 @@ class VesselTable {
     // Clears both lists and appends, row by row, every named row that is not a "monster".
     void FillVesselLists(FormControls& form);
 
+    // Sixteen hexadecimal digits that change whenever a cell does: what a saved battle's
+    // figures were made with.
+    std::string Fingerprint() const;
+
     // The row a list position stands for: the row its entry was listed from. Before the lists
     // are filled, position p stands for row p + 1. 0 when the position holds no entry.
     int RowOfListPosition(int position) const;

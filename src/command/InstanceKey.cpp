@@ -1,23 +1,11 @@
 #include "command/InstanceKey.h"
 
-#include <cstdint>
+#include "io/Fingerprint.h"
 
 namespace brine {
 
 std::string InstanceKey(std::string_view workDir) {
-    // FNV-1a over the path's bytes: stable across runs and builds, unlike std::hash.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : workDir) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string key(16, '0');
-    for (int i = 15; i >= 0; --i) {
-        key[static_cast<std::size_t>(i)] = kDigits[hash & 0xf];
-        hash >>= 4;
-    }
-    return key;
+    return Fingerprint(workDir);
 }
 
 }  // namespace brine

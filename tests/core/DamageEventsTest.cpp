@@ -10,41 +10,6 @@ namespace {
 
 using test::Harness;
 
-// A press sequence: 'h' own hit, 'r' own rock, 'H' enemy hit, 'R' enemy rock, 'x' ram,
-// 'u' own repair, 'U' enemy repair, '0' reset.
-void Press(Harness& h, const std::string& presses) {
-    for (const char press : presses) {
-        switch (press) {
-            case 'h':
-                h.tool.Image7MouseUp();
-                break;
-            case 'r':
-                h.tool.Image9MouseUp();
-                break;
-            case 'H':
-                h.tool.Image8MouseUp();
-                break;
-            case 'R':
-                h.tool.Image10MouseUp();
-                break;
-            case 'x':
-                h.tool.Image11MouseUp();
-                break;
-            case 'u':
-                h.tool.Image19MouseUp();
-                break;
-            case 'U':
-                h.tool.Image23MouseUp();
-                break;
-            case '0':
-                h.tool.Image12MouseUp();
-                break;
-            default:
-                FAIL() << "unknown press " << press;
-        }
-    }
-}
-
 struct EventCase {
     std::string name;
     std::string presses;
@@ -63,7 +28,7 @@ TEST_P(EventScenarios, RecordAndUndo) {
     const EventCase& c = GetParam();
     Harness h;
     h.Start();
-    Press(h, c.presses);
+    h.Press(c.presses);
     const BattleState& s = h.State();
     EXPECT_EQ(s.HomeDamage, c.homeDamage);
     EXPECT_EQ(s.EnemyDamage, c.enemyDamage);
@@ -120,10 +85,10 @@ TEST(DamageEvents, AnEnemyRepairCanLeaveTheDamageAboveTheMaximum) {
     Harness h;
     h.Start();
     h.ChooseOwn("Frigate");  // own class L: balls of 4 on the enemy
-    Press(h, "HHHHRRRHR");
+    h.Press("HHHHRRRHR");
     EXPECT_EQ(h.State().EnemyDamage, 20);
     EXPECT_EQ(h.State().EnemyRocks, 3);
-    Press(h, "U");
+    h.Press("U");
     EXPECT_EQ(h.State().EnemyRocks, 2);
     EXPECT_EQ(h.State().EnemyDamage, 22);
 }
@@ -134,7 +99,7 @@ TEST(DamageEvents, ARepairAfterARestartRecomputesFromCountersThatStartedAtZero) 
     h.Start();
     EXPECT_EQ(h.State().HomeDamage, 7);
     EXPECT_EQ(h.State().HomeLog, ":HMHT::HMRK::HMHT:");
-    Press(h, "u");
+    h.Press("u");
     EXPECT_EQ(h.State().HomeDamage, 0);
     EXPECT_EQ(h.State().HomeLog, ":HMHT::HMRK:");
     EXPECT_EQ(h.DataValue("==HomeDmg=="), "0");
@@ -144,12 +109,12 @@ TEST(DamageEvents, TheHomeReadoutIsClampedAndTheEnemyReadoutIsNot) {
     Harness h;
     h.files.files[Harness::kData] = test::DataFileText("Sloop", "0", "", "-+-+------");  // sink %
     h.Start();
-    Press(h, "hhhhhhhhhhhh");
+    h.Press("hhhhhhhhhhhh");
     EXPECT_EQ(h.form.captions[LabelId::Label1], "100%");
     h.ChooseOwn("Frigate");
-    Press(h, "HHHHRRRHRU");
+    h.Press("HHHHRRRHRU");
     EXPECT_EQ(h.form.captions[LabelId::Label2], "110%");
-    Press(h, "0");
+    h.Press("0");
     EXPECT_EQ(h.form.captions[LabelId::Label1], "0%");
     EXPECT_EQ(h.form.shapes[ShapeId::Shape1], std::make_pair(0, 32));
 }

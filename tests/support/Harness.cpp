@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "io/LineBuffer.h"
 
 namespace brine::test {
@@ -75,6 +77,19 @@ void Harness::SetDataValue(const std::string& marker, const std::string& value) 
     buffer.LoadText(files.files.at(kData));
     buffer.Replace(buffer.Find(marker) + 1, value);
     files.files[kData] = buffer.Text();
+}
+
+void Harness::Press(const std::string& presses) {
+    static const std::map<char, void (Brinecount::*)()> kHandlers{
+        {'h', &Brinecount::Image7MouseUp},  {'r', &Brinecount::Image9MouseUp},
+        {'H', &Brinecount::Image8MouseUp},  {'R', &Brinecount::Image10MouseUp},
+        {'x', &Brinecount::Image11MouseUp}, {'u', &Brinecount::Image19MouseUp},
+        {'U', &Brinecount::Image23MouseUp}, {'0', &Brinecount::Image12MouseUp}};
+    for (const char press : presses) {
+        const auto handler = kHandlers.find(press);
+        ASSERT_NE(handler, kHandlers.end()) << "unknown press " << press;
+        (tool.*(handler->second))();
+    }
 }
 
 void Harness::Start() {

@@ -66,6 +66,9 @@ struct Harness {
     void ChooseOwn(const std::string& name);
     void ChooseEnemy(const std::string& name);
     void SetOptions(const std::string& tenSigns);
+    // A press sequence: 'h' own hit, 'r' own rock, 'H' enemy hit, 'R' enemy rock, 'x' ram,
+    // 'u' own repair, 'U' enemy repair, '0' reset.
+    void Press(const std::string& presses);
     // Lets time pass, as between two timer ticks.
     void Wait(std::chrono::milliseconds duration) { now += duration; }
     // Another program writes the data file now (not long ago, as plain writes count).

@@ -73,12 +73,34 @@ check "enemy vessel chosen" "$(score)" "/vessel < Us > 2.0 : 0.4 < Them >"
 sed -i 's/^4000000\r$/15000000\r/' "$work/KeelData.txt"
 check_soon "outside edit taken over" "/vessel < Us > 7.5 : 0.4 < Them >" score
 
-# A restart brings the own vessel and damage back.
+# A restart brings the whole battle back: both damages, the vessels, the mode and the gauges.
+for _ in 1 2 3 4 5 6; do click_at 135 42; done  # enemy hits: the enemy gauge fills
+check_soon "enemy gauge painted" "989898" pixel 148 60
+tally=$(score)
+xdotool mousemove 630 390
+sleep 1
+# Above the lists: a list keeps a hover look after its popup closed under the pointer.
+import -window "$window" -crop 213x66+0+0 "$work/before.png"
 stop_app
 start_app "$program"
-sleep 0.5
-check "restart keeps the tally" "$(score)" "/vessel < Us > 7.5 : 0.0 < Them >"
+xdotool mousemove 630 390
+sleep 1
+import -window "$window" -crop 213x66+0+0 "$work/after.png"
+check "restart shows the same face, the enemy gauge included" \
+    "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)" "0"
+check "restart keeps the tally" "$(score)" "$tally"
 check "restart keeps the vessel" "$(data_value "==HomeVessel==")" "War Brig"
+check "the battle is kept outside the data file" \
+    "$(ls "$XDG_STATE_HOME"/brinecount/*.battle | wc -l)" "1"
+
+# Turned off in the settings, a restart starts as the data file alone says.
+stop_app
+mkdir -p "$XDG_CONFIG_HOME/brinecount"
+printf '[battle]\nkeep=false\n' >>"$XDG_CONFIG_HOME/brinecount/brinecount.ini"
+start_app "$program"
+check "without keeping, the enemy starts undamaged" "$(score)" \
+    "/vessel < Us > 7.5 : 0.0 < Them >"
+check "and the kept battle is gone" "$(ls "$XDG_STATE_HOME"/brinecount/*.battle 2>/dev/null | wc -l)" "0"
 click_at 106 80
 check_soon "reset" "0" data_value "==HomeDmg=="
 check "reset empties the log" "$(data_value "==HDRepair==")" ""

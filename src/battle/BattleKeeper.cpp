@@ -1,0 +1,112 @@
+#include "battle/BattleKeeper.h"
+
+namespace brine {
+
+void BattleKeeper::KeepIn(std::string path, Note note) {
+    path_ = std::move(path);
+    note_ = std::move(note);
+    saved_.clear();
+    lastFailure_.clear();
+}
+
+SavedBattle BattleKeeper::Current() const {
+    return SavedBattle::Of(state_, table_.Fingerprint(), form_.ListText(ListId::ComboBox2));
+}
+
+void BattleKeeper::Tell(const std::string& text) const {
+    if (note_) {
+        note_(text);
+    }
+}
+
+void BattleKeeper::Restore() {
+    started_ = true;
+    if (path_.empty()) {
+        return;
+    }
+    std::string text;
+    try {
+        text = store_.Read(path_);
+    } catch (const FileStoreError& error) {
+        if (!error.Missing()) {
+            Tell("the kept battle in " + path_ + " cannot be read (" + error.what() +
+                 "); the battle starts afresh");
+        }
+        return;
+    }
+    std::string why;
+    const std::optional<SavedBattle> saved = SavedBattle::Decode(text, why);
+    if (!saved) {
+        Tell("the kept battle in " + path_ + " is damaged (" + why + "); the battle starts afresh");
+        return;
+    }
+    if (saved->TableKey != table_.Fingerprint()) {
+        Tell("the kept battle in " + path_ +
+             " was made with another vessel table; the battle starts afresh");
+        return;
+    }
+    const int position = form_.FindInList(ListId::ComboBox2, saved->EnemyVesselName);
+    if (position < 0) {
+        Tell("the kept battle's enemy vessel is not in the list; the battle starts afresh");
+        return;
+    }
+    TakeOver(*saved);
+    saved_ = text;
+}
+
+void BattleKeeper::TakeOver(const SavedBattle& saved) {
+    // The enemy vessel first, while the own counters are still 0: the choice then leaves the
+    // own damage as the data file gave it.
+    form_.SetListPosition(ListId::ComboBox2,
+                          form_.FindInList(ListId::ComboBox2, saved.EnemyVesselName));
+    selection_.ComboBox2Change();
+    BattleState& s = state_;
+    if (saved.HomeLog == s.HomeLog) {
+        s.HomeHits = saved.HomeHits;
+        s.HomeRocks = saved.HomeRocks;
+        s.HomeRams = saved.HomeRams;
+        s.HomeBlocks = saved.HomeBlocks;
+        s.HomeRows = saved.HomeRows;
+    }
+    s.EnemyBlocks = saved.EnemyBlocks;
+    s.EnemyRows = saved.EnemyRows;
+    s.EnemyHits = saved.EnemyHits;
+    s.EnemyRocks = saved.EnemyRocks;
+    s.EnemyRams = saved.EnemyRams;
+    s.EnemyLog = saved.EnemyLog;
+    s.EnemyDamage = saved.EnemyDamage;
+    s.RamSerial = saved.RamSerial;
+    if (saved.SwordFightMode != s.SwordFightMode) {
+        if (saved.SwordFightMode) {
+            gauges_.Image4MouseUp();
+        } else {
+            gauges_.Image5MouseUp();
+        }
+    }
+    // Draws the mode shown again, which counts its blocks or rows anew from the damage.
+    selection_.RedrawAndRefresh();
+}
+
+void BattleKeeper::Keep() noexcept {
+    if (!started_ || path_.empty()) {
+        return;
+    }
+    try {
+        std::string text = Current().Encode();
+        if (text == saved_) {
+            return;
+        }
+        form_.Present();  // what changed is on the screen before the disk is touched
+        store_.Replace(path_, text);
+        saved_ = std::move(text);
+        lastFailure_.clear();
+    } catch (const std::exception& error) {
+        // Told once per reason; the next change tries again.
+        if (error.what() != lastFailure_) {
+            lastFailure_ = error.what();
+            Tell("the battle cannot be kept in " + path_ + " (" + lastFailure_ + ")");
+        }
+    }
+}
+
+}  // namespace brine

@@ -1,0 +1,65 @@
+// Keeps a battle over a restart: saves what the data file does not hold after every change,
+// and brings it back after the start-up. The data file stays as it is; the saved battle is a
+// file of the player's own.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "battle/BattleState.h"
+#include "battle/SavedBattle.h"
+#include "battle/VesselSelection.h"
+#include "battle/VesselTable.h"
+#include "gauge/Gauges.h"
+#include "io/FileStore.h"
+#include "io/FormControls.h"
+
+namespace brine {
+
+class BattleKeeper {
+  public:
+    // Problems of the saved battle are told here, never in an error box: the tally on screen
+    // and in the data file is whole without it.
+    using Note = std::function<void(const std::string&)>;
+
+    BattleKeeper(BattleState& state, const VesselTable& table, FormControls& form,
+                 VesselSelection& selection, Gauges& gauges, FileStore& store)
+        : state_(state),
+          table_(table),
+          form_(form),
+          selection_(selection),
+          gauges_(gauges),
+          store_(store) {}
+
+    // Where the battle is kept; nothing is kept or restored until this is set, nor after it
+    // is set to "". Set after the start-up, it keeps from the next change on.
+    void KeepIn(std::string path, Note note);
+
+    // After a completed start-up: takes the saved battle over, unless it is damaged or was
+    // made with another vessel table. The own counters come back only with the own log they
+    // belong to, so an outside edit of the log meanwhile leaves them as the start-up set them.
+    // Saving starts here: a start-up that failed never overwrites a kept battle.
+    void Restore();
+
+    // Saves the battle when it changed since the last save.
+    void Keep() noexcept;
+
+  private:
+    BattleState& state_;
+    const VesselTable& table_;
+    FormControls& form_;
+    VesselSelection& selection_;
+    Gauges& gauges_;
+    FileStore& store_;
+    std::string path_;
+    Note note_;
+    bool started_ = false;  // the start-up completed
+    std::string saved_;
+    std::string lastFailure_;
+
+    SavedBattle Current() const;
+    void Tell(const std::string& text) const;
+    void TakeOver(const SavedBattle& saved);
+};
+
+}  // namespace brine

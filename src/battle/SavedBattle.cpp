@@ -1,0 +1,201 @@
+#include "battle/SavedBattle.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace brine {
+
+namespace {
+
+constexpr std::string_view kHeader = "brinecount-battle 1";
+constexpr int kLargestExponent = 16500;
+
+std::string Hex(std::string_view bytes) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0xf];
+    }
+    return hex;
+}
+
+std::optional<std::string> FromHex(std::string_view hex) {
+    if (hex.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
+        if (error != std::errc() || end != hex.data() + i + 2) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(value);
+    }
+    return bytes;
+}
+
+template <typename Integer>
+std::optional<Integer> Number(std::string_view text) {
+    Integer value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// x = ±significand × 2^(exponent − 64), with the 64-bit significand whole: exact both ways.
+std::string ExactText(Extended x) {
+    if (x == 0) {
+        return "+0 0";
+    }
+    int exponent = 0;
+    const Extended fraction = std::frexp(std::fabs(x), &exponent);
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    return (x < 0 ? "-" : "+") + std::to_string(significand) + " " + std::to_string(exponent);
+}
+
+std::optional<Extended> FromExactText(std::string_view text) {
+    const std::size_t space = text.find(' ');
+    if (space == std::string_view::npos || space < 2 || (text[0] != '+' && text[0] != '-')) {
+        return std::nullopt;
+    }
+    const auto significand = Number<std::uint64_t>(text.substr(1, space - 1));
+    const auto exponent = Number<int>(text.substr(space + 1));
+    if (!significand || !exponent || *exponent < -kLargestExponent ||
+        *exponent > kLargestExponent) {
+        return std::nullopt;
+    }
+    const Extended magnitude = std::ldexp(static_cast<Extended>(*significand), *exponent - 64);
+    if (!std::isfinite(magnitude)) {
+        return std::nullopt;
+    }
+    return text[0] == '-' ? -magnitude : magnitude;
+}
+
+std::optional<std::int32_t> Counter(std::string_view text) {
+    const auto value = Number<std::int32_t>(text);
+    return value && *value >= 0 ? value : std::nullopt;
+}
+
+// "a b c ..." into as many counters.
+bool Counters(std::string_view text, std::initializer_list<std::int32_t*> targets) {
+    std::size_t i = 0;
+    for (std::int32_t* target : targets) {
+        const std::size_t space = ++i < targets.size() ? text.find(' ') : text.size();
+        if (space == std::string_view::npos) {
+            return false;
+        }
+        const auto value = Counter(text.substr(0, space));
+        if (!value) {
+            return false;
+        }
+        *target = *value;
+        text.remove_prefix(std::min(text.size(), space + 1));
+    }
+    return true;
+}
+
+}  // namespace
+
+SavedBattle SavedBattle::Of(const BattleState& s, std::string tableKey,
+                            std::string enemyVesselName) {
+    SavedBattle saved;
+    saved.TableKey = std::move(tableKey);
+    saved.EnemyVesselName = std::move(enemyVesselName);
+    saved.EnemyDamage = s.EnemyDamage;
+    saved.EnemyLog = s.EnemyLog;
+    saved.RamSerial = s.RamSerial;
+    saved.SwordFightMode = s.SwordFightMode;
+    saved.HomeHits = s.HomeHits;
+    saved.HomeRocks = s.HomeRocks;
+    saved.HomeRams = s.HomeRams;
+    saved.EnemyHits = s.EnemyHits;
+    saved.EnemyRocks = s.EnemyRocks;
+    saved.EnemyRams = s.EnemyRams;
+    saved.HomeLog = s.HomeLog;
+    saved.HomeBlocks = s.HomeBlocks;
+    saved.HomeRows = s.HomeRows;
+    saved.EnemyBlocks = s.EnemyBlocks;
+    saved.EnemyRows = s.EnemyRows;
+    return saved;
+}
+
+std::string SavedBattle::Encode() const {
+    std::string text(kHeader);
+    text += "\ntable " + TableKey;
+    text += "\nenemy-vessel " + Hex(EnemyVesselName);
+    text += "\nenemy-damage " + ExactText(EnemyDamage);
+    text += "\nenemy-log " + Hex(EnemyLog);
+    text += "\nram-serial " + std::to_string(RamSerial);
+    text += std::string("\nfight-mode ") + (SwordFightMode ? "sword" : "rumble");
+    text += "\nown-counters " + std::to_string(HomeHits) + " " + std::to_string(HomeRocks) + " " +
+            std::to_string(HomeRams);
+    text += "\nenemy-counters " + std::to_string(EnemyHits) + " " + std::to_string(EnemyRocks) +
+            " " + std::to_string(EnemyRams);
+    text += "\nown-log " + Hex(HomeLog);
+    text += "\ngauge-counters " + std::to_string(HomeBlocks) + " " + std::to_string(HomeRows) +
+            " " + std::to_string(EnemyBlocks) + " " + std::to_string(EnemyRows);
+    text += "\n";
+    return text;
+}
+
+std::optional<SavedBattle> SavedBattle::Decode(std::string_view text, std::string& why) {
+    static constexpr std::string_view kKeys[] = {
+        "table",      "enemy-vessel", "enemy-damage",   "enemy-log", "ram-serial",
+        "fight-mode", "own-counters", "enemy-counters", "own-log",   "gauge-counters"};
+    std::vector<std::string_view> values;
+    if (!text.starts_with(kHeader) || text.substr(kHeader.size(), 1) != "\n" ||
+        !text.ends_with('\n')) {
+        why = "not a saved battle, or cut short";
+        return std::nullopt;
+    }
+    text.remove_prefix(kHeader.size() + 1);
+    for (const std::string_view key : kKeys) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        if (end == std::string_view::npos || !line.starts_with(key) || line.size() <= key.size() ||
+            line[key.size()] != ' ') {
+            why = "line '" + std::string(key) + "' missing or malformed";
+            return std::nullopt;
+        }
+        values.push_back(line.substr(key.size() + 1));
+        text.remove_prefix(end + 1);
+    }
+    if (!text.empty()) {
+        why = "more lines than a saved battle has";
+        return std::nullopt;
+    }
+    SavedBattle saved;
+    saved.TableKey = std::string(values[0]);
+    const auto vessel = FromHex(values[1]);
+    const auto damage = FromExactText(values[2]);
+    const auto enemyLog = FromHex(values[3]);
+    const auto serial = Counter(values[4]);
+    const auto homeLog = FromHex(values[8]);
+    const bool modeKnown = values[5] == "sword" || values[5] == "rumble";
+    if (!vessel || !damage || !enemyLog || !serial || !homeLog || !modeKnown ||
+        !Counters(values[6], {&saved.HomeHits, &saved.HomeRocks, &saved.HomeRams}) ||
+        !Counters(values[7], {&saved.EnemyHits, &saved.EnemyRocks, &saved.EnemyRams}) ||
+        !Counters(values[9],
+                  {&saved.HomeBlocks, &saved.HomeRows, &saved.EnemyBlocks, &saved.EnemyRows})) {
+        why = "a value is malformed";
+        return std::nullopt;
+    }
+    saved.EnemyVesselName = *vessel;
+    saved.EnemyDamage = *damage;
+    saved.EnemyLog = *enemyLog;
+    saved.RamSerial = *serial;
+    saved.SwordFightMode = values[5] == "sword";
+    saved.HomeLog = *homeLog;
+    return saved;
+}
+
+}  // namespace brine

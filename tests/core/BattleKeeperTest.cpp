@@ -1,0 +1,243 @@
+#include "battle/BattleKeeper.h"
+
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "battle/SavedBattle.h"
+
+namespace brine {
+namespace {
+
+using test::Harness;
+
+constexpr const char* kKept = "/state/battle";
+
+struct Kept : Harness {
+    std::vector<std::string> notes;
+
+    Kept() {
+        tool.KeepBattleIn(kKept, [this](const std::string& note) { notes.push_back(note); });
+    }
+    // The next start of the tool in the same folder, with the same files.
+    void StartAfter(const Harness& before) {
+        files.files = before.files.files;
+        Start();
+    }
+    bool HasKept() const { return files.files.count(kKept) > 0; }
+};
+
+// What an undo or any later event works from.
+void ExpectSameBattle(Harness& a, Harness& b) {
+    const BattleState& x = a.State();
+    const BattleState& y = b.State();
+    EXPECT_EQ(x.HomeDamage, y.HomeDamage);
+    EXPECT_EQ(x.EnemyDamage, y.EnemyDamage);
+    EXPECT_EQ(x.HomeLog, y.HomeLog);
+    EXPECT_EQ(x.EnemyLog, y.EnemyLog);
+    EXPECT_EQ(x.RamSerial, y.RamSerial);
+    EXPECT_EQ(x.SwordFightMode, y.SwordFightMode);
+    EXPECT_EQ(
+        std::tie(x.HomeHits, x.HomeRocks, x.HomeRams, x.EnemyHits, x.EnemyRocks, x.EnemyRams),
+        std::tie(y.HomeHits, y.HomeRocks, y.HomeRams, y.EnemyHits, y.EnemyRocks, y.EnemyRams));
+    EXPECT_EQ(std::tie(x.HomeBlocks, x.HomeRows, x.EnemyBlocks, x.EnemyRows),
+              std::tie(y.HomeBlocks, y.HomeRows, y.EnemyBlocks, y.EnemyRows));
+    EXPECT_EQ(a.form.ListText(ListId::ComboBox2), b.form.ListText(ListId::ComboBox2));
+    EXPECT_EQ(a.form.Caption(LabelId::Label2), b.form.Caption(LabelId::Label2));
+    EXPECT_EQ(a.form.Caption(LabelId::Label1), b.form.Caption(LabelId::Label1));
+    EXPECT_EQ(a.form.shapes, b.form.shapes);
+}
+
+TEST(SavedBattle, KeepsEveryFigureExactly) {
+    SavedBattle saved;
+    saved.TableKey = "0123456789abcdef";
+    saved.EnemyVesselName = std::string("Br\xe9sil\0\n x", 10);
+    saved.EnemyDamage = Divide(-1, 3) * 1e300L;
+    saved.EnemyLog = ":EMHT::RAM1:";
+    saved.RamSerial = 2147483647;
+    saved.SwordFightMode = false;
+    saved.HomeHits = 1;
+    saved.HomeRocks = 2;
+    saved.HomeRams = 3;
+    saved.EnemyHits = 4;
+    saved.EnemyRocks = 5;
+    saved.EnemyRams = 6;
+    saved.HomeLog = "";
+    saved.HomeBlocks = 7;
+    saved.EnemyRows = 2;
+    std::string why;
+    const auto decoded = SavedBattle::Decode(saved.Encode(), why);
+    ASSERT_TRUE(decoded) << why;
+    EXPECT_EQ(*decoded, saved);
+    for (const Extended damage : {0.0L, 1.0L, Divide(1, 3), 0.05L * 17, 1e-4000L}) {
+        saved.EnemyDamage = damage;
+        EXPECT_EQ(SavedBattle::Decode(saved.Encode(), why)->EnemyDamage, damage);
+    }
+}
+
+struct DamagedCase {
+    std::string name;
+    std::string from;  // replaced in a good record...
+    std::string to;    // ...by this
+};
+
+class DamagedRecord : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedRecord, IsRefusedWithAReason) {
+    SavedBattle saved;
+    saved.TableKey = "0123456789abcdef";
+    saved.EnemyLog = ":EMHT:";
+    std::string text = saved.Encode();
+    const std::size_t at = text.find(GetParam().from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, GetParam().from.size(), GetParam().to);
+    std::string why;
+    EXPECT_FALSE(SavedBattle::Decode(text, why));
+    EXPECT_FALSE(why.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedBattle, DamagedRecord,
+    testing::Values(DamagedCase{"OtherHeader", "battle 1", "battle 2"},
+                    DamagedCase{"CutShort", "0 0 0 0\n", "0 0 0 0"},
+                    DamagedCase{"LineMissing", "ram-serial 0\n", ""},
+                    DamagedCase{"OddHex", "enemy-log 3a", "enemy-log 3"},
+                    DamagedCase{"NotHex", "enemy-log 3a", "enemy-log zz"},
+                    DamagedCase{"NegativeCounter", "own-counters 0", "own-counters -1"},
+                    DamagedCase{"TooFewCounters", "enemy-counters 0 0 0", "enemy-counters 0 0"},
+                    DamagedCase{"UnknownMode", "fight-mode sword", "fight-mode dance"},
+                    DamagedCase{"HugeExponent", "enemy-damage +0 0", "enemy-damage +1 99999"},
+                    DamagedCase{"NoSign", "enemy-damage +0 0", "enemy-damage 0 0"},
+                    DamagedCase{"ExtraLine", "0 0 0 0\n", "0 0 0 0\nmore 1\n"}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+
+// Two own hits, restart, one undo: the undo works from the restored counters and takes one
+// hit off, as it would have without the restart.
+TEST(BattleKeeper, ARestartKeepsTheWholeBattle) {
+    Kept before;
+    before.Start();
+    before.ChooseEnemy("War Brig");
+    before.Press("hhHHRxHHHHHHHHHHHHHHHHHHHHHHHHHH");  // the enemy past its maximum
+    before.tool.Image5MouseUp();                       // rumble
+    ASSERT_TRUE(before.HasKept());
+
+    Kept after;
+    after.StartAfter(before);
+    EXPECT_TRUE(after.notes.empty());
+    ExpectSameBattle(before, after);
+    EXPECT_EQ(after.State().EnemyLog, before.State().EnemyLog);
+    EXPECT_FALSE(after.State().SwordFightMode);
+
+    for (const std::string presses : {"u", "uU", "x", "Uu", "0"}) {
+        before.Press(presses);
+        after.Press(presses);
+        ExpectSameBattle(before, after);
+        EXPECT_EQ(before.Data(), after.Data()) << presses;
+    }
+}
+
+TEST(BattleKeeper, WithoutItARestartStartsAsItAlwaysDid) {
+    Harness before;
+    before.Start();
+    before.Press("hhHH");
+    Harness after;
+    after.files.files = before.files.files;
+    after.Start();
+    EXPECT_EQ(after.State().EnemyDamage, 0);
+    EXPECT_EQ(after.State().HomeHits, 0);
+    after.Press("u");
+    EXPECT_EQ(after.State().HomeDamage, 0);  // recomputed from counters the restart zeroed
+    for (const auto& [path, bytes] : after.files.files) {
+        EXPECT_EQ(path.rfind("/state", 0), std::string::npos) << path;
+    }
+}
+
+// An outside edit of the own log meanwhile: the counters do not belong to it any more, so the
+// start-up's counters stay; the enemy side is kept.
+TEST(BattleKeeper, OwnCountersComeBackOnlyWithTheirLog) {
+    Kept before;
+    before.Start();
+    before.Press("hhH");
+    before.SetDataValue("==HDRepair==", ":HMHT:");
+    Kept after;
+    after.StartAfter(before);
+    EXPECT_EQ(after.State().HomeHits, 0);
+    EXPECT_EQ(after.State().EnemyHits, 1);
+    EXPECT_EQ(after.State().EnemyDamage, before.State().EnemyDamage);
+}
+
+struct IgnoredCase {
+    std::string name;
+    std::function<void(Kept&)> spoil;
+    std::string note;
+};
+
+class IgnoredKept : public testing::TestWithParam<IgnoredCase> {};
+
+TEST_P(IgnoredKept, StartsAfreshWithANoteAndKeepsAnew) {
+    Kept before;
+    before.Start();
+    before.Press("hHH");
+    Kept after;
+    after.files.files = before.files.files;
+    GetParam().spoil(after);
+    after.Start();
+    ASSERT_EQ(after.notes.size(), 1u);
+    EXPECT_NE(after.notes[0].find(GetParam().note), std::string::npos) << after.notes[0];
+    EXPECT_EQ(after.State().EnemyDamage, 0);
+    after.Press("H");
+    std::string why;
+    EXPECT_TRUE(SavedBattle::Decode(after.files.files.at(kKept), why)) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BattleKeeper, IgnoredKept,
+    testing::Values(IgnoredCase{"Damaged", [](Kept& k) { k.files.files[kKept].resize(30); },
+                                "is damaged"},
+                    IgnoredCase{"AnotherVesselTable",
+                                [](Kept& k) {
+                                    auto fleet = test::StandardFleet();
+                                    fleet[0].maxDamage = "21";
+                                    k.files.files[Harness::kConfig] = test::ConfigText(fleet);
+                                },
+                                "another vessel table"},
+                    IgnoredCase{"Unreadable",
+                                [](Kept& k) {
+                                    k.files.beforeRead = [&k](const std::string& path) {
+                                        k.files.failingReads = path == kKept ? 1 : 0;
+                                    };
+                                },
+                                "cannot be read"}),
+    [](const testing::TestParamInfo<IgnoredCase>& info) { return info.param.name; });
+
+TEST(BattleKeeper, AFailedStartUpNeverOverwritesTheKeptBattle) {
+    Kept before;
+    before.Start();
+    before.Press("HH");
+    const std::string kept = before.files.files.at(kKept);
+    Kept after;
+    after.files.files = before.files.files;
+    after.files.files.erase(Harness::kConfig);
+    EXPECT_ANY_THROW(after.tool.FormShow());
+    try {
+        after.tool.Image8MouseUp();
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(after.files.files.at(kKept), kept);
+}
+
+TEST(BattleKeeper, ASaveThatFailsIsToldOnceAndTriedAgain) {
+    Kept h;
+    h.Start();
+    h.files.failingWrites = 2;
+    h.Press("H");  // the data file is not written for an enemy hit: the keeper's write fails
+    h.Press("H");
+    EXPECT_EQ(h.notes.size(), 1u);
+    h.Press("H");
+    std::string why;
+    const auto kept = SavedBattle::Decode(h.files.files.at(kKept), why);
+    ASSERT_TRUE(kept) << why;
+    EXPECT_EQ(kept->EnemyHits, 3);
+}
+
+}  // namespace
+}  // namespace brine
