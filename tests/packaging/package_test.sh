@@ -27,8 +27,9 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 read -r -a menu_command < <(sed -n 's/^Exec=//p' "$tmp/prefix/share/applications/brinecount.desktop")
 menu_command[0]="$tmp/prefix/bin/${menu_command[0]}"
-(cd / && "${as_player[@]}" env -i HOME="$home" QT_QPA_PLATFORM=offscreen \
-    XDG_RUNTIME_DIR="$home/run" "${menu_command[@]}" >"$tmp/menu.log" 2>&1) &
+# setpriv and env exec the program, so $! is the program itself and the kill below ends it.
+"${as_player[@]}" env -i -C / HOME="$home" QT_QPA_PLATFORM=offscreen \
+    XDG_RUNTIME_DIR="$home/run" "${menu_command[@]}" >"$tmp/menu.log" 2>&1 &
 started=$!
 for _ in $(seq 50); do
     [ -s "$home/.local/share/brinecount/KeelData.txt" ] && break
