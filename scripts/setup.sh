@@ -10,6 +10,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     xvfb xdotool x11-utils imagemagick fonts-liberation openbox
     libx11-dev libxtst-dev strace python3 xclip
+    lintian desktop-file-utils appstream man-db
 )
 
 missing=()

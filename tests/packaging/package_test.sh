@@ -1,52 +1,96 @@
 #!/usr/bin/env bash
-# cmake --install puts the program, the desktop entry and the icons in place; cpack makes a .deb
-# holding them.   usage: package_test.sh BUILD_DIR
+# cmake --install puts the program, the desktop entry, the icons, the manual page, the metainfo
+# and the documents in place; cpack makes a .deb of them that lintian accepts; installed with
+# dpkg, the menu's command line opens a working window for a user with an empty home.
+#   usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+installed=""
+menu_pid=""
+xvfb_pid=""
+cleanup() {
+    [ -n "$menu_pid" ] && kill "$menu_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    [ -n "$installed" ] && dpkg -r brinecount >/dev/null 2>&1 || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
-for f in bin/brinecount share/applications/brinecount.desktop \
-         share/icons/hicolor/32x32/apps/brinecount.png share/icons/hicolor/16x16/apps/brinecount.png \
+for f in bin/brinecount share/applications/brinecount.desktop share/man/man1/brinecount.1.gz \
+         share/doc/brinecount/copyright share/doc/brinecount/changelog.gz \
          share/brinecount/sample/Config.txt; do
-    [ -e "$tmp/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+    [ -e "$tmp/prefix/$f" ] || fail "not installed: $f"
 done
-grep -q '^Exec=brinecount --player-folder$' "$tmp/prefix/share/applications/brinecount.desktop"
-grep -q '^Icon=brinecount$' "$tmp/prefix/share/applications/brinecount.desktop"
-
-# A start from the menu's command line in an empty home: the player's own folder is made from
-# the installed sample and the window starts in it (it creates the data file there).
-home="$tmp/home"
-mkdir -p "$home"
-as_player=()
-if [ "$(id -u)" -eq 0 ]; then
-    chmod 0755 "$tmp"
-    chown nobody "$home"
-    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
-read -r -a menu_command < <(sed -n 's/^Exec=//p' "$tmp/prefix/share/applications/brinecount.desktop")
-menu_command[0]="$tmp/prefix/bin/${menu_command[0]}"
-# setpriv and env exec the program, so $! is the program itself and the kill below ends it.
-"${as_player[@]}" env -i -C / HOME="$home" QT_QPA_PLATFORM=offscreen \
-    XDG_RUNTIME_DIR="$home/run" "${menu_command[@]}" >"$tmp/menu.log" 2>&1 &
-started=$!
-for _ in $(seq 50); do
-    [ -s "$home/.local/share/brinecount/KeelData.txt" ] && break
-    sleep 0.1
+for size in 16 22 24 32 48 64 128 256; do
+    icon="$tmp/prefix/share/icons/hicolor/${size}x${size}/apps/brinecount.png"
+    [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" == "${size}x${size}" ] || fail "icon $size"
 done
-kill "$started" 2>/dev/null || true
-wait "$started" 2>/dev/null || true
-for f in Config.txt images/sloop.png KeelData.txt; do
-    [ -e "$home/.local/share/brinecount/$f" ] || { echo "menu start: no $f"; cat "$tmp/menu.log"; exit 1; }
-done
+desktop="$tmp/prefix/share/applications/brinecount.desktop"
+grep -q '^Exec=brinecount --player-folder$' "$desktop" || fail "menu command"
+check_output_empty() {  # what, command...
+    local what=$1 output
+    shift
+    output=$("$@" 2>&1) || fail "$what: $output"
+    [ -z "$output" ] || fail "$what: $output"
+}
+check_output_empty "desktop-file-validate" desktop-file-validate "$desktop"
+metainfo=$(ls "$tmp"/prefix/share/metainfo/*.metainfo.xml)
+appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
+    fail "appstreamcli: $(cat "$tmp/appstream.log")"
+grep -q '<screenshot type="default">' "$metainfo" || fail "no screenshot in the metainfo"
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/prefix/share/man/man1/brinecount.1.gz" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "manual page: $man_warnings"
 
 (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$tmp"/brinecount_*.deb)
-contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/brinecount ./usr/share/applications/brinecount.desktop \
-         ./usr/share/icons/hicolor/32x32/apps/brinecount.png; do
-    grep -q " $f\$" <<<"$contents" || { echo "not in the package: $f"; exit 1; }
+lintian --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1 || true
+if grep -q '^E: ' "$tmp/lintian.log"; then
+    fail "lintian errors:
+$(grep '^E: ' "$tmp/lintian.log")"
+fi
+grep '^W: ' "$tmp/lintian.log" | sed 's/^/note: lintian /' || true
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no library dependencies"
+echo "packaged, lintian without errors: $(basename "$deb")"
+
+# Installed with dpkg, started from the menu's command line by a user with an empty home on a
+# real display: the player's folder is made from the installed sample and a window opens.
+if [ "$(id -u)" -ne 0 ]; then
+    echo "note: not root, so the installation with dpkg is skipped"
+    exit 0
+fi
+if dpkg -s brinecount >/dev/null 2>&1; then
+    echo "note: brinecount is installed on this machine already; the dpkg test leaves it alone"
+    exit 0
+fi
+dpkg -i "$deb" >"$tmp/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$tmp/dpkg.log")"
+installed=yes
+Xvfb -displayfd 3 -screen 0 640x400x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+display=":$(tr -d '[:space:]' <"$tmp/display")"
+home="$tmp/home"
+mkdir -p "$home"
+chmod 0755 "$tmp"
+chown nobody "$home"
+read -r -a menu_command < <(sed -n 's/^Exec=//p' /usr/share/applications/brinecount.desktop)
+# setpriv and env exec the program, so its pid is $! and the cleanup ends it.
+setpriv --reuid=nobody --regid=nogroup --clear-groups env -i -C / HOME="$home" DISPLAY="$display" \
+    PATH=/usr/bin:/bin "${menu_command[@]}" >"$tmp/menu.log" 2>&1 &
+menu_pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Brinecount$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && [ -s "$home/.local/share/brinecount/KeelData.txt" ] && break
+    sleep 0.1
 done
-dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6
-echo "installed and packaged: $(basename "$deb")"
+[ -n "$window" ] || fail "the menu start opened no window: $(cat "$tmp/menu.log")"
+for f in Config.txt images/sloop.png KeelData.txt; do
+    [ -e "$home/.local/share/brinecount/$f" ] || fail "menu start: no $f: $(cat "$tmp/menu.log")"
+done
+[ "$(stat -c %U "$home/.local/share/brinecount/KeelData.txt")" == nobody ] || fail "owner"
+grep -q "Cannot" "$tmp/menu.log" && fail "menu start: $(cat "$tmp/menu.log")"
+echo "installed with dpkg; the menu start opened a working window"
