@@ -140,7 +140,7 @@ void DataFile::UpdateDataFile(const std::vector<Replacement>& replacements) {
         for (const Replacement& replacement : replacements) {
             ApplyReplacement(replacement);
         }
-        if (!files_.Unchanged(buffer_, Path()) && !files_.SaveOverTaken(buffer_, Path())) {
+        if (!SaveOverTakenIfChanged()) {
             unsaved_ = true;
             return;
         }
@@ -157,6 +157,12 @@ void DataFile::SaveIfChanged() {
     if (!files_.Unchanged(buffer_, Path())) {
         files_.SaveWithRetry(buffer_, Path());
     }
+}
+
+// The same, for changes made to content taken from the file: false when another program
+// changed the file since, which is then left as that program wrote it.
+bool DataFile::SaveOverTakenIfChanged() {
+    return files_.Unchanged(buffer_, Path()) || files_.SaveOverTaken(buffer_, Path());
 }
 
 void DataFile::StoreOwnEvent() {
@@ -191,7 +197,7 @@ bool DataFile::EditValue(std::string_view marker, int k, const std::string& text
         return false;
     }
     buffer_.Replace(at + k, text);
-    return files_.Unchanged(buffer_, Path()) || files_.SaveOverTaken(buffer_, Path());
+    return SaveOverTakenIfChanged();
 }
 
 bool DataFile::TrySaveUnsavedChanges() {

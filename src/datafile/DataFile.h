@@ -92,6 +92,7 @@ class DataFile {
     void ApplyReplacement(const Replacement& replacement);
     void CreateDataFile();
     void SaveIfChanged();
+    bool SaveOverTakenIfChanged();
 };
 
 }  // namespace brine
