@@ -10,7 +10,7 @@ void BattleKeeper::KeepIn(std::string path, Note note) {
 }
 
 SavedBattle BattleKeeper::Current() const {
-    return SavedBattle::Of(state_, table_.Fingerprint(), form_.ListText(ListId::ComboBox2));
+    return SavedBattle::Of(state_, tableKey_, form_.ListText(ListId::ComboBox2));
 }
 
 void BattleKeeper::Tell(const std::string& text) const {
@@ -21,6 +21,7 @@ void BattleKeeper::Tell(const std::string& text) const {
 
 void BattleKeeper::Restore() {
     started_ = true;
+    tableKey_ = table_.Fingerprint();  // the table is read once, at the start-up
     if (path_.empty()) {
         return;
     }
@@ -40,7 +41,7 @@ void BattleKeeper::Restore() {
         Tell("the kept battle in " + path_ + " is damaged (" + why + "); the battle starts afresh");
         return;
     }
-    if (saved->TableKey != table_.Fingerprint()) {
+    if (saved->TableKey != tableKey_) {
         Tell("the kept battle in " + path_ +
              " was made with another vessel table; the battle starts afresh");
         return;

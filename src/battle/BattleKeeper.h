@@ -54,6 +54,7 @@ class BattleKeeper {
     std::string path_;
     Note note_;
     bool started_ = false;  // the start-up completed
+    std::string tableKey_;
     std::string saved_;
     std::string lastFailure_;
 
