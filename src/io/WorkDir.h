@@ -5,10 +5,16 @@
 
 namespace brine {
 
-// The absolute current directory, without a trailing "/" except for the root itself.
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+// The absolute current directory, without a trailing separator except for the root itself.
 std::string CurrentWorkDir();
 
-// WorkDir + "/" + name; at the root no second "/" is added.
+// WorkDir + separator + name; after a separator (the root) no second one is added.
 std::string PathIn(const std::string& workDir, const std::string& name);
 
 }  // namespace brine

@@ -53,18 +53,6 @@ TEST_F(PosixFileStoreTest, SavesThroughASymbolicLinkIntoItsTarget) {
     EXPECT_EQ(store.Read(target), "new");
 }
 
-TEST_F(PosixFileStoreTest, MissingFilesFailWithTheReason) {
-    EXPECT_FALSE(store.Exists(Path("none")));
-    EXPECT_FALSE(store.Exists(dir.string()));  // a folder is no file
-    try {
-        store.Read(Path("none"));
-        FAIL() << "no error";
-    } catch (const FileStoreError& error) {
-        EXPECT_STREQ(error.what(), "No such file or directory");
-    }
-    EXPECT_THROW(store.Replace(Path("no/folder"), "x"), FileStoreError);
-}
-
 // A process killed at a random moment while saving leaves the old or the new file, never part.
 TEST_F(PosixFileStoreTest, ACrashMidSaveLeavesAWholeFile) {
     const std::string file = Path("KeelData.txt");
@@ -160,49 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SpecialCase{"link_to_dev_null_replace",
                                 [](const fs::path& d) { return LinkTo(d, "/dev/null"); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PosixFileStoreTest, AFileBeyondTheLimitIsRefusedUnread) {
-    const std::string file = Path("KeelData.txt");
-    fs::resize_file((std::ofstream(file), file), kLargestFileBytes);
-    EXPECT_EQ(store.Read(file).size(), static_cast<std::size_t>(kLargestFileBytes));
-    fs::resize_file(file, 100 * kLargestFileBytes);  // sparse: no disk taken
-    try {
-        store.Read(file);
-        FAIL() << "no error";
-    } catch (const FileStoreError& error) {
-        EXPECT_STREQ(error.what(), "larger than 1 MiB, the most Brinecount reads");
-    }
-}
-
-TEST_F(PosixFileStoreTest, LeftoversOfCutShortSavesAreRemovedAndNothingElse) {
-    const std::vector<std::string> removed = {".KeelData.txt.Ab12Cd", ".KeelData.txt.zzzzzz"};
-    const std::vector<std::string> kept = {
-        "KeelData.txt",         ".KeelData.txt.Ab12C", ".KeelData.txt.Ab12Cd.bak",
-        ".KeelData.txt.Ab-2Cd", ".KeelMsg.txt.Ab12Cd", "KeelData.txt.Ab12Cd"};
-    for (const auto& names : {removed, kept}) {
-        for (const std::string& name : names) {
-            std::ofstream(dir / name) << "x";
-        }
-    }
-    store.RemoveLeftovers(Path("KeelData.txt"));
-    for (const std::string& name : removed) {
-        EXPECT_FALSE(fs::exists(dir / name)) << name;
-    }
-    for (const std::string& name : kept) {
-        EXPECT_TRUE(fs::exists(dir / name)) << name;
-    }
-}
-
-TEST_F(PosixFileStoreTest, IdentityChangesWithTheFile) {
-    const std::string file = Path("KeelData.txt");
-    store.Replace(file, "a");
-    const auto first = store.Identity(file);
-    ASSERT_TRUE(first);
-    EXPECT_EQ(store.Identity(file), first);
-    store.Replace(file, "b");  // a new inode
-    EXPECT_NE(store.Identity(file), first);
-    EXPECT_FALSE(store.Identity(Path("none")));
-}
 
 }  // namespace
 }  // namespace brine

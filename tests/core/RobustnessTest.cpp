@@ -1,6 +1,5 @@
 // Hostile input files and a second program writing the data file while the tool works on it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -11,7 +10,7 @@
 #include "Harness.h"
 #include "battle/Brinecount.h"
 #include "io/BrineError.h"
-#include "io/PosixFileStore.h"
+#include "io/NativeFileStore.h"
 
 namespace brine {
 namespace {
@@ -76,33 +75,50 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Robustness, ATornFileIsNeverTakenOver) {
     namespace fs = std::filesystem;
     const fs::path dir =
-        fs::temp_directory_path() / ("brinecount-torn-" + std::to_string(::getpid()));
+        fs::temp_directory_path() / ("brinecount-torn-" + std::to_string(std::random_device{}()));
     fs::remove_all(dir);
     fs::create_directories(dir / "images");
     std::ofstream(dir / "Config.txt", std::ios::binary) << test::ConfigText(test::StandardFleet());
     std::ofstream(dir / "images" / "sloop.png") << "picture";
 
-    PosixFileStore store;
+    NativeFileStore store;
     test::MemoryForm form(&store);
     Brinecount tool(form, store);
     tool.FormCreate(dir.string());
     ASSERT_NO_THROW(tool.FormShow());
 
-    std::atomic<bool> stop = false;
-    std::thread writer([&] {
-        const std::string path = (dir / "KeelData.txt").string();
-        for (int k = 0; !stop; k = (k + 1) % 40) {
-            std::string log;
-            for (int i = 0; i < k; ++i) {
-                log += ":HMHT:";
-            }
-            const std::string text = test::DataFileText("Sloop", std::to_string(2000000 * k), log);
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            for (std::size_t at = 0; at < text.size(); at += 40) {
-                out << text.substr(at, 40) << std::flush;
-            }
+    struct RemovedAtEnd {  // after the writer has stopped
+        fs::path dir;
+        ~RemovedAtEnd() {
+            std::error_code ignored;
+            fs::remove_all(dir, ignored);
         }
-    });
+    } removed{dir};
+    std::atomic<bool> stop = false;
+    // Stopped and joined however the test ends, so a failed assertion fails the test alone.
+    struct Joined {
+        std::atomic<bool>& stop;
+        std::thread thread;
+        ~Joined() {
+            stop = true;
+            thread.join();
+        }
+    };
+    Joined writer{stop, std::thread([&] {
+                      const std::string path = (dir / "KeelData.txt").string();
+                      for (int k = 0; !stop; k = (k + 1) % 40) {
+                          std::string log;
+                          for (int i = 0; i < k; ++i) {
+                              log += ":HMHT:";
+                          }
+                          const std::string text =
+                              test::DataFileText("Sloop", std::to_string(2000000 * k), log);
+                          std::ofstream out(path, std::ios::binary | std::ios::trunc);
+                          for (std::size_t at = 0; at < text.size(); at += 40) {
+                              out << text.substr(at, 40) << std::flush;
+                          }
+                      }
+                  })};
     int takenOver = 0;
     std::string lastLog;
     for (int round = 0; round < 400; ++round) {
@@ -119,10 +135,7 @@ TEST(Robustness, ATornFileIsNeverTakenOver) {
         takenOver += s.HomeLog != lastLog ? 1 : 0;
         lastLog = s.HomeLog;
     }
-    stop = true;
-    writer.join();
     EXPECT_GT(takenOver, 10);
-    fs::remove_all(dir);
 }
 
 }  // namespace

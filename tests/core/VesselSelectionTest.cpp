@@ -19,8 +19,8 @@ TEST(VesselSelection, StartUpChoosesBothVesselsAndShowsTheirFigures) {
     EXPECT_EQ(h.form.ListText(ListId::ComboBox2), "Sloop");
     EXPECT_EQ(h.form.lists[0].size(), 4u);  // the monster is not listed
     EXPECT_EQ(s.HomeMax, 20);
-    EXPECT_EQ(h.form.loadedFrom[PictureId::Image2], "/w/images/sloop.png");
-    EXPECT_EQ(h.form.loadedFrom[PictureId::Image3], "/w/images/sloop.png");
+    EXPECT_EQ(h.form.loadedFrom[PictureId::Image2], PathIn(Harness::kWork, "images/sloop.png"));
+    EXPECT_EQ(h.form.loadedFrom[PictureId::Image3], PathIn(Harness::kWork, "images/sloop.png"));
     EXPECT_EQ(h.form.captions[LabelId::Label1], "0.0");
     EXPECT_EQ(h.form.captions[LabelId::Label3], "Mx:6.0");
     EXPECT_EQ(h.form.shapes[ShapeId::Shape1], std::make_pair(0, 32));
@@ -114,13 +114,13 @@ TEST(VesselSelection, AMissingPortraitEndsTheHandlerAfterTheFigures) {
     Harness h;
     h.Start();
     h.tool.Image9MouseUp();
-    h.files.files.erase("/w/images/brig.png");
+    h.files.files.erase(PathIn(Harness::kWork, "images/brig.png"));
     h.form.SetListPosition(ListId::ComboBox1, 2);
     try {
         h.tool.ComboBox1Change();
         FAIL() << "no error";
     } catch (const BrineError& error) {
-        EXPECT_STREQ(error.what(), "Cannot open file /w/images/brig.png");
+        EXPECT_EQ(error.what(), "Cannot open file " + PathIn(Harness::kWork, "images/brig.png"));
     }
     EXPECT_EQ(h.State().HomeMax, 40);    // set before the portrait
     EXPECT_EQ(h.State().HomeDamage, 1);  // not rescaled
@@ -151,7 +151,7 @@ TEST(VesselSelection, AnEntryBehindAMonsterReadsItsOwnRow) {
     h.Start();
     h.ChooseEnemy("Frigate");
     EXPECT_EQ(h.State().EnemyMax, 50);
-    EXPECT_EQ(h.form.loadedFrom[PictureId::Image3], "/w/images/frigate.png");
+    EXPECT_EQ(h.form.loadedFrom[PictureId::Image3], PathIn(Harness::kWork, "images/frigate.png"));
 }
 
 TEST(VesselSelection, AnEmptyListChoosesNothing) {

@@ -55,9 +55,9 @@ std::string DataFileText(const std::string& vessel, const std::string& damage,
 Harness::Harness(const std::vector<VesselRow>& fleet) {
     files.files[kConfig] = ConfigText(fleet);
     for (const VesselRow& row : fleet) {
-        files.files["/w/images/" + row.portrait] = "picture";
+        files.files[PathIn(kWork, "images/" + row.portrait)] = "picture";
     }
-    tool.FormCreate("/w");
+    tool.FormCreate(kWork);
 }
 
 void Harness::WriteDataNow(const std::string& bytes) {

@@ -8,6 +8,7 @@
 #include "MemoryFileStore.h"
 #include "MemoryForm.h"
 #include "battle/Brinecount.h"
+#include "io/WorkDir.h"
 
 namespace brine::test {
 
@@ -37,9 +38,11 @@ std::string DataFileText(const std::string& vessel, const std::string& damage,
                          const std::string& log, const std::string& options = "+-+----+--");
 
 struct Harness {
-    static constexpr const char* kConfig = "/w/Config.txt";
-    static constexpr const char* kData = "/w/KeelData.txt";
-    static constexpr const char* kMessage = "/w/KeelMsg.txt";
+    // Joined as the tool joins them, with the system's separator.
+    static inline const std::string kWork = "/w";
+    static inline const std::string kConfig = PathIn(kWork, "Config.txt");
+    static inline const std::string kData = PathIn(kWork, "KeelData.txt");
+    static inline const std::string kMessage = PathIn(kWork, "KeelMsg.txt");
 
     MemoryFileStore files;
     MemoryForm form{&files};

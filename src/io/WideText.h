@@ -1,0 +1,21 @@
+// Windows only: the core's 8-bit texts and the system's wide (UTF-16) ones.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brine {
+
+// A path for the wide file API. Paths are UTF-8 inside the core, but a name read from a file
+// (a portrait's name in Config.txt) is Windows-1252: a byte that does not start valid UTF-8 is
+// taken as its Windows-1252 character, so both kinds reach the same file they would in
+// Windows itself.
+std::wstring WidePath(std::string_view path);
+
+// UTF-8 of a wide text.
+std::string Utf8(std::wstring_view text);
+
+// The system's message for an error code, without its final full stop and line break.
+std::string SystemMessage(unsigned long code);
+
+}  // namespace brine

@@ -1,0 +1,251 @@
+#include "io/Win32FileStore.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+#include <utility>
+
+#include "io/WideText.h"
+
+namespace brine {
+
+namespace {
+
+constexpr const char* kTooLarge = "larger than 1 MiB, the most Brinecount reads";
+
+[[noreturn]] void Fail(DWORD code = ::GetLastError()) {
+    throw FileStoreError(SystemMessage(code),
+                         code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND);
+}
+
+// Closes a handle when the scope ends.
+class Handle {
+  public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return handle_; }
+    bool CloseChecked() {
+        const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
+        return ::CloseHandle(handle) != 0;
+    }
+
+  private:
+    HANDLE handle_;
+};
+
+// Opens an existing file, sharing it with every other reader and writer, and takes files on
+// disk only: a folder, a pipe or a device is refused before any read.
+HANDLE OpenFile(const std::wstring& path, DWORD access) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        throw FileStoreError("not a regular file");
+    }
+    const HANDLE handle =
+        ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        Fail();
+    }
+    if (::GetFileType(handle) != FILE_TYPE_DISK) {
+        ::CloseHandle(handle);
+        throw FileStoreError("not a regular file");
+    }
+    return handle;
+}
+
+void WriteAll(HANDLE handle, std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 20));
+        DWORD put = 0;
+        if (!::WriteFile(handle, bytes.data() + written, chunk, &put, nullptr)) {
+            Fail();
+        }
+        written += put;
+    }
+}
+
+// "folder\.name." for "folder\name": the start of the name of each temporary file.
+std::wstring TemporaryPrefix(const std::wstring& target) {
+    const std::size_t slash = target.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? L"" : target.substr(0, slash + 1);
+    const std::wstring name = slash == std::wstring::npos ? target : target.substr(slash + 1);
+    return folder + L"." + name + L".";
+}
+
+std::wstring RandomSuffix() {
+    static std::mt19937 random{std::random_device{}()};
+    constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uniform_int_distribution<int> pick(0, 61);
+    std::wstring suffix;
+    for (int i = 0; i < 6; ++i) {
+        suffix += kLetters[pick(random)];
+    }
+    return suffix;
+}
+
+// Not atomic: a reader may meet the file half-written, which a folder without room for a
+// temporary file leaves as the only way to save.
+void WriteInPlace(const std::wstring& target, std::string_view bytes) {
+    Handle file(OpenFile(target, GENERIC_WRITE));
+    WriteAll(file.get(), bytes);
+    if (!::SetEndOfFile(file.get()) || !::FlushFileBuffers(file.get())) {
+        Fail();
+    }
+}
+
+// Nanoseconds since 1970, as the clock the tool compares them with counts. A FILETIME counts
+// 100 ns ticks since 1601, which in nanoseconds would not even fit 64 bits.
+std::int64_t Nanoseconds(const FILETIME& time) {
+    constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000;
+    const std::int64_t ticks =
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                                  time.dwLowDateTime);
+    return (ticks - kTicksFrom1601To1970) * 100;
+}
+
+}  // namespace
+
+bool Win32FileStore::Exists(const std::string& path) const {
+    const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::string Win32FileStore::Read(const std::string& path) const {
+    Handle file(OpenFile(WidePath(path), GENERIC_READ));
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file.get(), &size)) {
+        Fail();
+    }
+    if (size.QuadPart > kLargestFileBytes) {
+        throw FileStoreError(kTooLarge);
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    char chunk[16384];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr)) {
+            Fail();
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(chunk, got);
+        if (bytes.size() > static_cast<std::size_t>(kLargestFileBytes)) {
+            throw FileStoreError(kTooLarge);  // it grew while being read
+        }
+    }
+    return bytes;
+}
+
+void Win32FileStore::Replace(const std::string& path, std::string_view bytes) {
+    const std::wstring target = WidePath(path);
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        throw FileStoreError("not a regular file");
+    }
+    // The save fails as opening the file for writing would: a read-only file stays.
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        Fail(ERROR_ACCESS_DENIED);
+    }
+    const std::wstring prefix = TemporaryPrefix(target);
+    std::wstring temporary;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 10 && handle == INVALID_HANDLE_VALUE; ++attempt) {
+        temporary = prefix + RandomSuffix();
+        handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) {
+            break;
+        }
+    }
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD code = ::GetLastError();
+        if (exists && code == ERROR_ACCESS_DENIED) {
+            WriteInPlace(target, bytes);  // the folder takes no new file; the file itself may
+            return;
+        }
+        Fail(code);
+    }
+    Handle file(handle);
+    bool committed = false;
+    struct Cleanup {
+        const std::wstring& name;
+        const bool& committed;
+        ~Cleanup() {
+            if (!committed) {
+                ::DeleteFileW(name.c_str());
+            }
+        }
+    } cleanup{temporary, committed};
+    WriteAll(file.get(), bytes);
+    if (!::FlushFileBuffers(file.get())) {
+        Fail();
+    }
+    if (!file.CloseChecked()) {
+        Fail();
+    }
+    if (!::MoveFileExW(temporary.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        Fail();
+    }
+    committed = true;
+}
+
+std::optional<FileIdentity> Win32FileStore::Identity(const std::string& path) const {
+    const HANDLE handle = ::CreateFileW(
+        WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    Handle file(handle);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(file.get(), &info)) {
+        return std::nullopt;
+    }
+    // Windows keeps no change time apart from the write time.
+    const std::int64_t written = Nanoseconds(info.ftLastWriteTime);
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+                        static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) |
+                                                  info.nFileSizeLow),
+                        written, written};
+}
+
+void Win32FileStore::RemoveLeftovers(const std::string& path) {
+    const std::wstring prefix = TemporaryPrefix(WidePath(path));
+    const std::size_t slash = prefix.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? L"" : prefix.substr(0, slash + 1);
+    const std::wstring start = prefix.substr(folder.size());
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW((prefix + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        const std::wstring name = found.cFileName;
+        if (name.size() != start.size() + 6 || name.compare(0, start.size(), start) != 0 ||
+            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+            !std::all_of(name.end() - 6, name.end(),
+                         [](wchar_t c) { return c < 128 && std::isalnum(static_cast<int>(c)); })) {
+            continue;
+        }
+        ::DeleteFileW((folder + name).c_str());
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
+}  // namespace brine

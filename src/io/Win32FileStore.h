@@ -1,0 +1,19 @@
+// The Windows file system through the wide API: reads every byte as it is (no text mode),
+// saves through a temporary file, FlushFileBuffers and MoveFileExW with write-through.
+// Temporary files are named "." + the file's name + "." + six letters or digits, as on Linux.
+#pragma once
+
+#include "io/FileStore.h"
+
+namespace brine {
+
+class Win32FileStore : public FileStore {
+  public:
+    bool Exists(const std::string& path) const override;
+    std::string Read(const std::string& path) const override;
+    void Replace(const std::string& path, std::string_view bytes) override;
+    std::optional<FileIdentity> Identity(const std::string& path) const override;
+    void RemoveLeftovers(const std::string& path) override;
+};
+
+}  // namespace brine
