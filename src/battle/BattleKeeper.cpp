@@ -98,7 +98,8 @@ void BattleKeeper::Keep() noexcept {
             return;
         }
         form_.Present();  // what changed is on the screen before the disk is touched
-        store_.Replace(path_, text);
+        // Atomic, not flushed: a slow disk never holds up the next click for this file.
+        store_.ReplaceUnflushed(path_, text);
         saved_ = std::move(text);
         lastFailure_.clear();
     } catch (const std::exception& error) {

@@ -41,6 +41,13 @@ class FileStore {
     // that is not a regular file, is left as it is: FileStoreError.
     virtual void Replace(const std::string& path, std::string_view bytes) = 0;
 
+    // The same, but without waiting for the disk: a reader or a killed process still meets
+    // the old or the new bytes, while a power cut may lose the change. For files whose loss
+    // costs convenience only, saved often, where a slow disk must not hold the window up.
+    virtual void ReplaceUnflushed(const std::string& path, std::string_view bytes) {
+        Replace(path, bytes);
+    }
+
     // The file's identity now; none when it cannot be had (then callers read).
     virtual std::optional<FileIdentity> Identity(const std::string&) const { return std::nullopt; }
 

@@ -179,6 +179,14 @@ std::string PosixFileStore::Read(const std::string& path) const {
 }
 
 void PosixFileStore::Replace(const std::string& path, std::string_view bytes) {
+    Replace(path, bytes, true);
+}
+
+void PosixFileStore::ReplaceUnflushed(const std::string& path, std::string_view bytes) {
+    Replace(path, bytes, false);
+}
+
+void PosixFileStore::Replace(const std::string& path, std::string_view bytes, bool flushed) {
     const std::string target = ResolvedTarget(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
@@ -205,7 +213,7 @@ void PosixFileStore::Replace(const std::string& path, std::string_view bytes) {
         Fail();
     }
     WriteAll(temp.fd(), bytes);
-    if (::fdatasync(temp.fd()) != 0) {
+    if (flushed && ::fdatasync(temp.fd()) != 0) {
         Fail();
     }
     temp.CloseChecked();

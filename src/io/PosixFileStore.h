@@ -11,8 +11,12 @@ class PosixFileStore : public FileStore {
     bool Exists(const std::string& path) const override;
     std::string Read(const std::string& path) const override;
     void Replace(const std::string& path, std::string_view bytes) override;
+    void ReplaceUnflushed(const std::string& path, std::string_view bytes) override;
     std::optional<FileIdentity> Identity(const std::string& path) const override;
     void RemoveLeftovers(const std::string& path) override;
+
+  private:
+    void Replace(const std::string& path, std::string_view bytes, bool flushed);
 };
 
 }  // namespace brine

@@ -84,7 +84,8 @@ std::wstring TemporaryPrefix(const std::wstring& target) {
 
 std::wstring RandomSuffix() {
     static std::mt19937 random{std::random_device{}()};
-    constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr wchar_t kLetters[] =
+        L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::uniform_int_distribution<int> pick(0, 61);
     std::wstring suffix;
     for (int i = 0; i < 6; ++i) {
@@ -107,9 +108,8 @@ void WriteInPlace(const std::wstring& target, std::string_view bytes) {
 // 100 ns ticks since 1601, which in nanoseconds would not even fit 64 bits.
 std::int64_t Nanoseconds(const FILETIME& time) {
     constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000;
-    const std::int64_t ticks =
-        static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
-                                  time.dwLowDateTime);
+    const std::int64_t ticks = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
     return (ticks - kTicksFrom1601To1970) * 100;
 }
 
@@ -149,6 +149,14 @@ std::string Win32FileStore::Read(const std::string& path) const {
 }
 
 void Win32FileStore::Replace(const std::string& path, std::string_view bytes) {
+    Replace(path, bytes, true);
+}
+
+void Win32FileStore::ReplaceUnflushed(const std::string& path, std::string_view bytes) {
+    Replace(path, bytes, false);
+}
+
+void Win32FileStore::Replace(const std::string& path, std::string_view bytes, bool flushed) {
     const std::wstring target = WidePath(path);
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
@@ -190,24 +198,23 @@ void Win32FileStore::Replace(const std::string& path, std::string_view bytes) {
         }
     } cleanup{temporary, committed};
     WriteAll(file.get(), bytes);
-    if (!::FlushFileBuffers(file.get())) {
+    if (flushed && !::FlushFileBuffers(file.get())) {
         Fail();
     }
     if (!file.CloseChecked()) {
         Fail();
     }
     if (!::MoveFileExW(temporary.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+                       MOVEFILE_REPLACE_EXISTING | (flushed ? MOVEFILE_WRITE_THROUGH : 0))) {
         Fail();
     }
     committed = true;
 }
 
 std::optional<FileIdentity> Win32FileStore::Identity(const std::string& path) const {
-    const HANDLE handle = ::CreateFileW(
-        WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = ::CreateFileW(WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
@@ -218,11 +225,12 @@ std::optional<FileIdentity> Win32FileStore::Identity(const std::string& path) co
     }
     // Windows keeps no change time apart from the write time.
     const std::int64_t written = Nanoseconds(info.ftLastWriteTime);
-    return FileIdentity{info.dwVolumeSerialNumber,
-                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-                        static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) |
-                                                  info.nFileSizeLow),
-                        written, written};
+    return FileIdentity{
+        info.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) |
+                                  info.nFileSizeLow),
+        written, written};
 }
 
 void Win32FileStore::RemoveLeftovers(const std::string& path) {

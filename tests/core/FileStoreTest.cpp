@@ -65,13 +65,17 @@ TEST_P(StoredBytes, AreReadBackExactly) {
     EXPECT_EQ(store.Read(file), GetParam().bytes);
     EXPECT_TRUE(store.Exists(file));
     EXPECT_EQ(FilesInDir(), 1u);  // no temporary file left beside it
+    store.ReplaceUnflushed(file, GetParam().bytes + "+");
+    EXPECT_EQ(store.Read(file), GetParam().bytes + "+");
+    EXPECT_EQ(FilesInDir(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Store, StoredBytes,
     testing::Values(BytesCase{"Empty", ""}, BytesCase{"CrLf", "==HomeDmg==\r\n5000000\r\n"},
                     BytesCase{"LoneCrAndLf", "a\rb\nc\r"},
-                    BytesCase{"CtrlZ", std::string("before\x1a" "after\r\n")},
+                    BytesCase{"CtrlZ", std::string("before\x1a"
+                                                   "after\r\n")},
                     BytesCase{"NulAndHighBytes", std::string("\0\xff\xe9\x80", 4)},
                     BytesCase{"Large", std::string(300000, 'x')}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -110,8 +114,7 @@ TEST_F(FileStoreTest, NamesOutsideAsciiReachTheirFiles) {
 
 TEST_F(FileStoreTest, AFileBeyondTheLimitIsRefusedUnread) {
     const std::string file = Utf8Path("KeelData.txt");
-    fs::resize_file((std::ofstream(dir / "KeelData.txt"), dir / "KeelData.txt"),
-                    kLargestFileBytes);
+    fs::resize_file((std::ofstream(dir / "KeelData.txt"), dir / "KeelData.txt"), kLargestFileBytes);
     EXPECT_EQ(store.Read(file).size(), static_cast<std::size_t>(kLargestFileBytes));
     fs::resize_file(dir / "KeelData.txt", 100 * kLargestFileBytes);
     try {
@@ -164,8 +167,9 @@ TEST_F(FileStoreTest, IdentityChangesWithTheFile) {
     ASSERT_TRUE(first);
     // Nanoseconds since 1970, as the tool's clock counts: a file just written is not old.
     const auto age = std::chrono::system_clock::now() -
-                     std::chrono::system_clock::time_point(std::chrono::duration_cast<
-                         std::chrono::system_clock::duration>(std::chrono::nanoseconds(first->modifiedNs)));
+                     std::chrono::system_clock::time_point(
+                         std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                             std::chrono::nanoseconds(first->modifiedNs)));
     EXPECT_LT(std::chrono::abs(age), std::chrono::minutes(5));
     EXPECT_EQ(store.Identity(file), first);
     store.Replace(file, "b");  // a new file in its place
