@@ -14,6 +14,7 @@
 #include "app/X11Window.h"
 #include "command/CommandRequest.h"
 #include "io/BrineError.h"
+#include "io/FormLayout.h"
 #include "io/Text.h"
 #include "io/WorkDir.h"
 
@@ -21,11 +22,8 @@ namespace brine {
 
 namespace {
 
-const QSize kFaceSize(213, 89);
-const QSize kPanelSize(213, 93);
-
-const char* const kFormVesselNames[] = {"Sloop",         "Cutter",      "Merch Brig",   "War Brig",
-                                        "Merch Galleon", "War Frigate", "Grand Frigate"};
+const QSize kFaceSize(kFaceWidth, kFaceHeight);
+const QSize kPanelSize(kFaceWidth, kPanelHeight);
 
 QImage Art(const QString& name) {
     if (name.isEmpty()) {
@@ -95,12 +93,11 @@ PictureBox* TForm10::AddPicture(PictureId id, const QRect& geometry, const QStri
 }
 
 void TForm10::AddButton(PictureId id, const QRect& geometry, const QString& art,
-                        const QString& hint, void (TForm10::*down)(Qt::MouseButton),
-                        void (TForm10::*up)(Qt::MouseButton)) {
+                        const QString& hint) {
     PictureBox* box = AddPicture(id, geometry, art);
     box->setToolTip(hint);
-    box->SetMouseHandlers([this, down](Qt::MouseButton b) { (this->*down)(b); },
-                          [this, up](Qt::MouseButton b) { (this->*up)(b); });
+    box->SetMouseHandlers([this, id](Qt::MouseButton b) { ButtonDown(id, b); },
+                          [this, up = UpHandler(id)](Qt::MouseButton b) { (this->*up)(b); });
 }
 
 QComboBox* TForm10::AddList(ListId id, const QRect& geometry, const QString& hint,
@@ -117,8 +114,8 @@ QComboBox* TForm10::AddList(ListId id, const QRect& geometry, const QString& hin
         palette.setColor(role, Qt::white);
     }
     list->setPalette(palette);
-    for (const char* name : kFormVesselNames) {
-        AddEntry(list, name);
+    for (const std::string_view name : FormVesselNames()) {
+        AddEntry(list, std::string(name));
     }
     list->setCurrentIndex(0);
     QObject::connect(list, &QComboBox::activated, this, [this, change](int) { (this->*change)(); });
@@ -126,64 +123,79 @@ QComboBox* TForm10::AddList(ListId id, const QRect& geometry, const QString& hin
     return list;
 }
 
+namespace {
+
+QColor ToQColor(Colour c) {
+    return QColor(c.red, c.green, c.blue);
+}
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+// The release handler of each picture button.
+void (TForm10::*TForm10::UpHandler(PictureId id))(Qt::MouseButton) {
+    using P = PictureId;
+    switch (id) {
+        case P::Image4:
+            return &TForm10::Image4MouseUp;
+        case P::Image5:
+            return &TForm10::Image5MouseUp;
+        case P::Image6:
+            return &TForm10::Image6MouseUp;
+        case P::Image7:
+            return &TForm10::Image7MouseUp;
+        case P::Image8:
+            return &TForm10::Image8MouseUp;
+        case P::Image9:
+            return &TForm10::Image9MouseUp;
+        case P::Image10:
+            return &TForm10::Image10MouseUp;
+        case P::Image11:
+            return &TForm10::Image11MouseUp;
+        case P::Image12:
+            return &TForm10::Image12MouseUp;
+        case P::Image19:
+            return &TForm10::Image19MouseUp;
+        case P::Image23:
+            return &TForm10::Image23MouseUp;
+        default:
+            return nullptr;
+    }
+}
+
 // Controls in the order of their creation: each is drawn above those before it, the lists
 // above everything.
 void TForm10::CreateControls() {
-    using P = PictureId;
-    using T = TForm10;
     panel1_ = new QWidget(this);
     panel1_->setGeometry(QRect(QPoint(0, 0), kPanelSize));
-    AddPicture(P::Image1, QRect(0, 0, 213, 89), "image1");
-    labels_[0] = new CaptionLabel(panel1_, QRect(70, 15, 34, 18), "00.0", 15, Qt::cyan);
-    labels_[1] = new CaptionLabel(panel1_, QRect(109, 15, 34, 18), "00.0", 15, Qt::red);
-    AddPicture(P::Image2, QRect(4, 18, 33, 35), "");
-    AddPicture(P::Image3, QRect(176, 18, 33, 35), "");
-    AddButton(P::Image6, QRect(90, 32, 33, 11), "image6", "Send score to PP vessel chat.",
-              &T::Image6MouseDown, &T::Image6MouseUp);
-    AddButton(P::Image7, QRect(69, 35, 17, 14), "image7",
-              "Record a cannon ball hit on your own ship.", &T::Image7MouseDown, &T::Image7MouseUp);
-    AddButton(P::Image8, QRect(127, 35, 17, 14), "image8",
-              "Record a cannon ball hit on the enemy ship.", &T::Image8MouseDown,
-              &T::Image8MouseUp);
-    AddButton(P::Image9, QRect(69, 50, 17, 14), "image9",
-              "Record a collision with rocks or the edge of the map on your own ship.",
-              &T::Image9MouseDown, &T::Image9MouseUp);
-    AddButton(P::Image10, QRect(127, 50, 17, 14), "image10",
-              "Record a collision with rocks or the edge of the map on the enemy ship.",
-              &T::Image10MouseDown, &T::Image10MouseUp);
-    AddButton(P::Image11, QRect(88, 45, 37, 14), "image11",
-              "Record a collsion between you and the enemy.", &T::Image11MouseDown,
-              &T::Image11MouseUp);
-    AddButton(P::Image12, QRect(92, 74, 29, 13), "image12", "Reset all damage.",
-              &T::Image12MouseDown, &T::Image12MouseUp);
-    AddPicture(P::Image13, QRect(21, 0, 10, 8), "image13")->hide();
-    AddPicture(P::Image14, QRect(33, 4, 4, 5), "image14")->hide();
-    shapes_[0] = new OverflowBar(panel1_, QRect(42, 32, 24, 1), Qt::cyan);
-    shapes_[1] = new OverflowBar(panel1_, QRect(147, 32, 24, 1), Qt::cyan);
-    AddButton(P::Image19, QRect(88, 61, 16, 11), "image19",
-              "Repair one hit point worth of damage to your ship.", &T::Image19MouseDown,
-              &T::Image19MouseUp);
-    labels_[2] = new CaptionLabel(panel1_, QRect(0, 52, 41, 14), "SF:00.0", 11, Qt::white);
-    labels_[3] = new CaptionLabel(panel1_, QRect(172, 52, 41, 14), "SF:00.0", 11, Qt::white);
-    labels_[3]->SetDoubleClickHandler([this] { Label4DblClick(); });
-    AddButton(P::Image4, QRect(68, 1, 16, 13), "image15", "Switch to sword fight mode.",
-              &T::Image4MouseDown, &T::Image4MouseUp);
-    AddButton(P::Image5, QRect(129, 1, 16, 13), "image17", "Switch to rumble mode.",
-              &T::Image5MouseDown, &T::Image5MouseUp);
-    AddPicture(P::Image16, QRect(180, 1, 9, 13), "image16")->hide();
-    AddPicture(P::Image15, QRect(172, 1, 9, 13), "image15")->hide();
-    AddPicture(P::Image17, QRect(192, 1, 9, 13), "image17")->hide();
-    AddPicture(P::Image18, QRect(200, 1, 9, 13), "image18")->hide();
-    AddPicture(P::Image20, QRect(41, 12, 24, 5), "image20")->hide();
-    AddPicture(P::Image21, QRect(41, 4, 24, 5), "image21")->hide();
-    AddPicture(P::Image22, QRect(21, 8, 10, 8), "image22")->hide();
-    AddButton(P::Image23, QRect(109, 61, 16, 11), "image23",
-              "Repair one hit point worth of damage to the enemy.", &T::Image23MouseDown,
-              &T::Image23MouseUp);
-    AddList(ListId::ComboBox1, QRect(3, 66, 83, 21), "Select your vessel type.", QColor(0, 0, 128),
-            &T::ComboBox1Change);
-    AddList(ListId::ComboBox2, QRect(127, 66, 83, 21), "Select the enemy vessel type.",
-            QColor(128, 0, 0), &T::ComboBox2Change);
+    for (const ControlSpec& c : FormLayout()) {
+        const QRect geometry(c.left, c.top, c.width, c.height);
+        switch (c.kind) {
+            case ControlKind::Picture:
+                AddPicture(static_cast<PictureId>(c.id), geometry, Latin1(c.art))
+                    ->setVisible(!c.hidden);
+                break;
+            case ControlKind::Button:
+                AddButton(static_cast<PictureId>(c.id), geometry, Latin1(c.art), Latin1(c.text));
+                break;
+            case ControlKind::Label:
+                labels_[static_cast<std::size_t>(c.id)] = new CaptionLabel(
+                    panel1_, geometry, Latin1(c.text), c.pixelHeight, ToQColor(c.colour));
+                break;
+            case ControlKind::Shape:
+                shapes_[static_cast<std::size_t>(c.id)] =
+                    new OverflowBar(panel1_, geometry, ToQColor(c.colour));
+                break;
+            case ControlKind::List:
+                AddList(static_cast<ListId>(c.id), geometry, Latin1(c.text), ToQColor(c.colour),
+                        c.id == 0 ? &TForm10::ComboBox1Change : &TForm10::ComboBox2Change);
+                break;
+        }
+    }
+    Label(LabelId::Label4)->SetDoubleClickHandler([this] { Label4DblClick(); });
 }
 
 // The window and every control grow by the zoom; each control paints itself at ×1 and shows

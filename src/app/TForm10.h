@@ -135,8 +135,8 @@ class TForm10 : public QWidget, public FormControls {
 
     void CreateControls();
     PictureBox* AddPicture(PictureId id, const QRect& geometry, const QString& art);
-    void AddButton(PictureId id, const QRect& geometry, const QString& art, const QString& hint,
-                   void (TForm10::*down)(Qt::MouseButton), void (TForm10::*up)(Qt::MouseButton));
+    void AddButton(PictureId id, const QRect& geometry, const QString& art, const QString& hint);
+    static void (TForm10::*UpHandler(PictureId id))(Qt::MouseButton);
     QComboBox* AddList(ListId id, const QRect& geometry, const QString& hint, const QColor& colour,
                        void (TForm10::*change)());
 
