@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "battle/ErrorShowing.h"
+
 namespace brine {
 
 ErrorBox::ErrorBox(QWidget* parent)
@@ -10,11 +12,7 @@ ErrorBox::ErrorBox(QWidget* parent)
       }) {}
 
 QString ErrorBox::BoxText(const std::string& errorText) {
-    QString text = QString::fromLocal8Bit(errorText.c_str());
-    if (!text.endsWith(QLatin1Char('.'))) {
-        text += QLatin1Char('.');
-    }
-    return text;
+    return QString::fromLocal8Bit(ErrorShowing::BoxText(errorText).c_str());
 }
 
 void ErrorBox::Show(const std::string& errorText) {

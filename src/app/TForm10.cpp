@@ -367,20 +367,17 @@ void TForm10::Label4DblClick() {
     Run([this] { core_.Label4DblClick(); });
 }
 
-// Ticks go on while an error box is open. A tick then waits for the box; a poll that fails
-// again for the same reason is not shown again until a poll succeeds, so a lasting fault
-// brings one box, not one every second.
+// Ticks go on while an error box is open; a tick then waits for the box.
 void TForm10::Timer1Timer() {
     if (errorBox_.IsOpen()) {
         return;
     }
     try {
         core_.Timer1Timer();
-        lastPollError_.clear();
+        errorShowing_.PollSucceeded();
     } catch (const std::exception& error) {
-        if (error.what() != lastPollError_) {
-            lastPollError_ = error.what();
-            errorBox_.Show(error.what());
+        if (const std::optional<std::string> shown = errorShowing_.PollFailed(error.what())) {
+            errorBox_.Show(*shown);
         }
     }
 }

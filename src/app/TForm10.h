@@ -15,6 +15,7 @@
 #include "app/OverflowBar.h"
 #include "app/PictureBox.h"
 #include "battle/Brinecount.h"
+#include "battle/ErrorShowing.h"
 #include "command/PlayerAction.h"
 #include "io/FormControls.h"
 #include "io/PosixFileStore.h"
@@ -127,7 +128,7 @@ class TForm10 : public QWidget, public FormControls {
     std::array<QComboBox*, 2> lists_{};
     QTimer timer1_;
     int zoom_ = 1;
-    std::string lastPollError_;
+    ErrorShowing errorShowing_;
     std::function<void(QMenu&)> fillMenu_;
     // Told a failing handler's error before its box opens; set while an action runs for a
     // client that waits for the outcome.

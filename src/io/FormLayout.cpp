@@ -18,10 +18,8 @@ constexpr Colour kWhite{255, 255, 255};
 
 constexpr std::array kControls{
     ControlSpec{K::Picture, P(PictureId::Image1), 0, 0, 213, 89, "image1", ""},
-    ControlSpec{K::Label, static_cast<int>(LabelId::Label1), 70, 15, 34, 18, "", "00.0", 15,
-                kCyan},
-    ControlSpec{K::Label, static_cast<int>(LabelId::Label2), 109, 15, 34, 18, "", "00.0", 15,
-                kRed},
+    ControlSpec{K::Label, static_cast<int>(LabelId::Label1), 70, 15, 34, 18, "", "00.0", 15, kCyan},
+    ControlSpec{K::Label, static_cast<int>(LabelId::Label2), 109, 15, 34, 18, "", "00.0", 15, kRed},
     ControlSpec{K::Picture, P(PictureId::Image2), 4, 18, 33, 35, "", ""},
     ControlSpec{K::Picture, P(PictureId::Image3), 176, 18, 33, 35, "", ""},
     ControlSpec{K::Button, P(PictureId::Image6), 90, 32, 33, 11, "image6",

@@ -25,11 +25,11 @@ struct ControlSpec {
     int top;
     int width;
     int height;
-    std::string_view art;      // pictures: the built-in picture's name; "" for none
-    std::string_view text;     // labels: the first caption; others: the hint
-    int pixelHeight = 0;       // labels and lists: the font's pixel height
-    Colour colour{};           // labels: the text; shapes: the fill; lists: the background
-    bool hidden = false;       // pictures made hidden
+    std::string_view art;   // pictures: the built-in picture's name; "" for none
+    std::string_view text;  // labels: the first caption; others: the hint
+    int pixelHeight = 0;    // labels and lists: the font's pixel height
+    Colour colour{};        // labels: the text; shapes: the fill; lists: the background
+    bool hidden = false;    // pictures made hidden
 };
 
 inline constexpr int kFaceWidth = 213;
