@@ -72,4 +72,11 @@ Extended MeleePercentOf(Extended damage, Extended maximum) {
     return Multiply(Divide(damage, melee), 100);
 }
 
+bool ExtendedPrecisionInEffect() {
+    // 1 + 2^-63 is exact with 64 significant bits and rounds to 1 with 53.
+    volatile Extended one = 1;
+    volatile Extended smallest = 1.0L / 9223372036854775808.0L;
+    return one + smallest != one;
+}
+
 }  // namespace brine

@@ -12,6 +12,11 @@ using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "damage figures need the 80-bit extended type with a 64-bit significand");
 
+// Whether the processor computes with the whole 64-bit significand now. The type alone does
+// not ensure it: on x86 the x87 control word sets the precision per thread, and a thread a
+// system starts may run at 53 bits, which changes the figures. Checked at start-up.
+bool ExtendedPrecisionInEffect();
+
 // The extended values nearest to 0.05 and 0.6.
 inline constexpr Extended kRockShare = 0.05L;
 inline constexpr Extended kMeleeShare = 0.6L;

@@ -1,6 +1,9 @@
+#include "battle/Extended.h"
 #include "battle/IntegerText.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include "io/BrineError.h"
 
@@ -51,6 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"HexTooHigh", "$80000000", std::nullopt},
         IntegerCase{"Huge", "99999999999999999999999", std::nullopt}),
     [](const auto& info) { return info.param.name; });
+
+// The figures need the 64-bit significand on every thread that computes them.
+TEST(Extended, TheWholeSignificandIsInEffect) {
+    EXPECT_TRUE(ExtendedPrecisionInEffect());
+    bool onThread = false;
+    std::thread([&] { onThread = ExtendedPrecisionInEffect(); }).join();
+    EXPECT_TRUE(onThread);
+}
 
 }  // namespace
 }  // namespace brine

@@ -1,0 +1,575 @@
+#include "win/Win32Form.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "battle/ErrorShowing.h"
+#include "io/BrineError.h"
+#include "io/Text.h"
+#include "io/WideText.h"
+#include "io/Windows1252.h"
+#include "io/WorkDir.h"
+#include "win/PictureDecoder.h"
+
+namespace brine {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"Brinecount";
+constexpr UINT_PTR kTimer1 = 1;
+constexpr int kListBaseId = 100;
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// On top of the game, never activated by a click, yet in the taskbar.
+constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_APPWINDOW;
+
+std::uint32_t Opaque(Colour c) {
+    return 0xff000000u | (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
+}
+
+COLORREF ColourRef(Colour c) {
+    return RGB(c.red, c.green, c.blue);
+}
+
+std::wstring Wide(std::string_view bytes) {
+    const std::u16string text = Windows1252ToUtf16(bytes);
+    return std::wstring(text.begin(), text.end());
+}
+
+std::optional<PixelPicture> BuiltInPicture(std::string_view name) {
+    const std::wstring resource = Wide(name);
+    HRSRC found = ::FindResourceW(nullptr, resource.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+    if (found == nullptr) {
+        return std::nullopt;
+    }
+    HGLOBAL loaded = ::LoadResource(nullptr, found);
+    const void* bytes = loaded != nullptr ? ::LockResource(loaded) : nullptr;
+    if (bytes == nullptr) {
+        return std::nullopt;
+    }
+    return PictureDecoder::Decode(
+        std::string_view(static_cast<const char*>(bytes), ::SizeofResource(nullptr, found)));
+}
+
+// The release action of each picture button but the two mode buttons.
+void (Brinecount::*ActionOf(PictureId id))() {
+    using P = PictureId;
+    switch (id) {
+        case P::Image4: return &Brinecount::Image4MouseUp;
+        case P::Image5: return &Brinecount::Image5MouseUp;
+        case P::Image6: return &Brinecount::Image6MouseUp;
+        case P::Image7: return &Brinecount::Image7MouseUp;
+        case P::Image8: return &Brinecount::Image8MouseUp;
+        case P::Image9: return &Brinecount::Image9MouseUp;
+        case P::Image10: return &Brinecount::Image10MouseUp;
+        case P::Image11: return &Brinecount::Image11MouseUp;
+        case P::Image12: return &Brinecount::Image12MouseUp;
+        case P::Image19: return &Brinecount::Image19MouseUp;
+        case P::Image23: return &Brinecount::Image23MouseUp;
+        default: return nullptr;
+    }
+}
+
+// A 32-bit picture with its top row first.
+BITMAPINFOHEADER BitmapHeader(int width, int height) {
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = -height;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    return header;
+}
+
+bool Contains(const ControlSpec& c, int x, int y) {
+    return x >= c.left && y >= c.top && x < c.left + c.width && y < c.top + c.height;
+}
+
+}  // namespace
+
+Win32Form::Win32Form() : core_(*this, store_) {}
+
+Win32Form::~Win32Form() {
+    for (Label& label : labels_) {
+        if (label.font != nullptr) {
+            ::DeleteObject(label.font);
+        }
+    }
+    for (List& list : lists_) {
+        if (list.brush != nullptr) {
+            ::DeleteObject(list.brush);
+        }
+    }
+    if (listFont_ != nullptr) {
+        ::DeleteObject(listFont_);
+    }
+}
+
+bool Win32Form::Create(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = &Win32Form::WindowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    windowClass.lpszClassName = kClassName;
+    ::RegisterClassExW(&windowClass);
+    RECT frame{0, 0, kFaceWidth, kFaceHeight};
+    ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+    window_ = ::CreateWindowExW(kExStyle, kClassName, L"Brinecount", kStyle, 89, 59,
+                                frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                nullptr, instance, this);
+    if (window_ == nullptr) {
+        return false;
+    }
+    face_ = PixelPicture{kFaceWidth, kFaceHeight,
+                         std::vector<std::uint32_t>(kFaceWidth * kFaceHeight)};
+    CreateControls();
+    core_.FormCreate(CurrentWorkDir());
+    return true;
+}
+
+void Win32Form::CreateControls() {
+    listFont_ = ::CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                              DEFAULT_PITCH, L"Arial");
+    for (const ControlSpec& c : FormLayout()) {
+        switch (c.kind) {
+            case ControlKind::Picture:
+            case ControlKind::Button: {
+                Picture& picture = PictureOf(static_cast<PictureId>(c.id));
+                picture.spec = &c;
+                picture.visible = !c.hidden;
+                if (!c.art.empty()) {
+                    picture.picture = BuiltInPicture(c.art).value_or(PixelPicture{});
+                }
+                break;
+            }
+            case ControlKind::Label: {
+                Label& label = labels_[static_cast<std::size_t>(c.id)];
+                label.spec = &c;
+                label.text = std::string(c.text);
+                label.font = ::CreateFontW(-c.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                           CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH,
+                                           L"Arial");
+                break;
+            }
+            case ControlKind::Shape:
+                shapes_[static_cast<std::size_t>(c.id)] =
+                    PixelRect{c.left, c.top, c.left + c.width, c.top + c.height};
+                shapeColours_[static_cast<std::size_t>(c.id)] = c.colour;
+                break;
+            case ControlKind::List: {
+                List& list = lists_[static_cast<std::size_t>(c.id)];
+                list.colour = c.colour;
+                list.brush = ::CreateSolidBrush(ColourRef(c.colour));
+                list.window = ::CreateWindowExW(
+                    0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST,
+                    c.left, c.top, c.width, 200, window_,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListBaseId + c.id)), nullptr,
+                    nullptr);
+                ::SendMessageW(list.window, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_), TRUE);
+                // The closed list is as tall as the form has it.
+                ::SendMessageW(list.window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                               c.height - 6);
+                for (const std::string_view name : FormVesselNames()) {
+                    AppendToList(static_cast<ListId>(c.id), std::string(name));
+                }
+                SetListPosition(static_cast<ListId>(c.id), 0);
+                break;
+            }
+        }
+    }
+}
+
+void Win32Form::FormShow() {
+    bool completed = false;
+    try {
+        core_.FormShow();
+        completed = true;
+    } catch (const std::exception& error) {
+        ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+        ShowError(error.what());
+    }
+    ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+    ::UpdateWindow(window_);
+    if (completed) {
+        ::SetTimer(window_, kTimer1, 1000, nullptr);
+    }
+}
+
+LRESULT CALLBACK Win32Form::WindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(l);
+        ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                            reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        static_cast<Win32Form*>(create->lpCreateParams)->window_ = window;
+    }
+    auto* form = reinterpret_cast<Win32Form*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form != nullptr ? form->Handle(message, w, l)
+                           : ::DefWindowProcW(window, message, w, l);
+}
+
+LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;  // a click leaves the game the active window
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT paint{};
+            HDC target = ::BeginPaint(window_, &paint);
+            Paint(target);
+            ::EndPaint(window_, &paint);
+            return 0;
+        }
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            const int x = GET_X_LPARAM(l);
+            const int y = GET_Y_LPARAM(l);
+            const std::optional<PictureId> button = ButtonAt(x, y);
+            // A quick second click arrives as a double click: on a button it is a press.
+            if (button) {
+                pressed_ = button;
+                ::SetCapture(window_);
+                ButtonDown(*button);
+            } else if (message == WM_LBUTTONDBLCLK && OverLabel4(x, y)) {
+                Run(&Brinecount::Label4DblClick);
+            }
+            return 0;
+        }
+        case WM_LBUTTONUP:
+            if (pressed_) {
+                const PictureId id = *std::exchange(pressed_, std::nullopt);
+                ::ReleaseCapture();
+                ButtonUp(id);
+            }
+            return 0;
+        case WM_COMMAND:
+            if (HIWORD(w) == CBN_SELENDOK) {
+                Run(LOWORD(w) == kListBaseId ? &Brinecount::ComboBox1Change
+                                             : &Brinecount::ComboBox2Change);
+            }
+            return 0;
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+            for (const List& list : lists_) {
+                COMBOBOXINFO info{};
+                info.cbSize = sizeof info;
+                const HWND control = reinterpret_cast<HWND>(l);
+                if (list.window != nullptr && ::GetComboBoxInfo(list.window, &info) &&
+                    (control == list.window || control == info.hwndList ||
+                     control == info.hwndItem)) {
+                    HDC dc = reinterpret_cast<HDC>(w);
+                    ::SetTextColor(dc, RGB(255, 255, 255));
+                    ::SetBkColor(dc, ColourRef(list.colour));
+                    return reinterpret_cast<LRESULT>(list.brush);
+                }
+            }
+            break;
+        case WM_TIMER:
+            if (w == kTimer1) {
+                Timer1Timer();
+            }
+            return 0;
+        case WM_CLOSE:
+            ::KillTimer(window_, kTimer1);  // every change was saved when it happened
+            ::DestroyWindow(window_);
+            return 0;
+        case WM_DESTROY:
+            ::PostQuitMessage(0);
+            return 0;
+        default:
+            break;
+    }
+    return ::DefWindowProcW(window_, message, w, l);
+}
+
+// The face at ×1, drawn control by control in the order they were made, then shown whole.
+void Win32Form::Paint(HDC target) {
+    std::fill(face_.pixels.begin(), face_.pixels.end(), Opaque(kFaceBackground));
+    for (const ControlSpec& c : FormLayout()) {
+        switch (c.kind) {
+            case ControlKind::Picture:
+            case ControlKind::Button: {
+                const Picture& p = PictureOf(static_cast<PictureId>(c.id));
+                if (p.visible && p.shown && !p.picture.Empty()) {
+                    p.picture.DrawOnto(face_, c.left, c.top, c.width, c.height);
+                }
+                break;
+            }
+            case ControlKind::Shape: {
+                const PixelRect& r = shapes_[static_cast<std::size_t>(c.id)];
+                const std::uint32_t colour = Opaque(shapeColours_[static_cast<std::size_t>(c.id)]);
+                for (int y = std::max(0, r.top); y < std::min(kFaceHeight, r.bottom); ++y) {
+                    for (int x = std::max(0, r.left); x < std::min(kFaceWidth, r.right); ++x) {
+                        face_.pixels[static_cast<std::size_t>(y * kFaceWidth + x)] = colour;
+                    }
+                }
+                break;
+            }
+            case ControlKind::Label: {
+                // GDI draws the text white on black; its brightness is the text's cover.
+                const Label& label = labels_[static_cast<std::size_t>(c.id)];
+                BITMAPINFO info{};
+                info.bmiHeader = BitmapHeader(c.width, c.height);
+                void* bits = nullptr;
+                HDC dc = ::CreateCompatibleDC(target);
+                HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+                HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
+                HGDIOBJ oldFont = ::SelectObject(dc, label.font);
+                ::SetBkMode(dc, TRANSPARENT);
+                ::SetTextColor(dc, RGB(255, 255, 255));
+                RECT box{0, 0, c.width, c.height};
+                const std::wstring text = Wide(label.text);
+                ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+                            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+                ::GdiFlush();
+                const auto* cover = static_cast<const std::uint32_t*>(bits);
+                for (int y = 0; y < c.height && c.top + y < kFaceHeight; ++y) {
+                    for (int x = 0; x < c.width && c.left + x < kFaceWidth; ++x) {
+                        const std::uint32_t a = (cover[y * c.width + x] >> 8) & 0xff;
+                        if (a == 0) {
+                            continue;
+                        }
+                        std::uint32_t& dest =
+                            face_.pixels[static_cast<std::size_t>((c.top + y) * kFaceWidth + c.left + x)];
+                        const std::uint32_t channels[3] = {c.colour.blue, c.colour.green,
+                                                           c.colour.red};
+                        std::uint32_t result = 0xff000000u;
+                        for (int k = 0; k < 3; ++k) {
+                            const std::uint32_t d = (dest >> (8 * k)) & 0xff;
+                            result |= ((channels[k] * a + d * (255 - a) + 127) / 255) << (8 * k);
+                        }
+                        dest = result;
+                    }
+                }
+                ::SelectObject(dc, oldFont);
+                ::SelectObject(dc, oldBitmap);
+                ::DeleteObject(bitmap);
+                ::DeleteDC(dc);
+                break;
+            }
+            case ControlKind::List:
+                break;  // windows of their own
+        }
+    }
+    BITMAPINFO info{};
+    info.bmiHeader = BitmapHeader(kFaceWidth, kFaceHeight);
+    ::SetDIBitsToDevice(target, 0, 0, kFaceWidth, kFaceHeight, 0, 0, 0, kFaceHeight,
+                        face_.pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+void Win32Form::Invalidate(const PixelRect& area) {
+    const RECT rect{area.left, area.top, area.right, area.bottom};
+    ::InvalidateRect(window_, &rect, FALSE);
+}
+
+std::optional<PictureId> Win32Form::ButtonAt(int x, int y) const {
+    const std::span<const ControlSpec> layout = FormLayout();
+    for (auto c = layout.rbegin(); c != layout.rend(); ++c) {
+        if ((c->kind != ControlKind::Picture && c->kind != ControlKind::Button) ||
+            !Contains(*c, x, y)) {
+            continue;
+        }
+        const Picture& picture = pictures_[static_cast<std::size_t>(c->id)];
+        if (!picture.visible) {
+            continue;  // a hidden control takes no click
+        }
+        if (c->kind == ControlKind::Button) {
+            return static_cast<PictureId>(c->id);
+        }
+        return std::nullopt;  // a picture above takes the click
+    }
+    return std::nullopt;
+}
+
+bool Win32Form::OverLabel4(int x, int y) const {
+    return Contains(*labels_[static_cast<std::size_t>(LabelId::Label4)].spec, x, y);
+}
+
+void Win32Form::ButtonDown(PictureId id) {
+    Picture& picture = PictureOf(id);
+    picture.shown = false;
+    Invalidate({picture.spec->left, picture.spec->top, picture.spec->left + picture.spec->width,
+                picture.spec->top + picture.spec->height});
+}
+
+// The mode buttons change their pictures before they are shown again; every other button is
+// shown again, then runs its action.
+void Win32Form::ButtonUp(PictureId id) {
+    if (id != PictureId::Image4 && id != PictureId::Image5) {
+        Picture& picture = PictureOf(id);
+        picture.shown = true;
+        Invalidate({picture.spec->left, picture.spec->top,
+                    picture.spec->left + picture.spec->width,
+                    picture.spec->top + picture.spec->height});
+    }
+    Run(ActionOf(id));
+}
+
+void Win32Form::Run(void (Brinecount::*handler)()) {
+    try {
+        (core_.*handler)();
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+    }
+}
+
+void Win32Form::ShowError(const std::string& errorText) {
+    ++openBoxes_;
+    ::MessageBoxW(window_, WidePath(ErrorShowing::BoxText(errorText)).c_str(), L"Brinecount",
+                  MB_OK | MB_ICONERROR);
+    --openBoxes_;
+}
+
+// Ticks go on while an error box is open; a tick then waits for the box.
+void Win32Form::Timer1Timer() {
+    if (openBoxes_ > 0) {
+        return;
+    }
+    try {
+        core_.Timer1Timer();
+        errorShowing_.PollSucceeded();
+    } catch (const std::exception& error) {
+        if (const std::optional<std::string> shown = errorShowing_.PollFailed(error.what())) {
+            ShowError(*shown);
+        }
+    }
+}
+
+void Win32Form::SetCaption(LabelId label, const std::string& text) {
+    Label& l = labels_[static_cast<std::size_t>(label)];
+    if (l.text != text) {
+        l.text = text;
+        Invalidate({l.spec->left, l.spec->top, l.spec->left + l.spec->width,
+                    l.spec->top + l.spec->height});
+    }
+}
+
+std::string Win32Form::Caption(LabelId label) const {
+    return labels_[static_cast<std::size_t>(label)].text;
+}
+
+void Win32Form::SetPictureVisible(PictureId picture, bool visible) {
+    Picture& p = PictureOf(picture);
+    p.shown = visible;
+    Invalidate({p.spec->left, p.spec->top, p.spec->left + p.spec->width,
+                p.spec->top + p.spec->height});
+}
+
+void Win32Form::AssignPicture(PictureId target, PictureId source) {
+    Picture& p = PictureOf(target);
+    p.picture = PictureOf(source).picture;
+    Invalidate({p.spec->left, p.spec->top, p.spec->left + p.spec->width,
+                p.spec->top + p.spec->height});
+}
+
+// Through the file store like every other file: a pipe, a device or a huge file is refused
+// before any decoding.
+void Win32Form::LoadPicture(PictureId target, const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = store_.Read(path);
+    } catch (const FileStoreError& error) {
+        throw BrineError("Cannot open file " + path +
+                         (error.Missing() ? "" : " (" + std::string(error.what()) + ")"));
+    }
+    std::optional<PixelPicture> picture = PictureDecoder::Decode(bytes);
+    if (!picture) {
+        throw BrineError("Cannot read the picture in " + path);
+    }
+    Picture& p = PictureOf(target);
+    p.picture = std::move(*picture);
+    Invalidate({p.spec->left, p.spec->top, p.spec->left + p.spec->width,
+                p.spec->top + p.spec->height});
+}
+
+void Win32Form::CopyRect(PictureId target, PixelRect to, PictureId source, PixelRect from) {
+    Picture& p = PictureOf(target);
+    p.picture.CopyFrom(to, PictureOf(source).picture, from);
+    Invalidate({p.spec->left + to.left, p.spec->top + to.top, p.spec->left + to.right,
+                p.spec->top + to.bottom});
+}
+
+void Win32Form::SetShape(ShapeId shape, int height, int top) {
+    PixelRect& r = shapes_[static_cast<std::size_t>(shape)];
+    Invalidate(r);
+    r = PixelRect{r.left, top, r.right, top + height};
+    Invalidate(r);
+}
+
+void Win32Form::ClearList(ListId list) {
+    List& l = ListOf(list);
+    l.entries.clear();
+    ::SendMessageW(l.window, CB_RESETCONTENT, 0, 0);
+}
+
+void Win32Form::AppendToList(ListId list, const std::string& entry) {
+    List& l = ListOf(list);
+    l.entries.push_back(entry);
+    ::SendMessageW(l.window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
+}
+
+int Win32Form::ListCount(ListId list) const {
+    return static_cast<int>(ListOf(list).entries.size());
+}
+
+int Win32Form::FindInList(ListId list, const std::string& text) const {
+    const std::vector<std::string>& entries = ListOf(list).entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (SameText(entries[i], text)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int Win32Form::ListPosition(ListId list) const {
+    return static_cast<int>(::SendMessageW(ListOf(list).window, CB_GETCURSEL, 0, 0));
+}
+
+void Win32Form::SetListPosition(ListId list, int position) {
+    ::SendMessageW(ListOf(list).window, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+}
+
+std::string Win32Form::ListText(ListId list) const {
+    const int position = ListPosition(list);
+    const std::vector<std::string>& entries = ListOf(list).entries;
+    return position >= 0 && position < static_cast<int>(entries.size())
+               ? entries[static_cast<std::size_t>(position)]
+               : std::string();
+}
+
+// Paints what changed at once, so a slow disk never holds back what the player sees.
+void Win32Form::Present() {
+    if (::IsWindowVisible(window_)) {
+        ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        ::GdiFlush();
+    }
+}
+
+void Win32Form::OfferText(const std::string& text) {
+    const std::wstring wide = Wide(text);
+    if (!::OpenClipboard(window_)) {
+        return;
+    }
+    ::EmptyClipboard();
+    const std::size_t size = (wide.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, size)) {
+        std::memcpy(::GlobalLock(memory), wide.c_str(), size);
+        ::GlobalUnlock(memory);
+        if (::SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
+            ::GlobalFree(memory);
+        }
+    }
+    ::CloseClipboard();
+}
+
+}  // namespace brine

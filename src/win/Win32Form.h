@@ -1,0 +1,112 @@
+// The Brinecount window on Windows: every control of the form's table at its place, drawn as
+// one face; the press convention of the picture buttons; the two vessel lists; the error box;
+// the one-second timer. The window stays on top and never takes the keyboard from the game.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/Brinecount.h"
+#include "battle/ErrorShowing.h"
+#include "io/FormControls.h"
+#include "io/FormLayout.h"
+#include "io/Win32FileStore.h"
+#include "win/PixelPicture.h"
+
+namespace brine {
+
+class Win32Form : public FormControls {
+  public:
+    Win32Form();
+    ~Win32Form() override;
+    Win32Form(const Win32Form&) = delete;
+    Win32Form& operator=(const Win32Form&) = delete;
+
+    // Makes the window (not yet shown) and takes the current folder as the working folder.
+    bool Create(HINSTANCE instance);
+    // The start-up sequence, then the window is shown; an error ends the start-up and is shown
+    // in the error box, and the timer then stays off.
+    void FormShow();
+    HWND Window() const { return window_; }
+
+    Brinecount& Core() { return core_; }
+
+    // FormControls
+    void SetCaption(LabelId label, const std::string& text) override;
+    std::string Caption(LabelId label) const override;
+    void SetPictureVisible(PictureId picture, bool visible) override;
+    void AssignPicture(PictureId target, PictureId source) override;
+    void LoadPicture(PictureId target, const std::string& path) override;
+    void CopyRect(PictureId target, PixelRect to, PictureId source, PixelRect from) override;
+    void SetShape(ShapeId shape, int height, int top) override;
+    void ClearList(ListId list) override;
+    void AppendToList(ListId list, const std::string& entry) override;
+    int ListCount(ListId list) const override;
+    int FindInList(ListId list, const std::string& text) const override;
+    int ListPosition(ListId list) const override;
+    void SetListPosition(ListId list, int position) override;
+    std::string ListText(ListId list) const override;
+    void Present() override;
+    void OfferText(const std::string& text) override;
+
+  private:
+    struct Picture {
+        const ControlSpec* spec = nullptr;
+        PixelPicture picture;
+        bool visible = true;  // the control itself
+        bool shown = true;    // its picture (a pressed button hides it)
+    };
+    struct Label {
+        const ControlSpec* spec = nullptr;
+        std::string text;
+        HFONT font = nullptr;
+    };
+    struct List {
+        HWND window = nullptr;
+        std::vector<std::string> entries;  // the bytes each entry was made from
+        HBRUSH brush = nullptr;
+        Colour colour{};
+    };
+
+    Win32FileStore store_;
+    Brinecount core_;
+    HWND window_ = nullptr;
+    HFONT listFont_ = nullptr;
+    std::array<Picture, 23> pictures_{};
+    std::array<Label, 4> labels_{};
+    std::array<PixelRect, 2> shapes_{};
+    std::array<Colour, 2> shapeColours_{};
+    std::array<List, 2> lists_{};
+    PixelPicture face_;
+    std::optional<PictureId> pressed_;
+    int openBoxes_ = 0;
+    ErrorShowing errorShowing_;
+
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+
+    void CreateControls();
+    void Paint(HDC target);
+    void Invalidate(const PixelRect& area);
+    Picture& PictureOf(PictureId id) { return pictures_[static_cast<std::size_t>(id)]; }
+    List& ListOf(ListId id) { return lists_[static_cast<std::size_t>(id)]; }
+    const List& ListOf(ListId id) const { return lists_[static_cast<std::size_t>(id)]; }
+
+    // The button under a point of the face, the topmost first; none over no button.
+    std::optional<PictureId> ButtonAt(int x, int y) const;
+    void ButtonDown(PictureId id);
+    void ButtonUp(PictureId id);
+    void ReleaseAction(PictureId id);
+    bool OverLabel4(int x, int y) const;
+
+    // Runs a handler; an error ends it and is shown in the error box.
+    void Run(void (Brinecount::*handler)());
+    void ShowError(const std::string& errorText);
+    void Timer1Timer();
+};
+
+}  // namespace brine

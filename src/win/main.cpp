@@ -1,0 +1,95 @@
+// Brinecount for Windows: the window over the core, in the current folder or in --folder DIR.
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/Extended.h"
+#include "command/CommandLine.h"
+#include "command/InstanceKey.h"
+#include "io/WideText.h"
+#include "win/PictureDecoder.h"
+#include "win/Win32Form.h"
+
+namespace {
+
+void Say(const std::string& text, UINT icon) {
+    ::MessageBoxW(nullptr, brine::WidePath(text).c_str(), L"Brinecount", MB_OK | icon);
+}
+
+// %LOCALAPPDATA%\Brinecount\<folder key>.battle; none when the folder cannot be made.
+std::string KeptBattlePath(const std::string& workDir) {
+    const wchar_t* local = ::_wgetenv(L"LOCALAPPDATA");
+    if (local == nullptr || *local == L'\0') {
+        return {};
+    }
+    const std::wstring folder = std::wstring(local) + L"\\Brinecount";
+    if (!::CreateDirectoryW(folder.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
+        return {};
+    }
+    return brine::Utf8(folder) + "\\" + brine::InstanceKey(workDir) + ".battle";
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    // The figures are exact only with the whole 64-bit significand; a start without it would
+    // show other numbers than the game's players expect, so it stops here, loudly.
+    if (!brine::ExtendedPrecisionInEffect()) {
+        Say("This processor state computes with less than 64 significant bits; Brinecount "
+            "cannot count exactly and stops.",
+            MB_ICONERROR);
+        return 3;
+    }
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i) {
+        arguments.push_back(brine::Utf8(wide[i]));
+    }
+    ::LocalFree(wide);
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    const brine::CommandLine line = brine::CommandLine::Parse(views);
+    switch (line.mode) {
+        case brine::CommandLine::Mode::Window:
+            break;
+        case brine::CommandLine::Mode::Help:
+            Say(brine::HelpText(), MB_ICONINFORMATION);
+            return 0;
+        case brine::CommandLine::Mode::Version:
+            Say(brine::VersionText(), MB_ICONINFORMATION);
+            return 0;
+        case brine::CommandLine::Mode::Send:
+            Say("--send is not available on Windows yet.", MB_ICONERROR);
+            return 2;
+        case brine::CommandLine::Mode::Invalid:
+            Say(line.error, MB_ICONERROR);
+            return 2;
+    }
+    if (!line.folder.empty() && !::SetCurrentDirectoryW(brine::WidePath(line.folder).c_str())) {
+        Say("cannot work in " + line.folder + " (" + brine::SystemMessage(::GetLastError()) + ")",
+            MB_ICONERROR);
+        return 2;
+    }
+
+    brine::PictureDecoder pictures;
+    brine::Win32Form form;
+    if (!form.Create(instance)) {
+        Say("cannot open the window (" + brine::SystemMessage(::GetLastError()) + ")",
+            MB_ICONERROR);
+        return 1;
+    }
+    form.Core().KeepBattleIn(KeptBattlePath(form.Core().State().WorkDir),
+                             [](const std::string& note) {
+                                 ::OutputDebugStringW(brine::WidePath("brinecount: " + note).c_str());
+                             });
+    form.FormShow();
+    MSG message{};
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
