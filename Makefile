@@ -1,14 +1,16 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
+WINDOWS_BUILD ?= build-win
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test sanitize build-types format format-check clean
+.PHONY: setup build run test sanitize build-types windows windows32 format format-check clean
 
 setup:
 	@scripts/setup.sh
 
 build: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINECOUNT_WERROR=ON >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINECOUNT_WERROR=ON \
+		-DBRINECOUNT_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Opens the tool in a sample working folder under the build tree, so running never dirties the sources.
@@ -17,8 +19,22 @@ run: build
 	@[ -f $(BUILD)/play/Config.txt ] || cp -r sample/. $(BUILD)/play/
 	@cd $(BUILD)/play && ../brinecount
 
-test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+# Every test: Linux's, and the Windows build's under Wine.
+test: build windows
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# brinecount.exe (statically linked: no DLL beside it), the core's tests for Windows, and a zip
+# with the sample folder, cross-built with mingw-w64.
+windows: setup
+	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DBRINECOUNT_WERROR=ON >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The 32-bit Windows program: compiled to show it builds; untested (nothing here runs it).
+windows32: setup
+	@cmake -S . -B build-win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DBRINECOUNT_TESTS=OFF -DBRINECOUNT_WERROR=ON >/dev/null
+	@cmake --build build-win32 --target brinecount -j $(JOBS)
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: setup
@@ -45,4 +61,4 @@ format-check:
 	@clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf $(BUILD) build-asan build-types
+	@rm -rf $(BUILD) build-asan build-types $(WINDOWS_BUILD) build-win32

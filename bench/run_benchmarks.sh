@@ -93,3 +93,28 @@ printf "each fdatasync delayed 100 ms  "
 "$build/bench/click-latency" "$(main_window)" "$work/KeelData.txt" 200
 pkill -P "$app_pid" || true
 stop_app
+
+# The Windows program under Wine, beside Linux's figures above. Wine is not Windows: these
+# show the Windows build works at a like speed, not what a Windows machine measures.
+windows_build="$root/build-win"
+if [ -x "$windows_build/brinecount.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
+    export WINEPREFIX="$build/wine" WINEDEBUG=-all
+    "$root/tests/windows/wine_ready.sh" "$WINEPREFIX" >/dev/null
+    echo "== Windows under Wine: start-up to the first painted frame (median of 10 starts, warm server)"
+    for _ in $(seq 10); do
+        (cd "$work" && "$build/bench/first-frame" Brinecount /usr/lib/wine/wine64 \
+            "$windows_build/brinecount.exe") >>"$work/.wine" 2>/dev/null
+    done
+    wine_ms=$(cut -d' ' -f1 "$work/.wine" | median)
+    printf "start-up      under Wine %7.1f ms    on Linux   %7.1f ms    ratio %s\n" \
+        "$wine_ms" "$tool_ms" "$(ratio "$wine_ms" "$tool_ms")"
+    echo "== Windows under Wine: poll of an unchanged data file (median of 5 runs of 2000)"
+    read -r _ wine_poll _ wine_read < <(/usr/lib/wine/wine64 "$windows_build/bench/windows/poll-timing.exe" \
+        "Z:$root/sample" 2>/dev/null)
+    printf "poll          under Wine %7.1f us    on Linux   %7.1f us    ratio %s\n" \
+        "$wine_poll" "$(ratio "$poll_ns" 1000)" "$(ratio "$wine_poll" "$(ratio "$poll_ns" 1000)")"
+    printf "bare read     under Wine %7.1f us    on Linux   %7.1f us    ratio %s\n" \
+        "$wine_read" "$(ratio "$read_ns" 1000)" "$(ratio "$wine_read" "$(ratio "$read_ns" 1000)")"
+else
+    echo "== (no Windows build: make windows adds its figures under Wine)"
+fi

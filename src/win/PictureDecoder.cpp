@@ -1,8 +1,8 @@
 #include "win/PictureDecoder.h"
 
-#include <windows.h>
 #include <objidl.h>
 #include <shlwapi.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <memory>
@@ -48,8 +48,10 @@ std::optional<PixelPicture> PictureDecoder::Decode(std::string_view bytes) {
                                                             static_cast<std::size_t>(height))};
             for (int y = 0; y < height; ++y) {
                 const auto* row = reinterpret_cast<const std::uint32_t*>(
-                    static_cast<const BYTE*>(data.Scan0) + static_cast<std::ptrdiff_t>(y) * data.Stride);
-                std::copy(row, row + width, decoded.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+                    static_cast<const BYTE*>(data.Scan0) +
+                    static_cast<std::ptrdiff_t>(y) * data.Stride);
+                std::copy(row, row + width,
+                          decoded.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
             }
             bitmap.UnlockBits(&data);
             picture = std::move(decoded);

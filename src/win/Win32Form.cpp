@@ -57,18 +57,30 @@ std::optional<PixelPicture> BuiltInPicture(std::string_view name) {
 void (Brinecount::*ActionOf(PictureId id))() {
     using P = PictureId;
     switch (id) {
-        case P::Image4: return &Brinecount::Image4MouseUp;
-        case P::Image5: return &Brinecount::Image5MouseUp;
-        case P::Image6: return &Brinecount::Image6MouseUp;
-        case P::Image7: return &Brinecount::Image7MouseUp;
-        case P::Image8: return &Brinecount::Image8MouseUp;
-        case P::Image9: return &Brinecount::Image9MouseUp;
-        case P::Image10: return &Brinecount::Image10MouseUp;
-        case P::Image11: return &Brinecount::Image11MouseUp;
-        case P::Image12: return &Brinecount::Image12MouseUp;
-        case P::Image19: return &Brinecount::Image19MouseUp;
-        case P::Image23: return &Brinecount::Image23MouseUp;
-        default: return nullptr;
+        case P::Image4:
+            return &Brinecount::Image4MouseUp;
+        case P::Image5:
+            return &Brinecount::Image5MouseUp;
+        case P::Image6:
+            return &Brinecount::Image6MouseUp;
+        case P::Image7:
+            return &Brinecount::Image7MouseUp;
+        case P::Image8:
+            return &Brinecount::Image8MouseUp;
+        case P::Image9:
+            return &Brinecount::Image9MouseUp;
+        case P::Image10:
+            return &Brinecount::Image10MouseUp;
+        case P::Image11:
+            return &Brinecount::Image11MouseUp;
+        case P::Image12:
+            return &Brinecount::Image12MouseUp;
+        case P::Image19:
+            return &Brinecount::Image19MouseUp;
+        case P::Image23:
+            return &Brinecount::Image23MouseUp;
+        default:
+            return nullptr;
     }
 }
 
@@ -126,8 +138,8 @@ bool Win32Form::Create(HINSTANCE instance) {
     if (window_ == nullptr) {
         return false;
     }
-    face_ = PixelPicture{kFaceWidth, kFaceHeight,
-                         std::vector<std::uint32_t>(kFaceWidth * kFaceHeight)};
+    face_ =
+        PixelPicture{kFaceWidth, kFaceHeight, std::vector<std::uint32_t>(kFaceWidth * kFaceHeight)};
     CreateControls();
     core_.FormCreate(CurrentWorkDir());
     return true;
@@ -154,9 +166,8 @@ void Win32Form::CreateControls() {
                 label.spec = &c;
                 label.text = std::string(c.text);
                 label.font = ::CreateFontW(-c.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                           CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH,
-                                           L"Arial");
+                                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                           ANTIALIASED_QUALITY, DEFAULT_PITCH, L"Arial");
                 break;
             }
             case ControlKind::Shape:
@@ -211,8 +222,7 @@ LRESULT CALLBACK Win32Form::WindowProcedure(HWND window, UINT message, WPARAM w,
         static_cast<Win32Form*>(create->lpCreateParams)->window_ = window;
     }
     auto* form = reinterpret_cast<Win32Form*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form != nullptr ? form->Handle(message, w, l)
-                           : ::DefWindowProcW(window, message, w, l);
+    return form != nullptr ? form->Handle(message, w, l) : ::DefWindowProcW(window, message, w, l);
 }
 
 LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
@@ -338,8 +348,8 @@ void Win32Form::Paint(HDC target) {
                         if (a == 0) {
                             continue;
                         }
-                        std::uint32_t& dest =
-                            face_.pixels[static_cast<std::size_t>((c.top + y) * kFaceWidth + c.left + x)];
+                        std::uint32_t& dest = face_.pixels[static_cast<std::size_t>(
+                            (c.top + y) * kFaceWidth + c.left + x)];
                         const std::uint32_t channels[3] = {c.colour.blue, c.colour.green,
                                                            c.colour.red};
                         std::uint32_t result = 0xff000000u;
@@ -407,8 +417,7 @@ void Win32Form::ButtonUp(PictureId id) {
     if (id != PictureId::Image4 && id != PictureId::Image5) {
         Picture& picture = PictureOf(id);
         picture.shown = true;
-        Invalidate({picture.spec->left, picture.spec->top,
-                    picture.spec->left + picture.spec->width,
+        Invalidate({picture.spec->left, picture.spec->top, picture.spec->left + picture.spec->width,
                     picture.spec->top + picture.spec->height});
     }
     Run(ActionOf(id));
@@ -460,15 +469,15 @@ std::string Win32Form::Caption(LabelId label) const {
 void Win32Form::SetPictureVisible(PictureId picture, bool visible) {
     Picture& p = PictureOf(picture);
     p.shown = visible;
-    Invalidate({p.spec->left, p.spec->top, p.spec->left + p.spec->width,
-                p.spec->top + p.spec->height});
+    Invalidate(
+        {p.spec->left, p.spec->top, p.spec->left + p.spec->width, p.spec->top + p.spec->height});
 }
 
 void Win32Form::AssignPicture(PictureId target, PictureId source) {
     Picture& p = PictureOf(target);
     p.picture = PictureOf(source).picture;
-    Invalidate({p.spec->left, p.spec->top, p.spec->left + p.spec->width,
-                p.spec->top + p.spec->height});
+    Invalidate(
+        {p.spec->left, p.spec->top, p.spec->left + p.spec->width, p.spec->top + p.spec->height});
 }
 
 // Through the file store like every other file: a pipe, a device or a huge file is refused
@@ -487,8 +496,8 @@ void Win32Form::LoadPicture(PictureId target, const std::string& path) {
     }
     Picture& p = PictureOf(target);
     p.picture = std::move(*picture);
-    Invalidate({p.spec->left, p.spec->top, p.spec->left + p.spec->width,
-                p.spec->top + p.spec->height});
+    Invalidate(
+        {p.spec->left, p.spec->top, p.spec->left + p.spec->width, p.spec->top + p.spec->height});
 }
 
 void Win32Form::CopyRect(PictureId target, PixelRect to, PictureId source, PixelRect from) {

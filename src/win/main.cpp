@@ -81,10 +81,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
             MB_ICONERROR);
         return 1;
     }
-    form.Core().KeepBattleIn(KeptBattlePath(form.Core().State().WorkDir),
-                             [](const std::string& note) {
-                                 ::OutputDebugStringW(brine::WidePath("brinecount: " + note).c_str());
-                             });
+    form.Core().KeepBattleIn(
+        KeptBattlePath(form.Core().State().WorkDir), [](const std::string& note) {
+            ::OutputDebugStringW(brine::WidePath("brinecount: " + note).c_str());
+        });
     form.FormShow();
     MSG message{};
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -1,0 +1,37 @@
+# Sourced after xvfb-session.sh: a real window manager (Openbox) and a stand-in for the game,
+# which takes what is typed while it has the keyboard.   usage: source game-session.sh HELPER_DIR
+helpers=$(realpath "$1")
+
+openbox --sm-disable >/dev/null 2>&1 &
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+"$helpers/game-stand-in" "$work/typed.txt" &
+for _ in $(seq 50); do
+    game=$(xdotool search --name '^Game$' 2>/dev/null | head -n 1 || true)
+    [ -n "$game" ] && break
+    sleep 0.1
+done
+[ -n "$game" ] || { echo "no game window"; exit 1; }
+
+activate_game() {
+    xdotool windowactivate --sync "$game" 2>/dev/null || true
+    sleep 0.2
+}
+
+active_window() {
+    xdotool getactivewindow 2>/dev/null || echo none
+}
+
+# Types into whatever has the keyboard and prints what reached the game.
+typed_into_game() {  # text
+    : >"$work/typed.txt"
+    xdotool type --delay 30 "$1"
+    xdotool key Return
+    for _ in $(seq 20); do
+        [ -s "$work/typed.txt" ] && break
+        sleep 0.1
+    done
+    tr -d '\n' <"$work/typed.txt"
+}

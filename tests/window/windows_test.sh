@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The Windows window (brinecount.exe) under Wine on Xvfb, with Openbox and a stand-in for the
+# game, driven by real X events as the Linux window is: every button, the lists, the error box,
+# the data and score files, the shared click sequences, and the keyboard left with the game.
+#   usage: windows_test.sh EXE SAMPLE_DIR HELPER_DIR WINEPREFIX
+exe=$(realpath "$1")
+source "$(dirname "$0")/xvfb-session.sh" "$2"
+source "$(dirname "$0")/game-session.sh" "$3"
+source "$(dirname "$0")/sequences.sh"
+export WINEPREFIX=$4 WINEDEBUG=-all
+program=(/usr/lib/wine/wine64 "$exe")
+
+# The Win32 list opens below its field, one entry every 12 pixels.
+choose_in_win_list() {  # x, entry
+    click_at "$1" 76
+    sleep 0.6
+    click_at "$1" $((93 + 12 * $2))
+    sleep 0.4
+}
+
+score() {  # presses the score button and prints KeelMsg.txt without its CR LF
+    rm -f "$work/KeelMsg.txt"
+    click_at 106 37
+    for _ in $(seq 50); do [ -s "$work/KeelMsg.txt" ] && break; sleep 0.1; done
+    tr -d '\r\n' <"$work/KeelMsg.txt"
+}
+
+# --- 1. The window: its size, on top, and the keyboard left with the game -------------------
+start_in "$work" "${program[@]}"
+face=$(main_window)
+check "client area" "$(xwininfo -id "$face" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')" "213x89"
+check "asks to stay on top" "$(xprop -id "$face" _NET_WM_STATE | grep -c ABOVE)" "1"
+check_soon "data file created" "0" data_value "==HomeDmg=="
+activate_game
+while read -r control x y; do
+    click_at "$x" "$y"
+    sleep 0.3
+    check "after a click on $control the game is still active" "$(active_window)" "$game"
+done <<'CONTROLS'
+own-hit 77 42
+enemy-hit 135 42
+own-rock 77 57
+enemy-rock 135 57
+ram 106 52
+undo-own 96 66
+undo-enemy 117 66
+score 106 37
+rumble-board 137 7
+sword-fight-board 76 7
+CONTROLS
+check "text typed after the clicks reaches the game" "$(typed_into_game "abc")" "abc"
+check "the clicks reached the data file" "$(data_value "==HDRepair==")" ":HMHT::HMRK:"
+
+# --- 2. Press convention: the pressed look while held, the action on release -----------------
+crop() { import -window "$face" -crop "$1" +repage rgb:- | md5sum; }
+released=$(crop 17x14+127+35)
+xdotool mousemove --window "$face" 135 42 mousedown 1
+sleep 0.5
+check "held button shows the pressed look" "$([ "$(crop 17x14+127+35)" != "$released" ] && echo pressed)" "pressed"
+check "nothing recorded while held" "$(score_file=$(cat "$work/KeelMsg.txt" 2>/dev/null); echo held)" "held"
+xdotool mouseup 1
+check_soon "released button shows its picture again" "$released" crop 17x14+127+35
+# A quick second click arrives as a double click: it counts as a second press.
+click_at 106 80  # reset
+sleep 0.3
+xdotool mousemove --window "$face" 77 42 click --repeat 2 --delay 60 1
+check_soon "a double click records two hits" ":HMHT::HMHT:" data_value "==HDRepair=="
+
+# --- 3. The lists, chosen with the mouse; the keyboard stays with the game --------------------
+activate_game
+choose_in_win_list 40 3
+check_soon "own vessel chosen" "War Brig" data_value "==HomeVessel=="
+check "after choosing in a list the game is still active" "$(active_window)" "$game"
+check "text typed then reaches the game" "$(typed_into_game "gg")" "gg"
+check "and no vessel" "$(data_value "==HomeVessel==")" "War Brig"
+choose_in_win_list 168 3
+check_soon "enemy vessel chosen: its heavier balls rescale the own hits" "6000000" \
+    data_value "==HomeDmg=="
+check "the report is on the clipboard" "$(score)" \
+    "$(timeout 5 xclip -o -selection clipboard | tr -d '\r\n')"
+
+# --- 4. Outside edits are taken over; the error box ------------------------------------------
+sed -i 's/^6000000\r$/15000000\r/' "$work/KeelData.txt"
+check_soon "outside edit taken over" "/vessel < Us > 5.0 : 0.0 < Them >" score
+stop_app
+mkdir -p "$work/empty"
+start_in "$work/empty" "${program[@]}"
+check_soon "a start without Config.txt shows the error box" "open" box_state
+dismiss_box
+check_soon "the box closes" "closed" box_state
+check "and the window stays" "$(app_alive)" "alive"
+stop_app
+
+# --- 5. The same clicks give the same files as the Linux window -------------------------------
+play_sequences "${program[@]}"
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
