@@ -97,7 +97,7 @@ void TForm10::AddButton(PictureId id, const QRect& geometry, const QString& art,
     PictureBox* box = AddPicture(id, geometry, art);
     box->setToolTip(hint);
     box->SetMouseHandlers([this, id](Qt::MouseButton b) { ButtonDown(id, b); },
-                          [this, up = UpHandler(id)](Qt::MouseButton b) { (this->*up)(b); });
+                          [this, id](Qt::MouseButton b) { ButtonUp(id, b); });
 }
 
 QComboBox* TForm10::AddList(ListId id, const QRect& geometry, const QString& hint,
@@ -134,37 +134,6 @@ QString Latin1(std::string_view text) {
 }
 
 }  // namespace
-
-// The release handler of each picture button.
-void (TForm10::*TForm10::UpHandler(PictureId id))(Qt::MouseButton) {
-    using P = PictureId;
-    switch (id) {
-        case P::Image4:
-            return &TForm10::Image4MouseUp;
-        case P::Image5:
-            return &TForm10::Image5MouseUp;
-        case P::Image6:
-            return &TForm10::Image6MouseUp;
-        case P::Image7:
-            return &TForm10::Image7MouseUp;
-        case P::Image8:
-            return &TForm10::Image8MouseUp;
-        case P::Image9:
-            return &TForm10::Image9MouseUp;
-        case P::Image10:
-            return &TForm10::Image10MouseUp;
-        case P::Image11:
-            return &TForm10::Image11MouseUp;
-        case P::Image12:
-            return &TForm10::Image12MouseUp;
-        case P::Image19:
-            return &TForm10::Image19MouseUp;
-        case P::Image23:
-            return &TForm10::Image23MouseUp;
-        default:
-            return nullptr;
-    }
-}
 
 // Controls in the order of their creation: each is drawn above those before it, the lists
 // above everything.
@@ -300,59 +269,17 @@ void TForm10::TapAction(PlayerAction action, std::function<void(std::string)> re
     });
 }
 
+// Other mouse buttons do nothing.
 void TForm10::ButtonDown(PictureId id, Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
-        Picture(id)->SetShown(false);
+        core_.PressButton(id);
     }
 }
 
-void TForm10::ButtonUp(PictureId id, Qt::MouseButton button, void (Brinecount::*action)()) {
-    if (button != Qt::LeftButton) {
-        return;
-    }
-    Picture(id)->SetShown(true);
-    Run([this, action] { (core_.*action)(); });
-}
-
-// The mode buttons change their pictures before they are shown again.
-void TForm10::Image4MouseUp(Qt::MouseButton button) {
+void TForm10::ButtonUp(PictureId id, Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
-        Run([this] { core_.Image4MouseUp(); });
+        Run([this, id] { core_.ReleaseButton(id); });
     }
-}
-
-void TForm10::Image5MouseUp(Qt::MouseButton button) {
-    if (button == Qt::LeftButton) {
-        Run([this] { core_.Image5MouseUp(); });
-    }
-}
-
-void TForm10::Image6MouseUp(Qt::MouseButton b) {
-    ButtonUp(PictureId::Image6, b, &Brinecount::Image6MouseUp);
-}
-void TForm10::Image7MouseUp(Qt::MouseButton b) {
-    ButtonUp(PictureId::Image7, b, &Brinecount::Image7MouseUp);
-}
-void TForm10::Image8MouseUp(Qt::MouseButton b) {
-    ButtonUp(PictureId::Image8, b, &Brinecount::Image8MouseUp);
-}
-void TForm10::Image9MouseUp(Qt::MouseButton b) {
-    ButtonUp(PictureId::Image9, b, &Brinecount::Image9MouseUp);
-}
-void TForm10::Image10MouseUp(Qt::MouseButton b) {
-    ButtonUp(PictureId::Image10, b, &Brinecount::Image10MouseUp);
-}
-void TForm10::Image11MouseUp(Qt::MouseButton b) {
-    ButtonUp(PictureId::Image11, b, &Brinecount::Image11MouseUp);
-}
-void TForm10::Image12MouseUp(Qt::MouseButton b) {
-    ButtonUp(PictureId::Image12, b, &Brinecount::Image12MouseUp);
-}
-void TForm10::Image19MouseUp(Qt::MouseButton b) {
-    ButtonUp(PictureId::Image19, b, &Brinecount::Image19MouseUp);
-}
-void TForm10::Image23MouseUp(Qt::MouseButton b) {
-    ButtonUp(PictureId::Image23, b, &Brinecount::Image23MouseUp);
 }
 
 void TForm10::ComboBox1Change() {

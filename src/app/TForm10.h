@@ -46,17 +46,17 @@ class TForm10 : public QWidget, public FormControls {
     void Image12MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image12, button); }
     void Image19MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image19, button); }
     void Image23MouseDown(Qt::MouseButton button) { ButtonDown(PictureId::Image23, button); }
-    void Image4MouseUp(Qt::MouseButton button);
-    void Image5MouseUp(Qt::MouseButton button);
-    void Image6MouseUp(Qt::MouseButton button);
-    void Image7MouseUp(Qt::MouseButton button);
-    void Image8MouseUp(Qt::MouseButton button);
-    void Image9MouseUp(Qt::MouseButton button);
-    void Image10MouseUp(Qt::MouseButton button);
-    void Image11MouseUp(Qt::MouseButton button);
-    void Image12MouseUp(Qt::MouseButton button);
-    void Image19MouseUp(Qt::MouseButton button);
-    void Image23MouseUp(Qt::MouseButton button);
+    void Image4MouseUp(Qt::MouseButton button) { ButtonUp(PictureId::Image4, button); }
+    void Image5MouseUp(Qt::MouseButton button) { ButtonUp(PictureId::Image5, button); }
+    void Image6MouseUp(Qt::MouseButton button) { ButtonUp(PictureId::Image6, button); }
+    void Image7MouseUp(Qt::MouseButton button) { ButtonUp(PictureId::Image7, button); }
+    void Image8MouseUp(Qt::MouseButton button) { ButtonUp(PictureId::Image8, button); }
+    void Image9MouseUp(Qt::MouseButton button) { ButtonUp(PictureId::Image9, button); }
+    void Image10MouseUp(Qt::MouseButton button) { ButtonUp(PictureId::Image10, button); }
+    void Image11MouseUp(Qt::MouseButton button) { ButtonUp(PictureId::Image11, button); }
+    void Image12MouseUp(Qt::MouseButton button) { ButtonUp(PictureId::Image12, button); }
+    void Image19MouseUp(Qt::MouseButton button) { ButtonUp(PictureId::Image19, button); }
+    void Image23MouseUp(Qt::MouseButton button) { ButtonUp(PictureId::Image23, button); }
 
     void ComboBox1Change();
     void ComboBox2Change();
@@ -137,13 +137,12 @@ class TForm10 : public QWidget, public FormControls {
     void CreateControls();
     PictureBox* AddPicture(PictureId id, const QRect& geometry, const QString& art);
     void AddButton(PictureId id, const QRect& geometry, const QString& art, const QString& hint);
-    static void (TForm10::*UpHandler(PictureId id))(Qt::MouseButton);
     QComboBox* AddList(ListId id, const QRect& geometry, const QString& hint, const QColor& colour,
                        void (TForm10::*change)());
 
     void ButtonDown(PictureId id, Qt::MouseButton button);
     // Shows the button again, then runs its action; other mouse buttons do nothing.
-    void ButtonUp(PictureId id, Qt::MouseButton button, void (Brinecount::*action)());
+    void ButtonUp(PictureId id, Qt::MouseButton button);
 };
 
 }  // namespace brine

@@ -33,6 +33,58 @@ void Brinecount::FormShow() {
     keeper_.Restore();
 }
 
+namespace {
+
+// The release action of each picture button.
+void (Brinecount::*ActionOf(PictureId id))() {
+    using P = PictureId;
+    switch (id) {
+        case P::Image4:
+            return &Brinecount::Image4MouseUp;
+        case P::Image5:
+            return &Brinecount::Image5MouseUp;
+        case P::Image6:
+            return &Brinecount::Image6MouseUp;
+        case P::Image7:
+            return &Brinecount::Image7MouseUp;
+        case P::Image8:
+            return &Brinecount::Image8MouseUp;
+        case P::Image9:
+            return &Brinecount::Image9MouseUp;
+        case P::Image10:
+            return &Brinecount::Image10MouseUp;
+        case P::Image11:
+            return &Brinecount::Image11MouseUp;
+        case P::Image12:
+            return &Brinecount::Image12MouseUp;
+        case P::Image19:
+            return &Brinecount::Image19MouseUp;
+        case P::Image23:
+            return &Brinecount::Image23MouseUp;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+bool Brinecount::IsButton(PictureId id) {
+    return ActionOf(id) != nullptr;
+}
+
+void Brinecount::PressButton(PictureId id) {
+    form_.SetPictureVisible(id, false);
+}
+
+void Brinecount::ReleaseButton(PictureId id) {
+    if (id != PictureId::Image4 && id != PictureId::Image5) {
+        form_.SetPictureVisible(id, true);
+    }
+    if (const auto action = ActionOf(id)) {
+        (this->*action)();
+    }
+}
+
 bool Brinecount::SetOption(int k, bool on) {
     bool written = false;
     Handle([&] {

@@ -53,37 +53,6 @@ std::optional<PixelPicture> BuiltInPicture(std::string_view name) {
         std::string_view(static_cast<const char*>(bytes), ::SizeofResource(nullptr, found)));
 }
 
-// The release action of each picture button but the two mode buttons.
-void (Brinecount::*ActionOf(PictureId id))() {
-    using P = PictureId;
-    switch (id) {
-        case P::Image4:
-            return &Brinecount::Image4MouseUp;
-        case P::Image5:
-            return &Brinecount::Image5MouseUp;
-        case P::Image6:
-            return &Brinecount::Image6MouseUp;
-        case P::Image7:
-            return &Brinecount::Image7MouseUp;
-        case P::Image8:
-            return &Brinecount::Image8MouseUp;
-        case P::Image9:
-            return &Brinecount::Image9MouseUp;
-        case P::Image10:
-            return &Brinecount::Image10MouseUp;
-        case P::Image11:
-            return &Brinecount::Image11MouseUp;
-        case P::Image12:
-            return &Brinecount::Image12MouseUp;
-        case P::Image19:
-            return &Brinecount::Image19MouseUp;
-        case P::Image23:
-            return &Brinecount::Image23MouseUp;
-        default:
-            return nullptr;
-    }
-}
-
 // A 32-bit picture with its top row first.
 BITMAPINFOHEADER BitmapHeader(int width, int height) {
     BITMAPINFOHEADER header{};
@@ -249,7 +218,7 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
                 ::SetCapture(window_);
                 ButtonDown(*button);
             } else if (message == WM_LBUTTONDBLCLK && OverLabel4(x, y)) {
-                Run(&Brinecount::Label4DblClick);
+                Run([this] { core_.Label4DblClick(); });
             }
             return 0;
         }
@@ -262,8 +231,11 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         case WM_COMMAND:
             if (HIWORD(w) == CBN_SELENDOK) {
-                Run(LOWORD(w) == kListBaseId ? &Brinecount::ComboBox1Change
-                                             : &Brinecount::ComboBox2Change);
+                if (LOWORD(w) == kListBaseId) {
+                    Run([this] { core_.ComboBox1Change(); });
+                } else {
+                    Run([this] { core_.ComboBox2Change(); });
+                }
             }
             return 0;
         case WM_CTLCOLORLISTBOX:
@@ -405,27 +377,16 @@ bool Win32Form::OverLabel4(int x, int y) const {
 }
 
 void Win32Form::ButtonDown(PictureId id) {
-    Picture& picture = PictureOf(id);
-    picture.shown = false;
-    Invalidate({picture.spec->left, picture.spec->top, picture.spec->left + picture.spec->width,
-                picture.spec->top + picture.spec->height});
+    core_.PressButton(id);
 }
 
-// The mode buttons change their pictures before they are shown again; every other button is
-// shown again, then runs its action.
 void Win32Form::ButtonUp(PictureId id) {
-    if (id != PictureId::Image4 && id != PictureId::Image5) {
-        Picture& picture = PictureOf(id);
-        picture.shown = true;
-        Invalidate({picture.spec->left, picture.spec->top, picture.spec->left + picture.spec->width,
-                    picture.spec->top + picture.spec->height});
-    }
-    Run(ActionOf(id));
+    Run([this, id] { core_.ReleaseButton(id); });
 }
 
-void Win32Form::Run(void (Brinecount::*handler)()) {
+void Win32Form::Run(const std::function<void()>& handler) {
     try {
-        (core_.*handler)();
+        handler();
     } catch (const std::exception& error) {
         ShowError(error.what());
     }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,11 +101,10 @@ class Win32Form : public FormControls {
     std::optional<PictureId> ButtonAt(int x, int y) const;
     void ButtonDown(PictureId id);
     void ButtonUp(PictureId id);
-    void ReleaseAction(PictureId id);
     bool OverLabel4(int x, int y) const;
 
     // Runs a handler; an error ends it and is shown in the error box.
-    void Run(void (Brinecount::*handler)());
+    void Run(const std::function<void()>& handler);
     void ShowError(const std::string& errorText);
     void Timer1Timer();
 };
