@@ -1,5 +1,6 @@
 #include "win/Win32Form.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -90,6 +91,8 @@ Win32Form::~Win32Form() {
 }
 
 bool Win32Form::Create(HINSTANCE instance) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_DBLCLKS;
@@ -110,8 +113,39 @@ bool Win32Form::Create(HINSTANCE instance) {
     face_ =
         PixelPicture{kFaceWidth, kFaceHeight, std::vector<std::uint32_t>(kFaceWidth * kFaceHeight)};
     CreateControls();
+    AddHints();
     core_.FormCreate(CurrentWorkDir());
     return true;
+}
+
+// Each button's and list's hint, shown when the pointer rests on it.
+void Win32Form::AddHints() {
+    HWND tips =
+        ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                          WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
+    if (tips == nullptr) {
+        return;
+    }
+    hints_.clear();
+    for (const ControlSpec& c : FormLayout()) {
+        if (c.kind != ControlKind::Button && c.kind != ControlKind::List) {
+            continue;
+        }
+        hints_.push_back(Wide(c.text));
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = hints_.size();
+        tool.rect = RECT{c.left, c.top, c.left + c.width, c.top + c.height};
+        tool.lpszText = hints_.back().data();
+        if (c.kind == ControlKind::List) {
+            tool.uFlags |= TTF_IDISHWND;
+            tool.uId = reinterpret_cast<UINT_PTR>(ListOf(static_cast<ListId>(c.id)).window);
+        }
+        ::SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void Win32Form::CreateControls() {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,7 @@ class Win32Form : public FormControls {
     std::array<Colour, 2> shapeColours_{};
     std::array<List, 2> lists_{};
     PixelPicture face_;
+    std::list<std::wstring> hints_;  // the tooltip control keeps pointers into these
     std::optional<PictureId> pressed_;
     int openBoxes_ = 0;
     ErrorShowing errorShowing_;
@@ -91,6 +93,7 @@ class Win32Form : public FormControls {
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
 
     void CreateControls();
+    void AddHints();
     void Paint(HDC target);
     void Invalidate(const PixelRect& area);
     Picture& PictureOf(PictureId id) { return pictures_[static_cast<std::size_t>(id)]; }

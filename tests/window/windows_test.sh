@@ -53,12 +53,15 @@ check "the clicks reached the data file" "$(data_value "==HDRepair==")" ":HMHT::
 
 # --- 2. Press convention: the pressed look while held, the action on release -----------------
 crop() { import -window "$face" -crop "$1" +repage rgb:- | md5sum; }
+xdotool mousemove 630 390
+sleep 0.3
 released=$(crop 17x14+127+35)
 xdotool mousemove --window "$face" 135 42 mousedown 1
 sleep 0.5
 check "held button shows the pressed look" "$([ "$(crop 17x14+127+35)" != "$released" ] && echo pressed)" "pressed"
 check "nothing recorded while held" "$(score_file=$(cat "$work/KeelMsg.txt" 2>/dev/null); echo held)" "held"
 xdotool mouseup 1
+xdotool mousemove 630 390  # away, and the button's hint with it
 check_soon "released button shows its picture again" "$released" crop 17x14+127+35
 # A quick second click arrives as a double click: it counts as a second press.
 click_at 106 80  # reset
