@@ -109,12 +109,16 @@ if [ -x "$windows_build/brinecount.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
     printf "start-up      under Wine %7.1f ms    on Linux   %7.1f ms    ratio %s\n" \
         "$wine_ms" "$tool_ms" "$(ratio "$wine_ms" "$tool_ms")"
     echo "== Windows under Wine: poll of an unchanged data file (median of 5 runs of 2000)"
-    read -r _ wine_poll _ wine_read < <(/usr/lib/wine/wine64 "$windows_build/bench/windows/poll-timing.exe" \
+    read -r _ wine_poll _ wine_read _ wine_identity _ < <(/usr/lib/wine/wine64 "$windows_build/bench/windows/poll-timing.exe" \
         "Z:$root/sample" 2>/dev/null)
-    printf "poll          under Wine %7.1f us    on Linux   %7.1f us    ratio %s\n" \
-        "$wine_poll" "$(ratio "$poll_ns" 1000)" "$(ratio "$wine_poll" "$(ratio "$poll_ns" 1000)")"
-    printf "bare read     under Wine %7.1f us    on Linux   %7.1f us    ratio %s\n" \
-        "$wine_read" "$(ratio "$read_ns" 1000)" "$(ratio "$wine_read" "$(ratio "$read_ns" 1000)")"
+    linux_poll=$(ratio "$poll_ns" 1000)
+    linux_read=$(ratio "$read_ns" 1000)
+    printf "poll          under Wine %7.1f us    on Linux   %7s us    ratio %s\n" \
+        "$wine_poll" "$linux_poll" "$(ratio "$wine_poll" "$linux_poll")"
+    printf "bare read     under Wine %7.1f us    on Linux   %7s us    ratio %s\n" \
+        "$wine_read" "$linux_read" "$(ratio "$wine_read" "$linux_read")"
+    printf "poll against the bare read under Wine: ratio %s (the file's identity alone: %.1f us)\n" \
+        "$(ratio "$wine_poll" "$wine_read")" "$wine_identity"
 else
     echo "== (no Windows build: make windows adds its figures under Wine)"
 fi

@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
     const std::string data = (dir / "KeelData.txt").string();
     const double poll = MedianMicroseconds([&] { tool.Label4DblClick(); });
     const double read = MedianMicroseconds([&] { store.Read(data); });
-    std::printf("poll %.1f read %.1f\n", poll, read);
+    const double identity = MedianMicroseconds([&] { store.Identity(data); });
+    const double exists = MedianMicroseconds([&] { store.Exists(data); });
+    std::printf("poll %.1f read %.1f identity %.1f exists %.1f\n", poll, read, identity, exists);
     fs::remove_all(dir);
     return 0;
 }

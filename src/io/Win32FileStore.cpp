@@ -211,6 +211,9 @@ void Win32FileStore::Replace(const std::string& path, std::string_view bytes, bo
     committed = true;
 }
 
+// From an open handle: the directory entry's copy of the size and times may lag while another
+// program writes. The volume's serial number is not asked for (under Wine that alone costs
+// most of a millisecond); a replacement changes the change time anyway.
 std::optional<FileIdentity> Win32FileStore::Identity(const std::string& path) const {
     const HANDLE handle = ::CreateFileW(WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -219,18 +222,17 @@ std::optional<FileIdentity> Win32FileStore::Identity(const std::string& path) co
         return std::nullopt;
     }
     Handle file(handle);
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!::GetFileInformationByHandle(file.get(), &info)) {
+    FILE_BASIC_INFO times{};
+    FILE_STANDARD_INFO size{};
+    if (!::GetFileInformationByHandleEx(file.get(), FileBasicInfo, &times, sizeof times) ||
+        !::GetFileInformationByHandleEx(file.get(), FileStandardInfo, &size, sizeof size)) {
         return std::nullopt;
     }
-    // Windows keeps no change time apart from the write time.
-    const std::int64_t written = Nanoseconds(info.ftLastWriteTime);
-    return FileIdentity{
-        info.dwVolumeSerialNumber,
-        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-        static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) |
-                                  info.nFileSizeLow),
-        written, written};
+    const auto asFileTime = [](const LARGE_INTEGER& t) {
+        return FILETIME{static_cast<DWORD>(t.QuadPart), static_cast<DWORD>(t.QuadPart >> 32)};
+    };
+    return FileIdentity{0, 0, size.EndOfFile.QuadPart, Nanoseconds(asFileTime(times.LastWriteTime)),
+                        Nanoseconds(asFileTime(times.ChangeTime))};
 }
 
 void Win32FileStore::RemoveLeftovers(const std::string& path) {
