@@ -1,6 +1,7 @@
 #include "win/Win32Form.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <utility>
 
 #include "battle/ErrorShowing.h"
+#include "battle/OptionNames.h"
+#include "command/InstanceKey.h"
 #include "io/BrineError.h"
 #include "io/Text.h"
 #include "io/WideText.h"
@@ -22,6 +25,12 @@ namespace {
 constexpr wchar_t kClassName[] = L"Brinecount";
 constexpr UINT_PTR kTimer1 = 1;
 constexpr int kListBaseId = 100;
+constexpr UINT kOptionItem = 1000;  // + k, k from 1 to 10
+constexpr UINT kStayOnTopItem = 2001;
+constexpr UINT kKeepBattleItem = 2002;
+constexpr UINT kOpenFolderItem = 2003;
+constexpr UINT kQuitItem = 2004;
+constexpr UINT kZoomItem = 3000;  // + zoom
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 // On top of the game, never activated by a click, yet in the taskbar.
 constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_APPWINDOW;
@@ -115,16 +124,18 @@ bool Win32Form::Create(HINSTANCE instance) {
     CreateControls();
     AddHints();
     core_.FormCreate(CurrentWorkDir());
+    SetZoom(settings_.Zoom());
+    ApplyStayOnTop();
+    ApplyBattleKeeping();
     return true;
 }
 
 // Each button's and list's hint, shown when the pointer rests on it.
 void Win32Form::AddHints() {
-    HWND tips =
-        ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                          WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
-    if (tips == nullptr) {
+    tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
+    if (tips_ == nullptr) {
         return;
     }
     hints_.clear();
@@ -144,7 +155,7 @@ void Win32Form::AddHints() {
             tool.uFlags |= TTF_IDISHWND;
             tool.uId = reinterpret_cast<UINT_PTR>(ListOf(static_cast<ListId>(c.id)).window);
         }
-        ::SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 
@@ -243,8 +254,8 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
         }
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
-            const int x = GET_X_LPARAM(l);
-            const int y = GET_Y_LPARAM(l);
+            const int x = GET_X_LPARAM(l) / zoom_;
+            const int y = GET_Y_LPARAM(l) / zoom_;
             const std::optional<PictureId> button = ButtonAt(x, y);
             // A quick second click arrives as a double click: on a button it is a press.
             if (button) {
@@ -256,6 +267,14 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             }
             return 0;
         }
+        case WM_RBUTTONUP:
+            // A right click on a button records nothing and opens nothing.
+            if (!ButtonAt(GET_X_LPARAM(l) / zoom_, GET_Y_LPARAM(l) / zoom_)) {
+                POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+                ::ClientToScreen(window_, &at);
+                ShowMenu(at);
+            }
+            return 0;
         case WM_LBUTTONUP:
             if (pressed_) {
                 const PictureId id = *std::exchange(pressed_, std::nullopt);
@@ -378,13 +397,125 @@ void Win32Form::Paint(HDC target) {
     }
     BITMAPINFO info{};
     info.bmiHeader = BitmapHeader(kFaceWidth, kFaceHeight);
-    ::SetDIBitsToDevice(target, 0, 0, kFaceWidth, kFaceHeight, 0, 0, 0, kFaceHeight,
-                        face_.pixels.data(), &info, DIB_RGB_COLORS);
+    // COLORONCOLOR repeats pixels: the zoomed face is the ×1 face, pixel for pixel.
+    ::SetStretchBltMode(target, COLORONCOLOR);
+    ::StretchDIBits(target, 0, 0, kFaceWidth * zoom_, kFaceHeight * zoom_, 0, 0, kFaceWidth,
+                    kFaceHeight, face_.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 void Win32Form::Invalidate(const PixelRect& area) {
-    const RECT rect{area.left, area.top, area.right, area.bottom};
+    const RECT rect{area.left * zoom_, area.top * zoom_, area.right * zoom_, area.bottom * zoom_};
     ::InvalidateRect(window_, &rect, FALSE);
+}
+
+void Win32Form::SetZoom(int zoom) {
+    zoom_ = std::clamp(zoom, 1, 3);
+    RECT frame{0, 0, kFaceWidth * zoom_, kFaceHeight * zoom_};
+    ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+    ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HFONT previous = listFont_;
+    listFont_ = ::CreateFontW(-11 * zoom_, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                              DEFAULT_PITCH, L"Arial");
+    UINT_PTR tool = 0;
+    for (const ControlSpec& c : FormLayout()) {
+        if (c.kind == ControlKind::List) {
+            const HWND list = ListOf(static_cast<ListId>(c.id)).window;
+            ::SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_), TRUE);
+            ::SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), (c.height - 6) * zoom_);
+            ::SendMessageW(list, CB_SETITEMHEIGHT, 0, 12 * zoom_);
+            ::MoveWindow(list, c.left * zoom_, c.top * zoom_, c.width * zoom_, 200 * zoom_, TRUE);
+        }
+        if (c.kind == ControlKind::Button && tips_ != nullptr) {
+            TTTOOLINFOW info{};
+            info.cbSize = sizeof info;
+            info.hwnd = window_;
+            info.uId = ++tool;
+            info.rect = RECT{c.left * zoom_, c.top * zoom_, (c.left + c.width) * zoom_,
+                             (c.top + c.height) * zoom_};
+            ::SendMessageW(tips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
+        } else if (c.kind == ControlKind::List) {
+            ++tool;
+        }
+    }
+    if (previous != nullptr) {
+        ::DeleteObject(previous);
+    }
+    ::InvalidateRect(window_, nullptr, FALSE);
+}
+
+void Win32Form::ApplyStayOnTop() {
+    ::SetWindowPos(window_, settings_.StayOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32Form::ApplyBattleKeeping() {
+    const wchar_t* local = ::_wgetenv(L"LOCALAPPDATA");
+    if (local == nullptr || *local == L'\0') {
+        return;
+    }
+    const std::wstring folder = std::wstring(local) + L"\\Brinecount";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    const std::string path = Utf8(folder) + "\\" + InstanceKey(core_.State().WorkDir) + ".battle";
+    if (!settings_.KeepsBattle()) {
+        core_.KeepBattleIn("", nullptr);
+        ::DeleteFileW(WidePath(path).c_str());
+        return;
+    }
+    core_.KeepBattleIn(path, [](const std::string& note) {
+        ::OutputDebugStringW(WidePath("brinecount: " + note + "\n").c_str());
+    });
+}
+
+// The options are the data file's: the menu edits the file as another program would and the
+// poll takes the edit over. The rest is the player's settings'.
+void Win32Form::ShowMenu(POINT at) {
+    HMENU menu = ::CreatePopupMenu();
+    HMENU options = ::CreatePopupMenu();
+    for (int k = 1; k <= kOptionCount; ++k) {
+        const bool on = core_.State().Options[static_cast<std::size_t>(k - 1)];
+        ::AppendMenuW(options, MF_STRING | (on ? MF_CHECKED : MF_UNCHECKED), kOptionItem + k,
+                      Wide(OptionName(k)).c_str());
+    }
+    ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(options), L"Options");
+    ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(menu, MF_STRING | (settings_.StayOnTop() ? MF_CHECKED : MF_UNCHECKED),
+                  kStayOnTopItem, L"Stay on top");
+    HMENU zoom = ::CreatePopupMenu();
+    for (int times = 1; times <= 3; ++times) {
+        ::AppendMenuW(zoom, MF_STRING | (zoom_ == times ? MF_CHECKED : MF_UNCHECKED),
+                      kZoomItem + static_cast<UINT>(times),
+                      (L"\u00d7" + std::to_wstring(times)).c_str());
+    }
+    ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(zoom), L"Zoom");
+    ::AppendMenuW(menu, MF_STRING | (settings_.KeepsBattle() ? MF_CHECKED : MF_UNCHECKED),
+                  kKeepBattleItem, L"Keep the battle over a restart");
+    ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(menu, MF_STRING, kOpenFolderItem, L"Open the working folder");
+    ::AppendMenuW(menu, MF_STRING, kQuitItem, L"Quit");
+    const UINT chosen = static_cast<UINT>(::TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window_, nullptr));
+    ::DestroyMenu(menu);  // with its submenus
+    if (chosen > kOptionItem && chosen <= kOptionItem + kOptionCount) {
+        const int k = static_cast<int>(chosen - kOptionItem);
+        const bool on = core_.State().Options[static_cast<std::size_t>(k - 1)];
+        Run([this, k, on] { core_.SetOption(k, !on); });
+    } else if (chosen == kStayOnTopItem) {
+        settings_.SetStayOnTop(!settings_.StayOnTop());
+        ApplyStayOnTop();
+    } else if (chosen > kZoomItem && chosen <= kZoomItem + 3) {
+        settings_.SetZoom(static_cast<int>(chosen - kZoomItem));
+        SetZoom(settings_.Zoom());
+    } else if (chosen == kKeepBattleItem) {
+        settings_.SetKeepsBattle(!settings_.KeepsBattle());
+        ApplyBattleKeeping();
+    } else if (chosen == kOpenFolderItem) {
+        ::ShellExecuteW(window_, L"open", WidePath(core_.State().WorkDir).c_str(), nullptr, nullptr,
+                        SW_SHOWNORMAL);
+    } else if (chosen == kQuitItem) {
+        ::PostMessageW(window_, WM_CLOSE, 0, 0);
+    }
 }
 
 std::optional<PictureId> Win32Form::ButtonAt(int x, int y) const {

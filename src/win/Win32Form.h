@@ -18,6 +18,7 @@
 #include "io/FormLayout.h"
 #include "io/Win32FileStore.h"
 #include "win/PixelPicture.h"
+#include "win/WindowsSettings.h"
 
 namespace brine {
 
@@ -34,6 +35,9 @@ class Win32Form : public FormControls {
     // in the error box, and the timer then stays off.
     void FormShow();
     HWND Window() const { return window_; }
+
+    // The whole face enlarged ×1, ×2 or ×3, pixel for pixel.
+    void SetZoom(int zoom);
 
     Brinecount& Core() { return core_; }
 
@@ -74,6 +78,7 @@ class Win32Form : public FormControls {
         Colour colour{};
     };
 
+    WindowsSettings settings_;
     Win32FileStore store_;
     Brinecount core_;
     HWND window_ = nullptr;
@@ -85,6 +90,8 @@ class Win32Form : public FormControls {
     std::array<List, 2> lists_{};
     PixelPicture face_;
     std::list<std::wstring> hints_;  // the tooltip control keeps pointers into these
+    HWND tips_ = nullptr;
+    int zoom_ = 1;
     std::optional<PictureId> pressed_;
     int openBoxes_ = 0;
     ErrorShowing errorShowing_;
@@ -94,6 +101,12 @@ class Win32Form : public FormControls {
 
     void CreateControls();
     void AddHints();
+    // The menu of a right click outside the buttons, and what its entries do.
+    void ShowMenu(POINT at);
+    void ApplyStayOnTop();
+    // Keeps the battle in %LOCALAPPDATA%\Brinecount while the setting says so; turned off,
+    // the kept battle is removed.
+    void ApplyBattleKeeping();
     void Paint(HDC target);
     void Invalidate(const PixelRect& area);
     Picture& PictureOf(PictureId id) { return pictures_[static_cast<std::size_t>(id)]; }

@@ -8,7 +8,6 @@
 
 #include "battle/Extended.h"
 #include "command/CommandLine.h"
-#include "command/InstanceKey.h"
 #include "io/WideText.h"
 #include "win/PictureDecoder.h"
 #include "win/Win32Form.h"
@@ -17,19 +16,6 @@ namespace {
 
 void Say(const std::string& text, UINT icon) {
     ::MessageBoxW(nullptr, brine::WidePath(text).c_str(), L"Brinecount", MB_OK | icon);
-}
-
-// %LOCALAPPDATA%\Brinecount\<folder key>.battle; none when the folder cannot be made.
-std::string KeptBattlePath(const std::string& workDir) {
-    const wchar_t* local = ::_wgetenv(L"LOCALAPPDATA");
-    if (local == nullptr || *local == L'\0') {
-        return {};
-    }
-    const std::wstring folder = std::wstring(local) + L"\\Brinecount";
-    if (!::CreateDirectoryW(folder.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
-        return {};
-    }
-    return brine::Utf8(folder) + "\\" + brine::InstanceKey(workDir) + ".battle";
 }
 
 }  // namespace
@@ -81,10 +67,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
             MB_ICONERROR);
         return 1;
     }
-    form.Core().KeepBattleIn(
-        KeptBattlePath(form.Core().State().WorkDir), [](const std::string& note) {
-            ::OutputDebugStringW(brine::WidePath("brinecount: " + note).c_str());
-        });
     form.FormShow();
     MSG message{};
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {

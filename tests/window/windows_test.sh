@@ -9,6 +9,8 @@ source "$(dirname "$0")/game-session.sh" "$3"
 source "$(dirname "$0")/sequences.sh"
 export WINEPREFIX=$4 WINEDEBUG=-all
 program=(/usr/lib/wine/wine64 "$exe")
+# The player's settings start from nothing: an earlier run's zoom never changes a result.
+rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/brinecount.ini
 
 # The Win32 list opens below its field, one entry every 12 pixels.
 choose_in_win_list() {  # x, entry
@@ -94,7 +96,42 @@ check_soon "the box closes" "closed" box_state
 check "and the window stays" "$(app_alive)" "alive"
 stop_app
 
-# --- 5. The same clicks give the same files as the Linux window -------------------------------
+# --- 5. The menu of a right click outside the buttons: an option, and zoom ×2 ----------------
+# Entries are chosen with the mouse: a menu opens at the pointer, each submenu beside its entry.
+start_in "$work" "${program[@]}"
+face=$(main_window)
+read -r left top < <(xwininfo -id "$face" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+open_menu() { xdotool mousemove $((left + 40)) $((top + 10)) click 3; sleep 0.8; }
+options_before=$(awk 'BEGIN { RS = "\r\n" } p && ++n == 1 { print; exit } $0 == "==TallyOptions==" { p = 1 }' "$work/KeelData.txt")
+open_menu
+xdotool mousemove $((left + 100)) $((top + 20)); sleep 0.8  # Options
+xdotool mousemove $((left + 240)) $((top + 20)) click 1       # its first option
+check_soon "the menu toggles an option in the data file" \
+    "$([ "$options_before" = "+" ] && echo - || echo +)" \
+    awk 'BEGIN { RS = "\r\n" } p && ++n == 1 { print; exit } $0 == "==TallyOptions==" { p = 1 }' "$work/KeelData.txt"
+xdotool mousemove 630 390
+sleep 0.5
+import -window "$face" -crop 213x66+0+0 +repage "$work/win-x1.png"
+open_menu
+xdotool mousemove $((left + 100)) $((top + 62)); sleep 0.8  # Zoom
+xdotool mousemove $((left + 228)) $((top + 79)) click 1       # ×2
+xdotool mousemove 630 390
+check_soon "zoom ×2 doubles the window" "426x178" bash -c \
+    "xwininfo -id $face | awk '/Width:/ { w = \$2 } /Height:/ { h = \$2 } END { print w \"x\" h }'"
+sleep 0.5
+import -window "$face" -crop 426x132+0+0 +repage "$work/win-x2.png"
+convert "$work/win-x1.png" -scale 200% "$work/win-x1-doubled.png"
+check "and shows the ×1 face pixel for pixel above the lists" \
+    "$(compare -metric AE "$work/win-x1-doubled.png" "$work/win-x2.png" null: 2>&1)" "0"
+check "the zoom is kept in %APPDATA%" \
+    "$(grep -c '^zoom=2' "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/brinecount.ini)" "1"
+log_before=$(data_value "==HDRepair==")
+click_at 154 84  # the own-hit button, at ×2
+check_soon "a click at ×2 reaches its button" "$log_before:HMHT:" data_value "==HDRepair=="
+stop_app
+rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/brinecount.ini
+
+# --- 6. The same clicks give the same files as the Linux window -------------------------------
 play_sequences "${program[@]}"
 
 echo "$failures failed"
