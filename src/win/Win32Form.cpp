@@ -10,13 +10,16 @@
 
 #include "battle/ErrorShowing.h"
 #include "battle/OptionNames.h"
+#include "command/CommandRequest.h"
 #include "command/InstanceKey.h"
+#include "command/PlayerAction.h"
 #include "io/BrineError.h"
 #include "io/Text.h"
 #include "io/WideText.h"
 #include "io/Windows1252.h"
 #include "io/WorkDir.h"
 #include "win/PictureDecoder.h"
+#include "win/PipeRoute.h"
 
 namespace brine {
 
@@ -308,6 +311,25 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
                 }
             }
             break;
+        case PipeRoute::kTakesActions:
+            return openBoxes_ == 0 ? 1 : 0;
+        case PipeRoute::kPress:
+            if (const auto button = InfoOf(static_cast<PlayerAction>(w)).button) {
+                ButtonDown(*button);
+                ::UpdateWindow(window_);
+            }
+            return 0;
+        case PipeRoute::kRelease: {
+            failurePipe_ = reinterpret_cast<HANDLE>(l);
+            failed_ = false;
+            if (const auto button = InfoOf(static_cast<PlayerAction>(w)).button) {
+                ButtonUp(*button);
+            } else {
+                Run([this] { core_.Label4DblClick(); });
+            }
+            failurePipe_ = nullptr;
+            return failed_ ? 0 : 1;
+        }
         case WM_TIMER:
             if (w == kTimer1) {
                 Timer1Timer();
@@ -553,6 +575,11 @@ void Win32Form::Run(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
+        if (failurePipe_ != nullptr) {
+            failed_ = true;
+            PipeRoute::ReplyNow(std::exchange(failurePipe_, nullptr),
+                                ErrorReply(ErrorShowing::BoxText(error.what())));
+        }
         ShowError(error.what());
     }
 }

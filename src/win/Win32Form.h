@@ -94,6 +94,9 @@ class Win32Form : public FormControls {
     int zoom_ = 1;
     std::optional<PictureId> pressed_;
     int openBoxes_ = 0;
+    // While an action of the command route runs: its pipe, told a failure before the box.
+    HANDLE failurePipe_ = nullptr;
+    bool failed_ = false;
     ErrorShowing errorShowing_;
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);

@@ -3,16 +3,30 @@
 
 #include <shellapi.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "battle/Extended.h"
 #include "command/CommandLine.h"
 #include "io/WideText.h"
+#include "io/WorkDir.h"
 #include "win/PictureDecoder.h"
+#include "win/PipeRoute.h"
 #include "win/Win32Form.h"
 
 namespace {
+
+// A message of --send for the script that ran it: on its console when it has one (standard
+// error under Wine), else in a box.
+void Complain(const std::string& text) {
+    if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::FILE* console = nullptr;
+        ::_wfreopen_s(&console, L"CONOUT$", L"w", stderr);
+    }
+    std::fprintf(stderr, "brinecount: %s\n", text.c_str());
+    std::fflush(stderr);
+}
 
 void Say(const std::string& text, UINT icon) {
     ::MessageBoxW(nullptr, brine::WidePath(text).c_str(), L"Brinecount", MB_OK | icon);
@@ -48,8 +62,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
             Say(brine::VersionText(), MB_ICONINFORMATION);
             return 0;
         case brine::CommandLine::Mode::Send:
-            Say("--send is not available on Windows yet.", MB_ICONERROR);
-            return 2;
+            break;
         case brine::CommandLine::Mode::Invalid:
             Say(line.error, MB_ICONERROR);
             return 2;
@@ -60,6 +73,32 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         return 2;
     }
 
+    if (line.mode == brine::CommandLine::Mode::Send) {
+        std::string message;
+        const int code = brine::PipeRoute::Send(line.action, brine::CurrentWorkDir(), message);
+        if (code != 0) {
+            Complain(message);
+        }
+        return code;
+    }
+
+    // One window per working folder, so two windows never write the same KeelData.txt: a
+    // mutex named after the user and the folder, held while the window lives.
+    const std::string workDir = brine::CurrentWorkDir();
+    const std::wstring routeName = brine::PipeRoute::NameFor(workDir);
+    const std::wstring guardName = L"Local\\" + routeName.substr(routeName.find_last_of(L'\\') + 1);
+    const HANDLE guard = ::CreateMutexW(nullptr, TRUE, guardName.c_str());
+    if (guard != nullptr && ::GetLastError() == ERROR_ALREADY_EXISTS) {
+        Say("Brinecount already runs in " + workDir +
+                "; its window keeps the tally there, so this start ends.",
+            MB_ICONINFORMATION);
+        return 1;
+    }
+    brine::PipeRoute route(routeName);
+    std::string routeError;
+    if (!route.Open(routeError)) {
+        Say("--send cannot reach this window: " + routeError, MB_ICONWARNING);
+    }
     brine::PictureDecoder pictures;
     brine::Win32Form form;
     if (!form.Create(instance)) {
@@ -68,6 +107,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         return 1;
     }
     form.FormShow();
+    route.Start(form.Window());
     MSG message{};
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
         ::TranslateMessage(&message);

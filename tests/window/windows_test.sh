@@ -131,7 +131,32 @@ check_soon "a click at ×2 reaches its button" "$log_before:HMHT:" data_value "=
 stop_app
 rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/brinecount.ini
 
-# --- 6. The same clicks give the same files as the Linux window -------------------------------
+# --- 6. --send, and one window per folder ----------------------------------------------------
+start_in "$work" "${program[@]}"
+log_before=$(data_value "==HDRepair==")
+check "--send runs the action and says so" \
+    "$(cd "$work" && "${program[@]}" --send own-hit 2>&1; echo "exit $?")" "exit 0"
+check_soon "and the hit is recorded" "$log_before:HMHT:" data_value "==HDRepair=="
+check "--send of an unknown action" \
+    "$(cd "$work" && "${program[@]}" --send sink 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")" \
+    "brinecount: unknown action 'sink'; brinecount --help lists them
+exit 2"
+# The second start shows its box and ends once it is closed. Under Wine this box (it has no
+# owner window) takes no key from xdotool, so the test closes it by ending the second start.
+(cd "$work" && exec "${program[@]}" >/dev/null 2>&1) &
+second=$!
+check_soon "a second start in the folder shows why it ends" "open" box_state
+check "the first window stays" "$(app_alive)" "alive"
+kill "$second" 2>/dev/null
+wait "$second" 2>/dev/null || true
+check_soon "the box is gone with it" "closed" box_state
+stop_app
+check "--send with no window open says so" \
+    "$(cd "$work" && "${program[@]}" --send ram 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")" \
+    "brinecount: Brinecount is not running: there is no window to send to
+exit 1"
+
+# --- 7. The same clicks give the same files as the Linux window -------------------------------
 play_sequences "${program[@]}"
 
 echo "$failures failed"

@@ -1,0 +1,224 @@
+#include "win/PipeRoute.h"
+
+#include <sddl.h>
+
+#include <optional>
+#include <vector>
+
+#include "command/CommandRequest.h"
+#include "command/InstanceKey.h"
+#include "command/PlayerAction.h"
+#include "io/WideText.h"
+
+namespace brine {
+
+namespace {
+
+constexpr DWORD kRequestTimeoutMs = 2000;
+constexpr DWORD kHoldMs = 100;  // long enough to be seen, short enough not to slow a script
+
+std::wstring UserSid() {
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        return {};
+    }
+    DWORD size = 0;
+    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<BYTE> buffer(size);
+    std::wstring sid;
+    if (::GetTokenInformation(token, TokenUser, buffer.data(), size, &size)) {
+        wchar_t* text = nullptr;
+        if (::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid,
+                                     &text)) {
+            sid = text;
+            ::LocalFree(text);
+        }
+    }
+    ::CloseHandle(token);
+    return sid;
+}
+
+bool WriteAll(HANDLE pipe, const std::string& bytes) {
+    DWORD written = 0;
+    return ::WriteFile(pipe, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
+// Reads what the client sends, for at most the request's time.
+CommandRequest ReadRequest(HANDLE pipe) {
+    CommandRequest request;
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const DWORD deadline = ::GetTickCount() + kRequestTimeoutMs;
+    while (request.Current() == CommandRequest::Status::Incomplete) {
+        char chunk[CommandRequest::kMaxBytes + 1];
+        DWORD got = 0;
+        ::ResetEvent(overlapped.hEvent);
+        if (!::ReadFile(pipe, chunk, sizeof chunk, nullptr, &overlapped) &&
+            ::GetLastError() != ERROR_IO_PENDING) {
+            break;
+        }
+        const DWORD now = ::GetTickCount();
+        const DWORD left = now < deadline ? deadline - now : 0;
+        if (::WaitForSingleObject(overlapped.hEvent, left) != WAIT_OBJECT_0) {
+            ::CancelIo(pipe);
+            ::GetOverlappedResult(pipe, &overlapped, &got, TRUE);
+            break;  // silent too long: dropped
+        }
+        if (!::GetOverlappedResult(pipe, &overlapped, &got, FALSE) || got == 0) {
+            break;
+        }
+        request.Add(std::string_view(chunk, got));
+    }
+    ::CloseHandle(overlapped.hEvent);
+    return request;
+}
+
+}  // namespace
+
+std::wstring PipeRoute::NameFor(const std::string& workDir) {
+    const std::string key = InstanceKey(Utf8(UserSid()) + "|" + workDir);
+    return L"\\\\.\\pipe\\brinecount-" + WidePath(key);
+}
+
+// Only the user's own programs may open it, and none from another machine.
+HANDLE PipeRoute::MakeInstance(bool first) const {
+    const std::wstring sddl = L"D:P(A;;GA;;;" + UserSid() + L")";
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1,
+                                                                &descriptor, nullptr)) {
+        return INVALID_HANDLE_VALUE;
+    }
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
+    const HANDLE pipe = ::CreateNamedPipeW(
+        name_.c_str(),
+        PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0),
+        PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
+        PIPE_UNLIMITED_INSTANCES, 256, 256, 0, &attributes);
+    ::LocalFree(descriptor);
+    return pipe;
+}
+
+bool PipeRoute::Open(std::string& error) {
+    first_ = MakeInstance(true);
+    if (first_ == INVALID_HANDLE_VALUE) {
+        error = SystemMessage(::GetLastError());
+        return false;
+    }
+    return true;
+}
+
+void PipeRoute::Start(HWND window) {
+    if (first_ == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    window_ = window;
+    thread_ = std::thread([this] { Serve(); });
+}
+
+PipeRoute::~PipeRoute() {
+    if (!thread_.joinable() && first_ != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(first_);
+    }
+    if (thread_.joinable()) {
+        stopping_ = true;
+        // A client of our own wakes the thread from its wait for one.
+        const HANDLE wake = ::CreateFileW(name_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                          OPEN_EXISTING, 0, nullptr);
+        thread_.join();
+        if (wake != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(wake);
+        }
+    }
+}
+
+// One client at a time; the next instance is made before this one is let go, so the name
+// stays the route's.
+void PipeRoute::Serve() {
+    HANDLE pipe = first_;
+    while (pipe != INVALID_HANDLE_VALUE) {
+        OVERLAPPED overlapped{};
+        overlapped.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        bool connected = ::ConnectNamedPipe(pipe, &overlapped) != 0;
+        if (!connected) {
+            const DWORD code = ::GetLastError();
+            if (code == ERROR_IO_PENDING) {
+                DWORD ignored = 0;
+                connected = ::GetOverlappedResult(pipe, &overlapped, &ignored, TRUE) != 0;
+            } else {
+                connected = code == ERROR_PIPE_CONNECTED;
+            }
+        }
+        ::CloseHandle(overlapped.hEvent);
+        const HANDLE next = stopping_ ? INVALID_HANDLE_VALUE : MakeInstance(false);
+        if (connected && !stopping_) {
+            Answer(pipe);
+            ::FlushFileBuffers(pipe);
+        }
+        ::DisconnectNamedPipe(pipe);
+        ::CloseHandle(pipe);
+        pipe = next;
+    }
+}
+
+void PipeRoute::Answer(HANDLE pipe) {
+    const CommandRequest request = ReadRequest(pipe);
+    if (request.Current() == CommandRequest::Status::Refused) {
+        WriteAll(pipe, request.Refusal());
+        return;
+    }
+    if (request.Current() != CommandRequest::Status::Ready) {
+        return;
+    }
+    if (::SendMessageW(window_, kTakesActions, 0, 0) == 0) {
+        WriteAll(pipe, ErrorReply("an error box is open in Brinecount: close it first"));
+        return;
+    }
+    const WPARAM action = static_cast<WPARAM>(request.Action());
+    ::SendMessageW(window_, kPress, action, 0);
+    ::Sleep(kHoldMs);
+    if (::SendMessageW(window_, kRelease, action, reinterpret_cast<LPARAM>(pipe)) != 0) {
+        WriteAll(pipe, std::string(kOkReply));
+    }
+}
+
+void PipeRoute::ReplyNow(HANDLE pipe, const std::string& reply) {
+    WriteAll(pipe, reply);
+    ::FlushFileBuffers(pipe);
+}
+
+int PipeRoute::Send(const std::string& action, const std::string& workDir, std::string& message) {
+    const std::optional<PlayerAction> known = PlayerActionNamed(action);
+    if (!known) {
+        message = "unknown action '" + action + "'; brinecount --help lists them";
+        return 2;
+    }
+    const std::wstring name = NameFor(workDir);
+    HANDLE pipe = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    for (int attempt = 0; pipe == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_PIPE_BUSY &&
+                          attempt < 20;
+         ++attempt) {
+        ::WaitNamedPipeW(name.c_str(), 250);
+        pipe = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+    }
+    if (pipe == INVALID_HANDLE_VALUE) {
+        message = "Brinecount is not running: there is no window to send to";
+        return 1;
+    }
+    std::string reply;
+    if (WriteAll(pipe, CommandRequest::Text(*known))) {
+        char chunk[256];
+        DWORD got = 0;
+        while (reply.find('\n') == std::string::npos &&
+               ::ReadFile(pipe, chunk, sizeof chunk, &got, nullptr) && got > 0) {
+            reply.append(chunk, got);
+        }
+    }
+    ::CloseHandle(pipe);
+    message = ReplyError(reply);
+    return message.empty() ? 0 : 1;
+}
+
+}  // namespace brine
