@@ -51,15 +51,14 @@ void BattleKeeper::Restore() {
         Tell("the kept battle's enemy vessel is not in the list; the battle starts afresh");
         return;
     }
-    TakeOver(*saved);
+    TakeOver(*saved, position);
     saved_ = text;
 }
 
-void BattleKeeper::TakeOver(const SavedBattle& saved) {
+void BattleKeeper::TakeOver(const SavedBattle& saved, int enemyPosition) {
     // The enemy vessel first, while the own counters are still 0: the choice then leaves the
     // own damage as the data file gave it.
-    form_.SetListPosition(ListId::ComboBox2,
-                          form_.FindInList(ListId::ComboBox2, saved.EnemyVesselName));
+    form_.SetListPosition(ListId::ComboBox2, enemyPosition);
     selection_.ComboBox2Change();
     BattleState& s = state_;
     if (saved.HomeLog == s.HomeLog) {

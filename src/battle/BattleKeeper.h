@@ -60,7 +60,8 @@ class BattleKeeper {
 
     SavedBattle Current() const;
     void Tell(const std::string& text) const;
-    void TakeOver(const SavedBattle& saved);
+    // `enemyPosition`: the saved enemy vessel's place in its list.
+    void TakeOver(const SavedBattle& saved, int enemyPosition);
 };
 
 }  // namespace brine
