@@ -15,6 +15,7 @@
 #include "command/CommandRequest.h"
 #include "io/BrineError.h"
 #include "io/FormLayout.h"
+#include "io/PictureFile.h"
 #include "io/Text.h"
 #include "io/WorkDir.h"
 
@@ -299,13 +300,9 @@ void TForm10::Timer1Timer() {
     if (errorBox_.IsOpen()) {
         return;
     }
-    try {
-        core_.Timer1Timer();
-        errorShowing_.PollSucceeded();
-    } catch (const std::exception& error) {
-        if (const std::optional<std::string> shown = errorShowing_.PollFailed(error.what())) {
-            errorBox_.Show(*shown);
-        }
+    if (const std::optional<std::string> shown =
+            errorShowing_.Poll([this] { core_.Timer1Timer(); })) {
+        errorBox_.Show(*shown);
     }
 }
 
@@ -325,20 +322,12 @@ void TForm10::AssignPicture(PictureId target, PictureId source) {
     Picture(target)->SetPicture(Picture(source)->Picture());
 }
 
-// Through the file store like every other file: a pipe, a device or a huge file is refused
-// before any decoding.
 void TForm10::LoadPicture(PictureId target, const std::string& path) {
-    std::string bytes;
-    try {
-        bytes = store_.Read(path);
-    } catch (const FileStoreError& error) {
-        throw BrineError("Cannot open file " + path +
-                         (error.Missing() ? "" : " (" + std::string(error.what()) + ")"));
-    }
+    const std::string bytes = ReadPictureFile(store_, path);
     QImage picture;
     if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
                               static_cast<int>(bytes.size()))) {
-        throw BrineError("Cannot read the picture in " + path);
+        PictureUnreadable(path);
     }
     Picture(target)->SetPicture(picture.convertToFormat(QImage::Format_ARGB32));
 }

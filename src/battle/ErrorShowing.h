@@ -1,6 +1,7 @@
 // Which errors the player sees, and in what words. Every window shows them the same way.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,10 +12,10 @@ class ErrorShowing {
     // The error box's text: the error's text, ending in a full stop.
     static std::string BoxText(const std::string& errorText);
 
-    // What to show for a failed poll: none when the last poll failed for the same reason, so a
-    // lasting fault brings one box, not one every second, until a poll succeeds again.
-    std::optional<std::string> PollFailed(const std::string& errorText);
-    void PollSucceeded() { lastPollError_.clear(); }
+    // Runs a poll; what to show when it failed: none when the last poll failed for the same
+    // reason, so a lasting fault brings one box, not one every second, until a poll succeeds
+    // again.
+    std::optional<std::string> Poll(const std::function<void()>& poll);
 
   private:
     std::string lastPollError_;

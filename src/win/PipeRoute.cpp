@@ -196,12 +196,12 @@ int PipeRoute::Send(const std::string& action, const std::string& workDir, std::
     const std::wstring name = NameFor(workDir);
     HANDLE pipe = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 OPEN_EXISTING, 0, nullptr);
-    for (int attempt = 0; pipe == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_PIPE_BUSY &&
-                          attempt < 20;
+    for (int attempt = 0;
+         pipe == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_PIPE_BUSY && attempt < 20;
          ++attempt) {
         ::WaitNamedPipeW(name.c_str(), 250);
-        pipe = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                             OPEN_EXISTING, 0, nullptr);
+        pipe = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                             0, nullptr);
     }
     if (pipe == INVALID_HANDLE_VALUE) {
         message = "Brinecount is not running: there is no window to send to";

@@ -14,6 +14,7 @@
 #include "command/InstanceKey.h"
 #include "command/PlayerAction.h"
 #include "io/BrineError.h"
+#include "io/PictureFile.h"
 #include "io/Text.h"
 #include "io/WideText.h"
 #include "io/Windows1252.h"
@@ -76,6 +77,11 @@ BITMAPINFOHEADER BitmapHeader(int width, int height) {
     header.biBitCount = 32;
     header.biCompression = BI_RGB;
     return header;
+}
+
+// Where a control is on the face.
+PixelRect Area(const ControlSpec& c) {
+    return PixelRect{c.left, c.top, c.left + c.width, c.top + c.height};
 }
 
 bool Contains(const ControlSpec& c, int x, int y) {
@@ -188,8 +194,7 @@ void Win32Form::CreateControls() {
                 break;
             }
             case ControlKind::Shape:
-                shapes_[static_cast<std::size_t>(c.id)] =
-                    PixelRect{c.left, c.top, c.left + c.width, c.top + c.height};
+                shapes_[static_cast<std::size_t>(c.id)] = Area(c);
                 shapeColours_[static_cast<std::size_t>(c.id)] = c.colour;
                 break;
             case ControlKind::List: {
@@ -596,13 +601,9 @@ void Win32Form::Timer1Timer() {
     if (openBoxes_ > 0) {
         return;
     }
-    try {
-        core_.Timer1Timer();
-        errorShowing_.PollSucceeded();
-    } catch (const std::exception& error) {
-        if (const std::optional<std::string> shown = errorShowing_.PollFailed(error.what())) {
-            ShowError(*shown);
-        }
+    if (const std::optional<std::string> shown =
+            errorShowing_.Poll([this] { core_.Timer1Timer(); })) {
+        ShowError(*shown);
     }
 }
 
@@ -610,8 +611,7 @@ void Win32Form::SetCaption(LabelId label, const std::string& text) {
     Label& l = labels_[static_cast<std::size_t>(label)];
     if (l.text != text) {
         l.text = text;
-        Invalidate({l.spec->left, l.spec->top, l.spec->left + l.spec->width,
-                    l.spec->top + l.spec->height});
+        Invalidate(Area(*l.spec));
     }
 }
 
@@ -622,35 +622,24 @@ std::string Win32Form::Caption(LabelId label) const {
 void Win32Form::SetPictureVisible(PictureId picture, bool visible) {
     Picture& p = PictureOf(picture);
     p.shown = visible;
-    Invalidate(
-        {p.spec->left, p.spec->top, p.spec->left + p.spec->width, p.spec->top + p.spec->height});
+    Invalidate(Area(*p.spec));
 }
 
 void Win32Form::AssignPicture(PictureId target, PictureId source) {
     Picture& p = PictureOf(target);
     p.picture = PictureOf(source).picture;
-    Invalidate(
-        {p.spec->left, p.spec->top, p.spec->left + p.spec->width, p.spec->top + p.spec->height});
+    Invalidate(Area(*p.spec));
 }
 
-// Through the file store like every other file: a pipe, a device or a huge file is refused
-// before any decoding.
 void Win32Form::LoadPicture(PictureId target, const std::string& path) {
-    std::string bytes;
-    try {
-        bytes = store_.Read(path);
-    } catch (const FileStoreError& error) {
-        throw BrineError("Cannot open file " + path +
-                         (error.Missing() ? "" : " (" + std::string(error.what()) + ")"));
-    }
+    const std::string bytes = ReadPictureFile(store_, path);
     std::optional<PixelPicture> picture = PictureDecoder::Decode(bytes);
     if (!picture) {
-        throw BrineError("Cannot read the picture in " + path);
+        PictureUnreadable(path);
     }
     Picture& p = PictureOf(target);
     p.picture = std::move(*picture);
-    Invalidate(
-        {p.spec->left, p.spec->top, p.spec->left + p.spec->width, p.spec->top + p.spec->height});
+    Invalidate(Area(*p.spec));
 }
 
 void Win32Form::CopyRect(PictureId target, PixelRect to, PictureId source, PixelRect from) {
