@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "app/X11KeySymbol.h"
+#include "command/KeyChord.h"
 
 namespace brine {
 
@@ -21,11 +22,9 @@ namespace {
 constexpr std::array<std::uint16_t, 4> kLockStates{0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2,
                                                    XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
 
-QString Describe(const QKeySequence& key, const PlayerActionInfo& info) {
-    return QStringLiteral("The hotkey %1 for %2 (%3)")
-        .arg(key.toString(QKeySequence::NativeText),
-             QString::fromLatin1(info.name.data(), info.name.size()),
-             QString::fromLatin1(info.description.data(), info.description.size()));
+QString Problem(const QKeySequence& key, PlayerAction action, HotkeyFault fault) {
+    return QString::fromStdString(
+        HotkeyProblem(key.toString(QKeySequence::NativeText).toStdString(), action, fault));
 }
 
 }  // namespace
@@ -120,7 +119,7 @@ QStringList X11Hotkeys::Grab(const HotkeyBindings& bindings) {
         const std::vector<std::uint8_t> codes =
             symbol.keysym == 0 ? std::vector<std::uint8_t>{} : Keycodes(symbol.keysym);
         if (codes.empty()) {
-            problems << Describe(key, info) + QStringLiteral(" is not a key of this keyboard.");
+            problems << Problem(key, info.action, HotkeyFault::NotOnKeyboard);
             continue;
         }
         bool taken = false;
@@ -129,12 +128,11 @@ QStringList X11Hotkeys::Grab(const HotkeyBindings& bindings) {
                 taken || (other.keycode == codes.front() && other.modifiers == symbol.modifiers);
         }
         if (taken) {
-            problems << Describe(key, info) + QStringLiteral(" is bound to another action too.");
+            problems << Problem(key, info.action, HotkeyFault::BoundTwice);
             continue;
         }
         if (!GrabKey(codes.front(), symbol.modifiers)) {
-            problems << Describe(key, info) +
-                            QStringLiteral(" is held by another program and does nothing.");
+            problems << Problem(key, info.action, HotkeyFault::HeldElsewhere);
             continue;
         }
         grabbed_.push_back({codes.front(), symbol.modifiers, info.action});

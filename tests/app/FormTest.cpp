@@ -7,6 +7,7 @@
 #include "FormFixture.h"
 #include "app/WholePixelScale.h"
 #include "battle/EventLog.h"
+#include "command/KeyChord.h"
 
 namespace brine::test {
 namespace {
@@ -368,6 +369,35 @@ TEST_F(FormFixture, EightBitNamesPassThroughTheWindowByteForByte) {
     EXPECT_EQ(State().HomeVesselName, "Caf\xE9 Brig");
     EXPECT_EQ(DataValue("==HomeVessel=="), "Caf\xE9 Brig");
     EXPECT_EQ(own->currentIndex(), own->findText(QString::fromUtf8("Caf\u00E9 Brig")));
+}
+
+// The Windows window reads the keys the Linux binding dialog stored: every combination it can
+// record is read back whole.
+TEST(HotkeyText, KeysStoredByTheBindingDialogReadAsTheSameChord) {
+    const std::vector<QKeyCombination> recorded{
+        QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_1),
+        QKeyCombination(Qt::KeypadModifier, Qt::Key_5),
+        QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus),
+        QKeyCombination(Qt::ControlModifier, Qt::Key_Plus),
+        QKeyCombination(
+            Qt::MetaModifier | Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier,
+            Qt::Key_F9),
+        QKeyCombination(Qt::NoModifier, Qt::Key_PageDown),
+        QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter),
+        QKeyCombination(Qt::AltModifier, Qt::Key_Comma),
+    };
+    for (const QKeyCombination combination : recorded) {
+        const QString text = QKeySequence(combination).toString(QKeySequence::PortableText);
+        const std::optional<KeyChord> chord = KeyChord::Parse(text.toStdString());
+        ASSERT_TRUE(chord) << text.toStdString();
+        const Qt::KeyboardModifiers held = combination.keyboardModifiers();
+        EXPECT_EQ(chord->control, held.testFlag(Qt::ControlModifier)) << text.toStdString();
+        EXPECT_EQ(chord->alt, held.testFlag(Qt::AltModifier)) << text.toStdString();
+        EXPECT_EQ(chord->shift, held.testFlag(Qt::ShiftModifier)) << text.toStdString();
+        EXPECT_EQ(chord->super, held.testFlag(Qt::MetaModifier)) << text.toStdString();
+        EXPECT_EQ(chord->keypad, held.testFlag(Qt::KeypadModifier)) << text.toStdString();
+        EXPECT_EQ(chord->Text(), text.toStdString());
+    }
 }
 
 }  // namespace
