@@ -15,6 +15,7 @@
 #include "app/X11Window.h"
 #include "battle/OptionNames.h"
 #include "command/CommandLine.h"
+#include "report/ScoreMessage.h"
 
 namespace brine {
 
@@ -100,17 +101,15 @@ void PlayerSession::EditTemplate() {
     bool accepted = false;
     const QString text = QInputDialog::getText(
         &form_, QStringLiteral("Brinecount report template"),
-        QStringLiteral("Placeholders: [HomeCB-Dmg] [EnemyCB-Dmg] [Home%-Dmg] [Enemy%-Dmg]\n"
-                       "[HomeBR-Dmg] [EnemyBR-Dmg] [HomeCB-Max] [EnemyCB-Max] [BlocksRows-Max]"),
+        QStringLiteral("Placeholders: ") + QString::fromStdString(TemplatePlaceholderList()),
         QLineEdit::Normal, ShownText(form_.Core().State().MessageTemplate), &accepted);
     if (!accepted) {
         return;
     }
     const std::optional<std::string> bytes = BytesOfShown(text);
     if (!bytes) {
-        Report(
-            {QStringLiteral("The template holds a character that has no byte in the data "
-                            "file's code page (Windows-1252); it was not saved.")});
+        Report({QString::fromLatin1(kTemplateNotInCodePage.data(),
+                                    static_cast<qsizetype>(kTemplateNotInCodePage.size()))});
         return;
     }
     form_.Run([this, &bytes] { form_.MutableCore().SetMessageTemplate(*bytes); });

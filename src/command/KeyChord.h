@@ -29,9 +29,9 @@ struct KeyChord {
 
 // Why a bound key does nothing.
 enum class HotkeyFault {
-    NotOnKeyboard,   // no key of this keyboard has that name
-    BoundTwice,      // an earlier action has the same key
-    HeldElsewhere,   // another program has taken the key
+    NotOnKeyboard,  // no key of this keyboard has that name
+    BoundTwice,     // an earlier action has the same key
+    HeldElsewhere,  // another program has taken the key
 };
 
 // One line for the player, the same on every system: "The hotkey Ctrl+Alt+1 for own-hit (a

@@ -1,6 +1,5 @@
 #include "report/ScoreMessage.h"
 
-#include <functional>
 #include <utility>
 
 #include "battle/Readouts.h"
@@ -43,26 +42,43 @@ struct Figures {
     }
 };
 
+using PlaceholderValue = std::string (*)(const BattleState&, const Figures&);
+
+// Each placeholder of the template and its figure, in the order the editor lists them.
+constexpr std::pair<std::string_view, PlaceholderValue> kPlaceholders[] = {
+    {"[HomeCB-Dmg]",
+     [](const BattleState& s, const Figures&) {
+         return TenthsText(Divide(s.ShownHomeDamage, s.HomeBallDamage));
+     }},
+    {"[EnemyCB-Dmg]",
+     [](const BattleState& s, const Figures&) {
+         return TenthsText(Divide(s.EnemyDamage, s.EnemyBallDamage));
+     }},
+    {"[Home%-Dmg]",
+     [](const BattleState& s, const Figures& f) {
+         return s.Has(Option::SinkScale) ? f.HomeSink() : f.HomeMelee();
+     }},
+    {"[Enemy%-Dmg]",
+     [](const BattleState& s, const Figures& f) {
+         return s.Has(Option::SinkScale) ? f.EnemySink() : f.EnemyMelee();
+     }},
+    {"[HomeBR-Dmg]", [](const BattleState&, const Figures& f) { return f.HomeGaugeCount(); }},
+    {"[EnemyBR-Dmg]", [](const BattleState&, const Figures& f) { return f.EnemyGaugeCount(); }},
+    {"[HomeCB-Max]", [](const BattleState& s,
+                        const Figures& f) { return f.MaxBalls(s.HomeMax, s.HomeBallDamage); }},
+    {"[EnemyCB-Max]", [](const BattleState& s,
+                         const Figures& f) { return f.MaxBalls(s.EnemyMax, s.EnemyBallDamage); }},
+    {"[BlocksRows-Max]", [](const BattleState& s,
+                            const Figures&) { return std::string(s.SwordFightMode ? "36" : "6"); }},
+};
+
 std::string TemplateForm(const BattleState& s) {
     const Figures f{s};
-    using Value = std::function<std::string()>;
-    const bool sink = s.Has(Option::SinkScale);
-    const std::pair<std::string_view, Value> placeholders[] = {
-        {"[HomeCB-Dmg]", [&] { return TenthsText(Divide(s.ShownHomeDamage, s.HomeBallDamage)); }},
-        {"[Home%-Dmg]", [&] { return sink ? f.HomeSink() : f.HomeMelee(); }},
-        {"[HomeBR-Dmg]", [&] { return f.HomeGaugeCount(); }},
-        {"[EnemyCB-Dmg]", [&] { return TenthsText(Divide(s.EnemyDamage, s.EnemyBallDamage)); }},
-        {"[Enemy%-Dmg]", [&] { return sink ? f.EnemySink() : f.EnemyMelee(); }},
-        {"[EnemyBR-Dmg]", [&] { return f.EnemyGaugeCount(); }},
-        {"[EnemyCB-Max]", [&] { return f.MaxBalls(s.EnemyMax, s.EnemyBallDamage); }},
-        {"[HomeCB-Max]", [&] { return f.MaxBalls(s.HomeMax, s.HomeBallDamage); }},
-        {"[BlocksRows-Max]", [&] { return std::string(s.SwordFightMode ? "36" : "6"); }},
-    };
     std::string message = s.MessageTemplate;
-    for (const auto& [placeholder, value] : placeholders) {
+    for (const auto& [placeholder, value] : kPlaceholders) {
         // Only what the template asks for is computed.
         if (s.MessageTemplate.find(placeholder) != std::string::npos) {
-            message = ReplaceAll(std::move(message), placeholder, value());
+            message = ReplaceAll(std::move(message), placeholder, value(s, f));
         }
     }
     return std::string(kCommand) + message;
@@ -180,6 +196,14 @@ std::string ComposeScoreMessage(const BattleState& state, const ReadoutCaptions&
         return ShortForm(state, captions);
     }
     return LongForm(state, captions);
+}
+
+std::string TemplatePlaceholderList() {
+    std::string list;
+    for (const auto& [placeholder, value] : kPlaceholders) {
+        list += (list.empty() ? "" : " ") + std::string(placeholder);
+    }
+    return list;
 }
 
 }  // namespace brine

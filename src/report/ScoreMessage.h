@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "battle/BattleState.h"
 
@@ -15,5 +16,13 @@ using ReadoutCaptions = std::array<std::string, 4>;
 // The template form when UseTemplate is set, else the short form when ShortReport is set, else
 // the long form, which is empty when no display option is set.
 std::string ComposeScoreMessage(const BattleState& state, const ReadoutCaptions& captions);
+
+// The template's placeholders, separated by spaces, for the template editor's hint.
+std::string TemplatePlaceholderList();
+
+// Why an edited template was not saved: it holds a character the data file cannot.
+inline constexpr std::string_view kTemplateNotInCodePage =
+    "The template holds a character that has no byte in the data file's code page "
+    "(Windows-1252); it was not saved.";
 
 }  // namespace brine

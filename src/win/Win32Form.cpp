@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "battle/OptionNames.h"
 #include "command/CommandRequest.h"
 #include "command/InstanceKey.h"
+#include "command/KeyChord.h"
 #include "command/PlayerAction.h"
 #include "io/BrineError.h"
 #include "io/PictureFile.h"
@@ -19,6 +21,8 @@
 #include "io/WideText.h"
 #include "io/Windows1252.h"
 #include "io/WorkDir.h"
+#include "report/ScoreMessage.h"
+#include "win/FieldsDialog.h"
 #include "win/PictureDecoder.h"
 #include "win/PipeRoute.h"
 
@@ -28,12 +32,18 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"Brinecount";
 constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT_PTR kKeyUpTimer = 2;  // while a hotkey is held: is it up yet?
+constexpr UINT_PTR kPlaceTimer = 3;  // a moved window's place is kept once it rests
 constexpr int kListBaseId = 100;
 constexpr UINT kOptionItem = 1000;  // + k, k from 1 to 10
 constexpr UINT kStayOnTopItem = 2001;
 constexpr UINT kKeepBattleItem = 2002;
 constexpr UINT kOpenFolderItem = 2003;
 constexpr UINT kQuitItem = 2004;
+constexpr UINT kHotkeysItem = 2005;
+constexpr UINT kTemplateItem = 2006;
+constexpr UINT kOpacityItem = 4000;  // + percent
+constexpr std::array<int, 4> kOpacities{100, 85, 70, 50};
 constexpr UINT kZoomItem = 3000;  // + zoom
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 // On top of the game, never activated by a click, yet in the taskbar.
@@ -134,8 +144,11 @@ bool Win32Form::Create(HINSTANCE instance) {
     AddHints();
     core_.FormCreate(CurrentWorkDir());
     SetZoom(settings_.Zoom());
+    RestorePosition();
     ApplyStayOnTop();
+    ApplyOpacity();
     ApplyBattleKeeping();
+    hotkeys_ = std::make_unique<WindowsHotkeys>(window_);
     return true;
 }
 
@@ -229,10 +242,16 @@ void Win32Form::FormShow() {
         ::ShowWindow(window_, SW_SHOWNOACTIVATE);
         ShowError(error.what());
     }
+    // Keys work from the moment the window is seen; a key that does not is named after.
+    const std::string hotkeyProblems = RegisterHotkeys();
     ::ShowWindow(window_, SW_SHOWNOACTIVATE);
     ::UpdateWindow(window_);
+    placed_ = true;
     if (completed) {
         ::SetTimer(window_, kTimer1, 1000, nullptr);
+    }
+    if (!hotkeyProblems.empty()) {
+        Note(hotkeyProblems);
     }
 }
 
@@ -319,29 +338,38 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
         case PipeRoute::kTakesActions:
             return openBoxes_ == 0 ? 1 : 0;
         case PipeRoute::kPress:
-            if (const auto button = InfoOf(static_cast<PlayerAction>(w)).button) {
-                ButtonDown(*button);
-                ::UpdateWindow(window_);
-            }
+            PressAction(static_cast<PlayerAction>(w));
             return 0;
         case PipeRoute::kRelease: {
             failurePipe_ = reinterpret_cast<HANDLE>(l);
             failed_ = false;
-            if (const auto button = InfoOf(static_cast<PlayerAction>(w)).button) {
-                ButtonUp(*button);
-            } else {
-                Run([this] { core_.Label4DblClick(); });
-            }
+            ReleaseAction(static_cast<PlayerAction>(w));
             failurePipe_ = nullptr;
             return failed_ ? 0 : 1;
         }
+        case WM_HOTKEY:
+            OnHotkey(w);
+            return 0;
+        case WM_MOVE:
+            if (placed_) {
+                ::SetTimer(window_, kPlaceTimer, 500, nullptr);
+            }
+            break;
         case WM_TIMER:
             if (w == kTimer1) {
                 Timer1Timer();
+            } else if (w == kKeyUpTimer) {
+                CheckKeysUp();
+            } else if (w == kPlaceTimer) {
+                ::KillTimer(window_, kPlaceTimer);
+                SavePosition();
             }
             return 0;
         case WM_CLOSE:
             ::KillTimer(window_, kTimer1);  // every change was saved when it happened
+            ::KillTimer(window_, kKeyUpTimer);
+            heldKeys_.clear();
+            hotkeys_.reset();
             ::DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
@@ -477,6 +505,182 @@ void Win32Form::ApplyStayOnTop() {
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// At 100 % the window is not layered at all, as it was before opacity could be chosen.
+void Win32Form::ApplyOpacity() {
+    const int percent = settings_.Opacity();
+    const LONG_PTR style = ::GetWindowLongPtrW(window_, GWL_EXSTYLE);
+    if (percent >= 100) {
+        if ((style & WS_EX_LAYERED) != 0) {
+            ::SetWindowLongPtrW(window_, GWL_EXSTYLE, style & ~LONG_PTR{WS_EX_LAYERED});
+        }
+        return;
+    }
+    ::SetWindowLongPtrW(window_, GWL_EXSTYLE, style | WS_EX_LAYERED);
+    ::SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(percent * 255 / 100), LWA_ALPHA);
+}
+
+// The client area's place, as on Linux: the frame's size differs between systems and themes.
+void Win32Form::RestorePosition() {
+    const std::optional<POINT> position = settings_.Position();
+    if (!position || ::MonitorFromPoint(POINT{position->x + 16, position->y + 16},
+                                        MONITOR_DEFAULTTONULL) == nullptr) {
+        return;
+    }
+    POINT origin{0, 0};
+    ::ClientToScreen(window_, &origin);
+    RECT frame{};
+    ::GetWindowRect(window_, &frame);
+    ::SetWindowPos(window_, nullptr, position->x - (origin.x - frame.left),
+                   position->y - (origin.y - frame.top), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Form::SavePosition() {
+    if (::IsIconic(window_)) {
+        return;
+    }
+    POINT origin{0, 0};
+    ::ClientToScreen(window_, &origin);
+    settings_.SetPosition(origin);
+}
+
+std::string Win32Form::RegisterHotkeys() {
+    std::string text;
+    for (const std::string& line : hotkeys_->Register(settings_.Hotkeys())) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return text;
+}
+
+// Each action's field records the key pressed in it; no key is registered meanwhile, so the
+// dialog sees the ones it binds.
+void Win32Form::EditHotkeys() {
+    hotkeys_->UnregisterAll();
+    heldKeys_.clear();
+    ::KillTimer(window_, kKeyUpTimer);
+    const HotkeyTexts stored = settings_.Hotkeys();
+    std::vector<FieldsDialog::Field> fields;
+    for (const PlayerActionInfo& info : AllPlayerActions()) {
+        FieldsDialog::Field field;
+        field.kind = FieldsDialog::Kind::Key;
+        field.label = Wide(info.name) + L": " + Wide(info.description);
+        const std::optional<KeyChord> chord =
+            KeyChord::Parse(stored[static_cast<std::size_t>(info.action)]);
+        const std::optional<VirtualKey> key = chord ? VirtualKey::Of(*chord) : std::nullopt;
+        field.key = key ? key->ForControl() : 0;
+        fields.push_back(field);
+    }
+    ++openBoxes_;
+    const std::optional<std::vector<FieldsDialog::Field>> chosen =
+        FieldsDialog(L"Brinecount hotkeys",
+                     L"Click a field and press the key, with any of Ctrl, Alt and Shift. Keys a "
+                     L"game rarely uses are the safest: the keypad, F9 to F12, or Ctrl+Alt with "
+                     L"a digit.",
+                     fields)
+            .Run(window_);
+    --openBoxes_;
+    if (chosen) {
+        HotkeyTexts keys = stored;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            // A key left as it was keeps its text, with what the field cannot show.
+            if ((*chosen)[i].key == fields[i].key) {
+                continue;
+            }
+            const std::optional<KeyChord> chord =
+                (*chosen)[i].key == 0 ? std::nullopt
+                                      : VirtualKey::FromControl((*chosen)[i].key).Chord();
+            keys[i] = chord ? chord->Text() : "";
+        }
+        settings_.SetHotkeys(keys);
+    }
+    if (const std::string problems = RegisterHotkeys(); !problems.empty()) {
+        Note(problems);
+    }
+}
+
+// The template is the data file's: it is written as another program would and the poll takes
+// it over.
+void Win32Form::EditTemplate() {
+    FieldsDialog::Field field;
+    field.label = Wide("Placeholders: " + TemplatePlaceholderList());
+    field.text = Wide(core_.State().MessageTemplate);
+    ++openBoxes_;
+    const std::optional<std::vector<FieldsDialog::Field>> edited =
+        FieldsDialog(L"Brinecount report template", L"", {field}).Run(window_);
+    --openBoxes_;
+    if (!edited) {
+        return;
+    }
+    const std::wstring& text = edited->front().text;
+    const std::optional<std::string> bytes =
+        Utf16ToWindows1252(std::u16string(text.begin(), text.end()));
+    if (!bytes) {
+        Note(std::string(kTemplateNotInCodePage));
+        return;
+    }
+    Run([this, &bytes] { core_.SetMessageTemplate(*bytes); });
+}
+
+// On standard error too, where a script that started the window sees it.
+void Win32Form::Note(const std::string& text) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::fprintf(stderr, "brinecount: %.*s\n", static_cast<int>(end - start), &text[start]);
+        start = end + 1;
+    }
+    std::fflush(stderr);
+    ++openBoxes_;
+    ::MessageBoxW(window_, WidePath(text).c_str(), L"Brinecount", MB_OK | MB_ICONWARNING);
+    --openBoxes_;
+}
+
+void Win32Form::PressAction(PlayerAction action) {
+    if (const std::optional<PictureId> button = InfoOf(action).button) {
+        ButtonDown(*button);
+        ::UpdateWindow(window_);
+    }
+}
+
+void Win32Form::ReleaseAction(PlayerAction action) {
+    if (const std::optional<PictureId> button = InfoOf(action).button) {
+        ButtonUp(*button);
+    } else {
+        Run([this] { core_.Label4DblClick(); });
+    }
+}
+
+// A key held down is one press, its action run when it comes up, as a click's on release;
+// several keys may be down at once, as fingers roll.
+void Win32Form::OnHotkey(WPARAM id) {
+    const std::optional<PlayerAction> action = hotkeys_ ? hotkeys_->ActionOf(id) : std::nullopt;
+    if (!action || openBoxes_ > 0 ||
+        std::find(heldKeys_.begin(), heldKeys_.end(), *action) != heldKeys_.end()) {
+        return;
+    }
+    heldKeys_.push_back(*action);
+    PressAction(*action);
+    ::SetTimer(window_, kKeyUpTimer, 15, nullptr);
+}
+
+// A release may open an error box, whose message loop comes back here: each key is taken off
+// the held ones before its action runs.
+void Win32Form::CheckKeysUp() {
+    for (;;) {
+        const auto up = std::find_if(heldKeys_.begin(), heldKeys_.end(), [this](PlayerAction a) {
+            return (::GetAsyncKeyState(static_cast<int>(hotkeys_->CodeOf(a))) & 0x8000) == 0;
+        });
+        if (up == heldKeys_.end()) {
+            break;
+        }
+        const PlayerAction action = *up;
+        heldKeys_.erase(up);
+        if (heldKeys_.empty()) {
+            ::KillTimer(window_, kKeyUpTimer);
+        }
+        ReleaseAction(action);
+    }
+}
+
 void Win32Form::ApplyBattleKeeping() {
     const wchar_t* local = ::_wgetenv(L"LOCALAPPDATA");
     if (local == nullptr || *local == L'\0') {
@@ -506,9 +710,17 @@ void Win32Form::ShowMenu(POINT at) {
                       Wide(OptionName(k)).c_str());
     }
     ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(options), L"Options");
+    ::AppendMenuW(menu, MF_STRING, kTemplateItem, L"Report template...");
     ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenuW(menu, MF_STRING | (settings_.StayOnTop() ? MF_CHECKED : MF_UNCHECKED),
                   kStayOnTopItem, L"Stay on top");
+    HMENU opacity = ::CreatePopupMenu();
+    for (const int percent : kOpacities) {
+        ::AppendMenuW(
+            opacity, MF_STRING | (settings_.Opacity() == percent ? MF_CHECKED : MF_UNCHECKED),
+            kOpacityItem + static_cast<UINT>(percent), (std::to_wstring(percent) + L" %").c_str());
+    }
+    ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(opacity), L"Opacity");
     HMENU zoom = ::CreatePopupMenu();
     for (int times = 1; times <= 3; ++times) {
         ::AppendMenuW(zoom, MF_STRING | (zoom_ == times ? MF_CHECKED : MF_UNCHECKED),
@@ -516,6 +728,7 @@ void Win32Form::ShowMenu(POINT at) {
                       (L"\u00d7" + std::to_wstring(times)).c_str());
     }
     ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(zoom), L"Zoom");
+    ::AppendMenuW(menu, MF_STRING, kHotkeysItem, L"Hotkeys...");
     ::AppendMenuW(menu, MF_STRING | (settings_.KeepsBattle() ? MF_CHECKED : MF_UNCHECKED),
                   kKeepBattleItem, L"Keep the battle over a restart");
     ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
@@ -534,6 +747,13 @@ void Win32Form::ShowMenu(POINT at) {
     } else if (chosen > kZoomItem && chosen <= kZoomItem + 3) {
         settings_.SetZoom(static_cast<int>(chosen - kZoomItem));
         SetZoom(settings_.Zoom());
+    } else if (chosen > kOpacityItem && chosen <= kOpacityItem + 100) {
+        settings_.SetOpacity(static_cast<int>(chosen - kOpacityItem));
+        ApplyOpacity();
+    } else if (chosen == kHotkeysItem) {
+        EditHotkeys();
+    } else if (chosen == kTemplateItem) {
+        EditTemplate();
     } else if (chosen == kKeepBattleItem) {
         settings_.SetKeepsBattle(!settings_.KeepsBattle());
         ApplyBattleKeeping();

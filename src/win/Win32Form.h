@@ -8,16 +8,19 @@
 #include <array>
 #include <functional>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/Brinecount.h"
 #include "battle/ErrorShowing.h"
+#include "command/PlayerAction.h"
 #include "io/FormControls.h"
 #include "io/FormLayout.h"
 #include "io/Win32FileStore.h"
 #include "win/PixelPicture.h"
+#include "win/WindowsHotkeys.h"
 #include "win/WindowsSettings.h"
 
 namespace brine {
@@ -98,6 +101,9 @@ class Win32Form : public FormControls {
     HANDLE failurePipe_ = nullptr;
     bool failed_ = false;
     ErrorShowing errorShowing_;
+    std::unique_ptr<WindowsHotkeys> hotkeys_;
+    std::vector<PlayerAction> heldKeys_;  // actions whose hotkey is down, released on key up
+    bool placed_ = false;                 // shown, so a move is the player's
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
@@ -107,6 +113,21 @@ class Win32Form : public FormControls {
     // The menu of a right click outside the buttons, and what its entries do.
     void ShowMenu(POINT at);
     void ApplyStayOnTop();
+    void ApplyOpacity();
+    // Opens where the player left the window, when that place is on a screen now.
+    void RestorePosition();
+    void SavePosition();
+    // Registers the bound keys; one line for each key that does nothing.
+    std::string RegisterHotkeys();
+    void EditHotkeys();
+    void EditTemplate();
+    void Note(const std::string& text);
+    // An action's button pressed and released, as a click, a hotkey and --send do it; the
+    // re-read has no button and runs on the release.
+    void PressAction(PlayerAction action);
+    void ReleaseAction(PlayerAction action);
+    void OnHotkey(WPARAM id);
+    void CheckKeysUp();
     // Keeps the battle in %LOCALAPPDATA%\Brinecount while the setting says so; turned off,
     // the kept battle is removed.
     void ApplyBattleKeeping();

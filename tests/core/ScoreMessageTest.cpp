@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Harness.h"
 
 namespace brine {
@@ -106,6 +108,20 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{"ShortBlocks", "----+--+--", 5, 5, 2, 2, 9, 9, kNoCaptions, "",
                                 "/vessel < Us > 9 : 9 < Them >"}),
     [](const auto& info) { return info.param.name; });
+
+// The editor's list is the set of placeholders the template form fills: each one listed is
+// replaced by its figure.
+TEST(ScoreMessage, EveryListedPlaceholderIsFilled) {
+    BattleState s;
+    s.Reset();
+    s.Options = test::OptionSigns("+----+----");
+    s.HomeBallDamage = 2;
+    s.EnemyBallDamage = 2;
+    s.MessageTemplate = TemplatePlaceholderList();
+    const std::string message = ComposeScoreMessage(s, kNoCaptions);
+    EXPECT_EQ(message.find('['), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), ' '), 9) << message;
+}
 
 TEST(ScoreReport, WritesOneLineWithCrLfAndClampsFirst) {
     test::Harness h;

@@ -2,6 +2,8 @@
 # fresh copy of the sample folder and compares the KeelData.txt and KeelMsg.txt it leaves with
 # the expected ones, byte for byte. Both windows must give the same files for the same clicks.
 #   play_sequences COMMAND...   (the program to start, maybe behind wine64)
+# Each action is a click on its button, or whatever SEQUENCE_DRIVER names (a function given the
+# action's name), such as its hotkey.
 # With RECORD_SEQUENCES=1 the files made are stored as the expected ones instead.
 
 # Where each action's button is on the window's face.
@@ -22,20 +24,26 @@ button_point() {
     esac
 }
 
+click_action() {  # action
+    # shellcheck disable=SC2046
+    click_at $(button_point "$1")
+}
+
 play_sequences() {
     local sequences sequence name folder action
     sequences=$(dirname "${BASH_SOURCE[0]}")/sequences
     for sequence in "$sequences"/*/; do
         name=$(basename "$sequence")
-        folder="$work/sequence-$name"
+        # A folder of its own for each way of playing: a battle kept from another run (kept
+        # per folder) would carry on there.
+        folder="$work/sequence-$name${SEQUENCE_DRIVER:+-$SEQUENCE_DRIVER}"
         rm -rf "$folder"
         mkdir -p "$folder"
         cp -r "$sample_dir"/. "$folder"/
         start_in "$folder" "$@"
         wait_for "==HomeDmg==" "$folder/KeelData.txt" >/dev/null || true
         for action in $(cat "$sequence/clicks") score; do
-            # shellcheck disable=SC2046
-            click_at $(button_point "$action")
+            "${SEQUENCE_DRIVER:-click_action}" "$action"
             sleep 0.3
         done
         for _ in $(seq 50); do [ -s "$folder/KeelMsg.txt" ] && break; sleep 0.1; done
@@ -46,9 +54,9 @@ play_sequences() {
             echo "recorded: $name"
             continue
         fi
-        check "sequence $name: KeelData.txt" \
+        check "sequence $name${SEQUENCE_DRIVER:+ by $SEQUENCE_DRIVER}: KeelData.txt" \
             "$(cmp "$folder/KeelData.txt" "$sequence/KeelData.txt" 2>&1 && echo same)" "same"
-        check "sequence $name: KeelMsg.txt" \
+        check "sequence $name${SEQUENCE_DRIVER:+ by $SEQUENCE_DRIVER}: KeelMsg.txt" \
             "$(cmp "$folder/KeelMsg.txt" "$sequence/KeelMsg.txt" 2>&1 && echo same)" "same"
     done
 }

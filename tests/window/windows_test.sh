@@ -9,8 +9,10 @@ source "$(dirname "$0")/game-session.sh" "$3"
 source "$(dirname "$0")/sequences.sh"
 export WINEPREFIX=$4 WINEDEBUG=-all
 program=(/usr/lib/wine/wine64 "$exe")
-# The player's settings start from nothing: an earlier run's zoom never changes a result.
+# The player's settings and kept battles start from nothing: an earlier run's zoom or battle
+# never changes a result.
 rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/brinecount.ini
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Brinecount
 
 # The Win32 list opens below its field, one entry every 12 pixels.
 choose_in_win_list() {  # x, entry
@@ -113,8 +115,8 @@ xdotool mousemove 630 390
 sleep 0.5
 import -window "$face" -crop 213x66+0+0 +repage "$work/win-x1.png"
 open_menu
-xdotool mousemove $((left + 100)) $((top + 62)); sleep 0.8  # Zoom
-xdotool mousemove $((left + 228)) $((top + 79)) click 1       # ×2
+xdotool mousemove $((left + 100)) $((top + 94)); sleep 0.8  # Zoom
+xdotool mousemove $((left + 228)) $((top + 111)) click 1      # ×2
 xdotool mousemove 630 390
 check_soon "zoom ×2 doubles the window" "426x178" bash -c \
     "xwininfo -id $face | awk '/Width:/ { w = \$2 } /Height:/ { h = \$2 } END { print w \"x\" h }'"
@@ -131,7 +133,51 @@ check_soon "a click at ×2 reaches its button" "$log_before:HMHT:" data_value "=
 stop_app
 rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/brinecount.ini
 
-# --- 6. --send, and one window per folder ----------------------------------------------------
+# --- 6. The menu's dialogs, opacity, and the window's place kept ------------------------------
+settings_file=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming)/Brinecount/brinecount.ini
+start_in "$work" "${program[@]}"
+face=$(main_window)
+read -r left top < <(xwininfo -id "$face" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+open_dialog() {  # menu entry's height below the window's top, dialog title: sets $dialog
+    open_menu
+    xdotool mousemove $((left + 100)) $((top + $1)) click 1
+    dialog=""
+    for _ in $(seq 50); do
+        dialog=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$dialog" ] && break
+        sleep 0.1
+    done
+    # Openbox under Wine does not hand a new dialog the keyboard; Windows does, after the click.
+    xdotool windowactivate --sync "$dialog" 2>/dev/null
+    sleep 0.3
+}
+open_dialog 37 "Brinecount report template"
+xdotool type --delay 30 "Us [HomeCB-Dmg] them [EnemyCB-Dmg]"
+xdotool key Return
+check_soon "the template dialog writes the template into the data file" \
+    "Us [HomeCB-Dmg] them [EnemyCB-Dmg]" data_value "==Message=="
+open_dialog 110 "Brinecount hotkeys"
+xdotool key ctrl+alt+1 Return  # pressed in the first field, own-hit's
+check_soon "the hotkey dialog keeps the key pressed in it" "1" grep -c $'^own-hit=Ctrl+Alt+1\r\\?$' "$settings_file"
+xdotool windowmove "$face" 300 200
+check_soon "a moved window's place is kept" "1" grep -c '^position=@Point(' "$settings_file"
+read -r kept_x kept_y < <(sed -n 's/^position=@Point(\([0-9-]*\) \([0-9-]*\)).*/\1 \2/p' "$settings_file")
+stop_app
+start_in "$work" "${program[@]}"
+face=$(main_window)
+read -r left top < <(xwininfo -id "$face" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+check "and the next start opens there" "$left $top" "$kept_x $kept_y"
+# Wine draws the frame of a translucent window itself: opacity comes last.
+open_menu
+xdotool mousemove $((left + 100)) $((top + 78)); sleep 0.8  # Opacity
+xdotool mousemove $((left + 228)) $((top + 110)) click 1      # 70 %
+check_soon "opacity 70 % is kept" "1" grep -c $'^opacity=70\r\\?$' "$settings_file"
+check "and makes the window translucent" \
+    "$(xprop -id "$(xdotool search --onlyvisible --name '^Brinecount$' | head -n 1)" _NET_WM_WINDOW_OPACITY 2>/dev/null | grep -c '= 2998055602')" "1"
+stop_app
+rm -f "$settings_file"
+
+# --- 7. --send, and one window per folder ----------------------------------------------------
 start_in "$work" "${program[@]}"
 log_before=$(data_value "==HDRepair==")
 check "--send runs the action and says so" \
@@ -156,8 +202,77 @@ check "--send with no window open says so" \
     "brinecount: Brinecount is not running: there is no window to send to
 exit 1"
 
-# --- 7. The same clicks give the same files as the Linux window -------------------------------
+# --- 8. The same clicks give the same files as the Linux window -------------------------------
 play_sequences "${program[@]}"
+
+# --- 9. Hotkeys while another program has the keyboard ---------------------------------------
+# Wine hands a key to RegisterHotKey only while one of its own windows has the keyboard, so a
+# Wine program (Notepad) stands in for the game here.
+mkdir -p "$(dirname "$settings_file")"
+bind_keys() {  # INI lines of the [hotkeys] section
+    { printf '[hotkeys]\r\n'; printf '%s\r\n' "$@"; } >"$settings_file"
+}
+bind_keys own-hit=Ctrl+Alt+1 enemy-hit=Ctrl+Alt+2 own-rock=Ctrl+Alt+3 enemy-rock=Ctrl+Alt+4 \
+    ram=Ctrl+Alt+5 undo-own=Ctrl+Alt+6 undo-enemy=Ctrl+Alt+7 reset=Ctrl+Alt+8 score=Ctrl+Alt+9 \
+    sword-fight=Ctrl+Alt+S rumble=Shift+F11 reread=F9
+hotkey_of() {  # action: the key as xdotool names it
+    case $1 in
+        own-hit) echo ctrl+alt+1 ;; enemy-hit) echo ctrl+alt+2 ;; own-rock) echo ctrl+alt+3 ;;
+        enemy-rock) echo ctrl+alt+4 ;; ram) echo ctrl+alt+5 ;; undo-own) echo ctrl+alt+6 ;;
+        undo-enemy) echo ctrl+alt+7 ;; reset) echo ctrl+alt+8 ;; score) echo ctrl+alt+9 ;;
+        sword-fight) echo ctrl+alt+s ;; rumble) echo shift+F11 ;; reread) echo F9 ;;
+    esac
+}
+(cd "$work" && exec /usr/lib/wine/wine64 notepad >/dev/null 2>&1) &
+notepad_pid=$!
+notepad=""
+for _ in $(seq 100); do
+    notepad=$(xdotool search --name 'Notepad' 2>/dev/null | head -n 1 || true)
+    [ -n "$notepad" ] && break
+    sleep 0.2
+done
+press_hotkey() {  # action: its key, typed while Notepad has the keyboard
+    [ "$(active_window)" = "$notepad" ] || xdotool windowactivate --sync "$notepad" 2>/dev/null
+    xdotool key "$(hotkey_of "$1")"
+}
+SEQUENCE_DRIVER=press_hotkey play_sequences "${program[@]}"
+unset SEQUENCE_DRIVER
+
+start_in "$work" "${program[@]}"
+face=$(main_window)
+press_hotkey reset
+xdotool mousemove 630 390
+sleep 0.5
+released=$(crop 17x14+69+35)
+xdotool windowactivate --sync "$notepad" keydown ctrl+alt+1
+sleep 1  # long past the keyboard's repeat delay
+check "a held hotkey shows the pressed look" \
+    "$([ "$(crop 17x14+69+35)" != "$released" ] && echo pressed)" "pressed"
+xdotool keyup ctrl+alt+1
+check_soon "and counts once when it comes up" ":HMHT:" data_value "==HDRepair=="
+check "the keyboard stayed with Notepad" "$(active_window)" "$notepad"
+# A key another window already registered, one bound twice and one no keyboard has: a second
+# window, in another folder, names each in a note (and on standard error), and works on.
+bind_keys own-hit=Ctrl+Alt+1 ram=Ctrl+Alt+Q undo-own=Ctrl+Alt+Q reset=Ctrl+Alt+Bogus
+mkdir -p "$work/second"
+cp -r "$sample_dir"/. "$work/second"/
+(cd "$work/second" && exec "${program[@]}" 2>"$work/second.log" >/dev/null) &
+second=$!
+check_soon "a second window shows a note" "open" box_state
+for line in \
+    "The hotkey Ctrl+Alt+1 for own-hit (a cannon ball hit on your own ship) is held by another program and does nothing." \
+    "The hotkey Ctrl+Alt+Q for undo-own (undo your ship's last event) is bound to another action too." \
+    "The hotkey Ctrl+Alt+Bogus for reset (reset all damage) is not a key of this keyboard."; do
+    check "the note says: $line" "$(tr -d '\r' <"$work/second.log" | grep -cxF "brinecount: $line")" "1"
+done
+dismiss_box
+check_soon "the note closes" "closed" box_state
+check "the second window works on" "$(kill -0 "$second" 2>/dev/null && echo alive)" "alive"
+kill "$second" 2>/dev/null
+wait "$second" 2>/dev/null || true
+stop_app
+kill "$notepad_pid" 2>/dev/null || true
+rm -f "$settings_file"
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

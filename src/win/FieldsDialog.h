@@ -1,0 +1,43 @@
+// A small modal dialog of labelled fields, for what the player edits from the menu: the hotkeys
+// (each field records the key pressed in it) and the report template (one line of text).
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brine {
+
+class FieldsDialog {
+  public:
+    enum class Kind { Key, Text };
+    struct Field {
+        std::wstring label;
+        Kind kind = Kind::Text;
+        // Key: the packed key of a hotkey control (HKM_SETHOTKEY); Text: the line.
+        WORD key = 0;
+        std::wstring text;
+    };
+
+    FieldsDialog(std::wstring title, std::wstring heading, std::vector<Field> fields)
+        : title_(std::move(title)), heading_(std::move(heading)), fields_(std::move(fields)) {}
+
+    // Shows the dialog over `owner` until OK or Cancel; the fields as left on OK, none on Cancel.
+    std::optional<std::vector<Field>> Run(HWND owner);
+
+  private:
+    std::wstring title_;
+    std::wstring heading_;
+    std::vector<Field> fields_;
+    std::vector<HWND> controls_;
+    HWND window_ = nullptr;
+    bool done_ = false;
+    bool accepted_ = false;
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    void Build(HFONT font);
+};
+
+}  // namespace brine
