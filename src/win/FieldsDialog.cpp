@@ -70,10 +70,9 @@ LRESULT CALLBACK FieldsDialog::Procedure(HWND window, UINT message, WPARAM w, LP
 void FieldsDialog::Build(HFONT font) {
     const auto add = [&](const wchar_t* type, const wchar_t* text, DWORD style, int x, int y,
                          int width, int height, int id, DWORD exStyle = 0) {
-        HWND control = ::CreateWindowExW(exStyle, type, text, WS_CHILD | WS_VISIBLE | style, x, y,
-                                         width, height, window_,
-                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                         nullptr, nullptr);
+        HWND control = ::CreateWindowExW(
+            exStyle, type, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, window_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
         ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
         return control;
     };
@@ -123,8 +122,7 @@ std::optional<std::vector<FieldsDialog::Field>> FieldsDialog::Run(HWND owner) {
     }
     const int width = 2 * kMargin + (anyText ? kTextWidth : kLabelWidth + kKeyWidth + 60);
     const int height = 2 * kMargin + (heading_.empty() ? 0 : 2 * kRow) +
-                       static_cast<int>(fields_.size()) * kRow * (anyText ? 3 : 1) + kRow +
-                       kMargin;
+                       static_cast<int>(fields_.size()) * kRow * (anyText ? 3 : 1) + kRow + kMargin;
     constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     RECT frame{0, 0, width, height};
     ::AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_DLGMODALFRAME);
@@ -136,7 +134,8 @@ std::optional<std::vector<FieldsDialog::Field>> FieldsDialog::Run(HWND owner) {
     ::GetMonitorInfoW(::MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &screen);
     const int outerWidth = frame.right - frame.left;
     const int outerHeight = frame.bottom - frame.top;
-    const int x = std::max(screen.rcWork.left, std::min(over.left, screen.rcWork.right - outerWidth));
+    const int x =
+        std::max(screen.rcWork.left, std::min(over.left, screen.rcWork.right - outerWidth));
     const int y =
         std::max(screen.rcWork.top, std::min(over.bottom, screen.rcWork.bottom - outerHeight));
     window_ = ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, kClassName, title_.c_str(),

@@ -18,15 +18,20 @@ struct NamedKey {
 // Keys whose name is not the character they type; letters, digits and F1 to F24 are found by
 // rule. Enter on the keypad shares Return's code: Windows tells them apart by neither.
 constexpr std::array<NamedKey, 27> kNamedKeys{{
-    {"Esc", false, VK_ESCAPE},     {"Tab", false, VK_TAB},        {"Backspace", false, VK_BACK},
-    {"Return", false, VK_RETURN},  {"Enter", true, VK_RETURN},    {"Ins", false, VK_INSERT},
-    {"Del", false, VK_DELETE},     {"Pause", false, VK_PAUSE},    {"Print", false, VK_SNAPSHOT},
-    {"Home", false, VK_HOME},      {"End", false, VK_END},        {"Left", false, VK_LEFT},
-    {"Up", false, VK_UP},          {"Right", false, VK_RIGHT},    {"Down", false, VK_DOWN},
-    {"PgUp", false, VK_PRIOR},     {"PgDown", false, VK_NEXT},    {"ScrollLock", false, VK_SCROLL},
-    {"Space", false, VK_SPACE},    {"Menu", false, VK_APPS},      {"NumLock", false, VK_NUMLOCK},
-    {"CapsLock", false, VK_CAPITAL}, {"*", true, VK_MULTIPLY},    {"+", true, VK_ADD},
-    {"-", true, VK_SUBTRACT},      {".", true, VK_DECIMAL},       {"/", true, VK_DIVIDE},
+    {"Esc", false, VK_ESCAPE},      {"Tab", false, VK_TAB},
+    {"Backspace", false, VK_BACK},  {"Return", false, VK_RETURN},
+    {"Enter", true, VK_RETURN},     {"Ins", false, VK_INSERT},
+    {"Del", false, VK_DELETE},      {"Pause", false, VK_PAUSE},
+    {"Print", false, VK_SNAPSHOT},  {"Home", false, VK_HOME},
+    {"End", false, VK_END},         {"Left", false, VK_LEFT},
+    {"Up", false, VK_UP},           {"Right", false, VK_RIGHT},
+    {"Down", false, VK_DOWN},       {"PgUp", false, VK_PRIOR},
+    {"PgDown", false, VK_NEXT},     {"ScrollLock", false, VK_SCROLL},
+    {"Space", false, VK_SPACE},     {"Menu", false, VK_APPS},
+    {"NumLock", false, VK_NUMLOCK}, {"CapsLock", false, VK_CAPITAL},
+    {"*", true, VK_MULTIPLY},       {"+", true, VK_ADD},
+    {"-", true, VK_SUBTRACT},       {".", true, VK_DECIMAL},
+    {"/", true, VK_DIVIDE},
 }};
 
 std::optional<UINT> CodeOf(const KeyChord& chord) {

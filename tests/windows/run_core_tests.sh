@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The core's tests built for Windows, run under Wine as one process.
-#   usage: run_core_tests.sh WINEPREFIX CORE_TESTS_EXE
+# A test program built for Windows (the core's tests, the Windows window's own), run under
+# Wine as one process.
+#   usage: run_core_tests.sh WINEPREFIX TESTS_EXE
 export WINEPREFIX=$1 WINEDEBUG=-all
 log=$(mktemp)
 code=0
