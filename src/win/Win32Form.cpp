@@ -629,9 +629,8 @@ void Win32Form::Note(const std::string& text) {
         start = end + 1;
     }
     std::fflush(stderr);
-    ++openBoxes_;
+    // Not counted as an open box: polls, hotkeys and --send go on while the note is read.
     ::MessageBoxW(window_, WidePath(text).c_str(), L"Brinecount", MB_OK | MB_ICONWARNING);
-    --openBoxes_;
 }
 
 void Win32Form::PressAction(PlayerAction action) {
