@@ -17,9 +17,10 @@ namespace {
 constexpr DWORD kRequestTimeoutMs = 2000;
 constexpr DWORD kHoldMs = 100;  // long enough to be seen, short enough not to slow a script
 
-std::wstring UserSid() {
+// The user a process runs as, as a SID's text; empty when it cannot be told.
+std::wstring UserSidOf(HANDLE process) {
     HANDLE token = nullptr;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
+    if (!::OpenProcessToken(process, TOKEN_QUERY, &token)) {
         return {};
     }
     DWORD size = 0;
@@ -36,6 +37,26 @@ std::wstring UserSid() {
     }
     ::CloseHandle(token);
     return sid;
+}
+
+std::wstring UserSid() {
+    return UserSidOf(::GetCurrentProcess());
+}
+
+// Whether the window at the other end runs as this user: a program of another user could have
+// taken the pipe's name first, to be sent the actions.
+bool ServedByThisUser(HANDLE pipe) {
+    ULONG serverId = 0;
+    if (!::GetNamedPipeServerProcessId(pipe, &serverId)) {
+        return false;
+    }
+    HANDLE server = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, serverId);
+    if (server == nullptr) {
+        return false;  // a process of another user may not be looked into
+    }
+    const std::wstring serverSid = UserSidOf(server);
+    ::CloseHandle(server);
+    return !serverSid.empty() && serverSid == UserSid();
 }
 
 bool WriteAll(HANDLE pipe, const std::string& bytes) {
@@ -194,17 +215,25 @@ int PipeRoute::Send(const std::string& action, const std::string& workDir, std::
         return 2;
     }
     const std::wstring name = NameFor(workDir);
-    HANDLE pipe = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
+    // The server may learn who sends, never act as the sender.
+    const auto open = [&name] {
+        return ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                             SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
+    };
+    HANDLE pipe = open();
     for (int attempt = 0;
          pipe == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_PIPE_BUSY && attempt < 20;
          ++attempt) {
         ::WaitNamedPipeW(name.c_str(), 250);
-        pipe = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                             0, nullptr);
+        pipe = open();
     }
     if (pipe == INVALID_HANDLE_VALUE) {
         message = "Brinecount is not running: there is no window to send to";
+        return 1;
+    }
+    if (!ServedByThisUser(pipe)) {
+        ::CloseHandle(pipe);
+        message = "the command route's pipe is held by a program of another user; nothing was sent";
         return 1;
     }
     std::string reply;

@@ -11,6 +11,7 @@
 
 #include "battle/ErrorShowing.h"
 #include "battle/OptionNames.h"
+#include "command/CommandLine.h"
 #include "command/CommandRequest.h"
 #include "command/InstanceKey.h"
 #include "command/KeyChord.h"
@@ -42,6 +43,7 @@ constexpr UINT kOpenFolderItem = 2003;
 constexpr UINT kQuitItem = 2004;
 constexpr UINT kHotkeysItem = 2005;
 constexpr UINT kTemplateItem = 2006;
+constexpr UINT kAboutItem = 2007;
 constexpr UINT kOpacityItem = 4000;  // + percent
 constexpr std::array<int, 4> kOpacities{100, 85, 70, 50};
 constexpr UINT kZoomItem = 3000;  // + zoom
@@ -732,6 +734,7 @@ void Win32Form::ShowMenu(POINT at) {
                   kKeepBattleItem, L"Keep the battle over a restart");
     ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenuW(menu, MF_STRING, kOpenFolderItem, L"Open the working folder");
+    ::AppendMenuW(menu, MF_STRING, kAboutItem, L"About Brinecount");
     ::AppendMenuW(menu, MF_STRING, kQuitItem, L"Quit");
     const UINT chosen = static_cast<UINT>(::TrackPopupMenu(
         menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window_, nullptr));
@@ -759,6 +762,11 @@ void Win32Form::ShowMenu(POINT at) {
     } else if (chosen == kOpenFolderItem) {
         ::ShellExecuteW(window_, L"open", WidePath(core_.State().WorkDir).c_str(), nullptr, nullptr,
                         SW_SHOWNORMAL);
+    } else if (chosen == kAboutItem) {
+        const std::wstring text = WidePath(VersionText()) +
+                                  L"\nA damage tally kept on top of a sea battle.\nSettings: " +
+                                  settings_.FileName();
+        ::MessageBoxW(window_, text.c_str(), L"About Brinecount", MB_OK | MB_ICONINFORMATION);
     } else if (chosen == kQuitItem) {
         ::PostMessageW(window_, WM_CLOSE, 0, 0);
     }
