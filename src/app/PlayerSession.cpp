@@ -182,13 +182,12 @@ void PlayerSession::Start(const std::optional<std::string>& socketPath) {
     }
 }
 
-// A key held down is one press; several keys may be down at once, as fingers roll.
 void PlayerSession::OnHotkey(PlayerAction action, bool pressed) {
     if (pressed) {
-        if (form_.TakesActions() && pressedByKey_.insert(action).second) {
+        if (form_.TakesActions() && pressedByKey_.Press(action)) {
             form_.PressAction(action);
         }
-    } else if (pressedByKey_.erase(action) > 0) {
+    } else if (pressedByKey_.Release(action)) {
         form_.ReleaseAction(action);
     }
 }
@@ -215,7 +214,7 @@ void PlayerSession::EditHotkeys() {
     if (hotkeys_) {
         hotkeys_->ReleaseAll();
     }
-    pressedByKey_.clear();
+    pressedByKey_.Clear();
     HotkeyDialog dialog(settings_.Hotkeys(), &form_);
     if (dialog.exec() == QDialog::Accepted) {
         settings_.SetHotkeys(dialog.Bindings());

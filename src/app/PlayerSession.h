@@ -7,13 +7,13 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "app/CommandServer.h"
 #include "app/PlayerSettings.h"
 #include "app/TForm10.h"
 #include "app/X11Hotkeys.h"
+#include "command/HeldKeys.h"
 
 namespace brine {
 
@@ -34,7 +34,7 @@ class PlayerSession : public QObject {
     PlayerSettings& settings_;
     std::unique_ptr<X11Hotkeys> hotkeys_;
     std::unique_ptr<CommandServer> server_;
-    std::set<PlayerAction> pressedByKey_;
+    HeldKeys pressedByKey_;
 
     void OnHotkey(PlayerAction action, bool pressed);
     void GrabHotkeys();

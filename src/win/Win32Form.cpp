@@ -370,7 +370,7 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_CLOSE:
             ::KillTimer(window_, kTimer1);  // every change was saved when it happened
             ::KillTimer(window_, kKeyUpTimer);
-            heldKeys_.clear();
+            heldKeys_.Clear();
             hotkeys_.reset();
             ::DestroyWindow(window_);
             return 0;
@@ -558,7 +558,7 @@ std::string Win32Form::RegisterHotkeys() {
 // dialog sees the ones it binds.
 void Win32Form::EditHotkeys() {
     hotkeys_->UnregisterAll();
-    heldKeys_.clear();
+    heldKeys_.Clear();
     ::KillTimer(window_, kKeyUpTimer);
     const HotkeyTexts stored = settings_.Hotkeys();
     std::vector<FieldsDialog::Field> fields;
@@ -650,32 +650,29 @@ void Win32Form::ReleaseAction(PlayerAction action) {
     }
 }
 
-// A key held down is one press, its action run when it comes up, as a click's on release;
-// several keys may be down at once, as fingers roll.
+// Windows tells of a hotkey's press only: whether it is up again is asked while it is held.
 void Win32Form::OnHotkey(WPARAM id) {
     const std::optional<PlayerAction> action = hotkeys_ ? hotkeys_->ActionOf(id) : std::nullopt;
-    if (!action || openBoxes_ > 0 ||
-        std::find(heldKeys_.begin(), heldKeys_.end(), *action) != heldKeys_.end()) {
-        return;
+    if (action && openBoxes_ == 0 && heldKeys_.Press(*action)) {
+        PressAction(*action);
+        ::SetTimer(window_, kKeyUpTimer, 15, nullptr);
     }
-    heldKeys_.push_back(*action);
-    PressAction(*action);
-    ::SetTimer(window_, kKeyUpTimer, 15, nullptr);
 }
 
 // A release may open an error box, whose message loop comes back here: each key is taken off
 // the held ones before its action runs.
 void Win32Form::CheckKeysUp() {
     for (;;) {
-        const auto up = std::find_if(heldKeys_.begin(), heldKeys_.end(), [this](PlayerAction a) {
+        const std::span<const PlayerAction> held = heldKeys_.Held();
+        const auto up = std::find_if(held.begin(), held.end(), [this](PlayerAction a) {
             return (::GetAsyncKeyState(static_cast<int>(hotkeys_->CodeOf(a))) & 0x8000) == 0;
         });
-        if (up == heldKeys_.end()) {
+        if (up == held.end()) {
             break;
         }
         const PlayerAction action = *up;
-        heldKeys_.erase(up);
-        if (heldKeys_.empty()) {
+        heldKeys_.Release(action);
+        if (heldKeys_.Held().empty()) {
             ::KillTimer(window_, kKeyUpTimer);
         }
         ReleaseAction(action);

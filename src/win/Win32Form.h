@@ -15,6 +15,7 @@
 
 #include "battle/Brinecount.h"
 #include "battle/ErrorShowing.h"
+#include "command/HeldKeys.h"
 #include "command/PlayerAction.h"
 #include "io/FormControls.h"
 #include "io/FormLayout.h"
@@ -102,8 +103,8 @@ class Win32Form : public FormControls {
     bool failed_ = false;
     ErrorShowing errorShowing_;
     std::unique_ptr<WindowsHotkeys> hotkeys_;
-    std::vector<PlayerAction> heldKeys_;  // actions whose hotkey is down, released on key up
-    bool placed_ = false;                 // shown, so a move is the player's
+    HeldKeys heldKeys_;
+    bool placed_ = false;  // shown, so a move is the player's
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);

@@ -3,6 +3,7 @@
 
 #include "command/CommandLine.h"
 #include "command/CommandRequest.h"
+#include "command/HeldKeys.h"
 #include "command/InstanceKey.h"
 #include "command/KeyChord.h"
 
@@ -140,6 +141,24 @@ TEST(Command, InstanceKeyIsStableAndTellsFoldersApart) {
     EXPECT_NE(InstanceKey("/home/player/fights"), InstanceKey("/home/player/fight"));
     EXPECT_EQ(InstanceKey("").size(), 16u);
     EXPECT_EQ(InstanceKey(""), "cbf29ce484222325");  // FNV-1a's offset basis: no input hashed
+}
+
+// A held key repeats as presses: one press shows, one release runs; rolled keys each run once,
+// in the order they come up.
+TEST(Command, HeldKeysRunOncePerPressInTheOrderTheyComeUp) {
+    HeldKeys keys;
+    EXPECT_TRUE(keys.Press(PlayerAction::OwnHit));
+    EXPECT_FALSE(keys.Press(PlayerAction::OwnHit));  // repeating while held
+    EXPECT_TRUE(keys.Press(PlayerAction::Ram));
+    EXPECT_EQ(keys.Held().size(), 2u);
+    EXPECT_TRUE(keys.Release(PlayerAction::Ram));
+    EXPECT_FALSE(keys.Release(PlayerAction::Ram));    // up once
+    EXPECT_FALSE(keys.Release(PlayerAction::Score));  // never pressed
+    EXPECT_TRUE(keys.Release(PlayerAction::OwnHit));
+    EXPECT_TRUE(keys.Held().empty());
+    EXPECT_TRUE(keys.Press(PlayerAction::OwnHit));  // a new press
+    keys.Clear();
+    EXPECT_FALSE(keys.Release(PlayerAction::OwnHit));
 }
 
 struct ChordCase {

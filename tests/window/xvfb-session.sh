@@ -58,14 +58,22 @@ start_in() {
             sleep 0.1
         done
         [ -n "$window" ] && break
-        # Only a refused display connection is worth another try; anything else is a failure.
-        grep -q 'could not connect to display' "$work/.app.log" || break
-        wait "$app_pid" 2>/dev/null || true
+        # Only a refused display connection, or a start that ended at once without a word (Wine
+        # now and then, on the first start on a new display), is worth another try; anything
+        # else is a failure, and so is a third such start.
+        local status=running
+        kill -0 "$app_pid" 2>/dev/null || { status=0; wait "$app_pid" 2>/dev/null || status=$?; }
+        if grep -q 'could not connect to display' "$work/.app.log"; then
+            echo "note: start $attempt could not reach the display, trying again"
+        elif [ "$status" != running ] && [ "$status" != 0 ] && [ ! -s "$work/.app.log" ]; then
+            echo "note: start $attempt ended at once (status $status) without a word, trying again"
+        else
+            break
+        fi
         [ "$attempt" -lt 3 ] || break
-        echo "note: start $attempt could not reach the display, trying again"
         sleep 0.5
     done
-    [ -n "$window" ] || { echo "no window"; cat "$work/.app.log"; exit 1; }
+    [ -n "$window" ] || { echo "no window (status ${status:-})"; cat "$work/.app.log"; exit 1; }
     sleep 0.5
 }
 
