@@ -64,6 +64,24 @@ std::wstring Wide(std::string_view bytes) {
     return std::wstring(text.begin(), text.end());
 }
 
+// The dots per inch of the window's display, on systems that tell them per window; else the
+// system's.
+UINT DisplayDpi(HWND window) {
+    using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow =
+        reinterpret_cast<GetDpiForWindowCall>(reinterpret_cast<void*>(
+            ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpiForWindow != nullptr) {
+        if (const UINT dpi = getDpiForWindow(window); dpi != 0) {
+            return dpi;
+        }
+    }
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+    ::ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
+
 std::optional<PixelPicture> BuiltInPicture(std::string_view name) {
     const std::wstring resource = Wide(name);
     HRSRC found = ::FindResourceW(nullptr, resource.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
@@ -145,6 +163,7 @@ bool Win32Form::Create(HINSTANCE instance) {
     CreateControls();
     AddHints();
     core_.FormCreate(CurrentWorkDir());
+    displayScale_ = WholeScaleFor(DisplayDpi(window_));
     SetZoom(settings_.Zoom());
     RestorePosition();
     ApplyStayOnTop();
@@ -349,6 +368,15 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             failurePipe_ = nullptr;
             return failed_ ? 0 : 1;
         }
+        case WM_DPICHANGED: {
+            // Moved to a display of another scale: the suggested place, our own size.
+            displayScale_ = WholeScaleFor(HIWORD(w));
+            const auto* suggested = reinterpret_cast<const RECT*>(l);
+            ::SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ApplyScale();
+            return 0;
+        }
         case WM_HOTKEY:
             OnHotkey(w);
             return 0;
@@ -466,7 +494,16 @@ void Win32Form::Invalidate(const PixelRect& area) {
 }
 
 void Win32Form::SetZoom(int zoom) {
-    zoom_ = std::clamp(zoom, 1, 3);
+    playerZoom_ = std::clamp(zoom, 1, 3);
+    ApplyScale();
+}
+
+int Win32Form::WholeScaleFor(UINT dpi) {
+    return std::max(1, static_cast<int>((dpi + 48) / 96));
+}
+
+void Win32Form::ApplyScale() {
+    zoom_ = playerZoom_ * displayScale_;
     RECT frame{0, 0, kFaceWidth * zoom_, kFaceHeight * zoom_};
     ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
     ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -721,7 +758,7 @@ void Win32Form::ShowMenu(POINT at) {
     ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(opacity), L"Opacity");
     HMENU zoom = ::CreatePopupMenu();
     for (int times = 1; times <= 3; ++times) {
-        ::AppendMenuW(zoom, MF_STRING | (zoom_ == times ? MF_CHECKED : MF_UNCHECKED),
+        ::AppendMenuW(zoom, MF_STRING | (playerZoom_ == times ? MF_CHECKED : MF_UNCHECKED),
                       kZoomItem + static_cast<UINT>(times),
                       (L"\u00d7" + std::to_wstring(times)).c_str());
     }

@@ -40,8 +40,13 @@ class Win32Form : public FormControls {
     void FormShow();
     HWND Window() const { return window_; }
 
-    // The whole face enlarged ×1, ×2 or ×3, pixel for pixel.
+    // The whole face enlarged ×1, ×2 or ×3, pixel for pixel, on top of the display's own
+    // whole scale.
     void SetZoom(int zoom);
+
+    // The display's scale for its dots per inch, rounded to a whole factor as on Linux (150 %
+    // and above to ×2), so the face is never stretched by a fraction and blurred.
+    static int WholeScaleFor(UINT dpi);
 
     Brinecount& Core() { return core_; }
 
@@ -95,7 +100,9 @@ class Win32Form : public FormControls {
     PixelPicture face_;
     std::list<std::wstring> hints_;  // the tooltip control keeps pointers into these
     HWND tips_ = nullptr;
-    int zoom_ = 1;
+    int zoom_ = 1;          // the factor the face is drawn at: the player's zoom × the display's
+    int playerZoom_ = 1;    // as chosen in the menu
+    int displayScale_ = 1;  // WholeScaleFor the window's display
     std::optional<PictureId> pressed_;
     int openBoxes_ = 0;
     // While an action of the command route runs: its pipe, told a failure before the box.
@@ -115,6 +122,8 @@ class Win32Form : public FormControls {
     void ShowMenu(POINT at);
     void ApplyStayOnTop();
     void ApplyOpacity();
+    // Sizes the window, its lists and hints for the zoom and the display's scale.
+    void ApplyScale();
     // Opens where the player left the window, when that place is on a screen now.
     void RestorePosition();
     void SavePosition();

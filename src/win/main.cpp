@@ -28,6 +28,19 @@ void Complain(const std::string& text) {
     std::fflush(stderr);
 }
 
+// The face is enlarged by whole factors for the display's scale (Win32Form::WholeScaleFor);
+// Windows must not stretch it once more by a fraction, blurred. Per monitor where the system
+// knows how (Windows 10 1703 on), else for the whole system.
+void TakeDisplayScaleOver() {
+    using SetContextCall = BOOL(WINAPI*)(HANDLE);
+    const auto setContext = reinterpret_cast<SetContextCall>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    const HANDLE perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-4));
+    if (setContext == nullptr || !setContext(perMonitorV2)) {
+        ::SetProcessDPIAware();
+    }
+}
+
 void Say(const std::string& text, UINT icon) {
     ::MessageBoxW(nullptr, brine::WidePath(text).c_str(), L"Brinecount", MB_OK | icon);
 }
@@ -35,6 +48,7 @@ void Say(const std::string& text, UINT icon) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    TakeDisplayScaleOver();
     // The figures are exact only with the whole 64-bit significand; a start without it would
     // show other numbers than the game's players expect, so it stops here, loudly.
     if (!brine::ExtendedPrecisionInEffect()) {

@@ -13,6 +13,14 @@ program=(/usr/lib/wine/wine64 "$exe")
 # never changes a result.
 rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/brinecount.ini
 rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Brinecount
+display_dpi() {  # dots per inch Wine's displays report from the next start on; none: 96
+    if [ -n "${1:-}" ]; then
+        /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f
+    else
+        /usr/lib/wine/wine64 reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
+    fi >/dev/null 2>&1 || true
+}
+display_dpi
 
 # The Win32 list opens below its field, one entry every 12 pixels.
 choose_in_win_list() {  # x, entry
@@ -132,6 +140,26 @@ click_at 154 84  # the own-hit button, at ×2
 check_soon "a click at ×2 reaches its button" "$log_before:HMHT:" data_value "==HDRepair=="
 stop_app
 rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/brinecount.ini
+# A display at 150 % is taken as ×2, whole: the same face as zoom ×2, never stretched by 1.5.
+display_dpi 144
+start_in "$work" "${program[@]}"
+face=$(main_window)
+check "a display at 150 % shows the window at ×2" \
+    "$(xwininfo -id "$face" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')" "426x178"
+xdotool mousemove 630 390
+sleep 0.5
+import -window "$face" -crop 426x132+0+0 +repage "$work/win-dpi.png"
+stop_app
+display_dpi
+start_in "$work" "${program[@]}"  # the same battle, at 100 %
+face=$(main_window)
+xdotool mousemove 630 390
+sleep 0.5
+import -window "$face" -crop 213x66+0+0 +repage "$work/win-x1.png"
+stop_app
+convert "$work/win-x1.png" -scale 200% "$work/win-x1-doubled.png"
+check "and the face at 100 % pixel for pixel, doubled, above the lists" \
+    "$(compare -metric AE "$work/win-x1-doubled.png" "$work/win-dpi.png" null: 2>&1)" "0"
 
 # --- 6. The menu's dialogs, opacity, and the window's place kept ------------------------------
 settings_file=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming)/Brinecount/brinecount.ini
