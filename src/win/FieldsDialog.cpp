@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "win/DisplayDpi.h"
+
 namespace brine {
 
 namespace {
@@ -12,6 +14,7 @@ constexpr wchar_t kClassName[] = L"BrinecountFields";
 constexpr int kOk = IDOK;
 constexpr int kCancel = IDCANCEL;
 constexpr int kClearBase = 500;  // + field: empties a key field
+// Sizes at 96 dots per inch; Dip scales them for the display.
 constexpr int kRow = 24;
 constexpr int kMargin = 10;
 constexpr int kLabelWidth = 320;
@@ -70,9 +73,10 @@ LRESULT CALLBACK FieldsDialog::Procedure(HWND window, UINT message, WPARAM w, LP
 void FieldsDialog::Build(HFONT font) {
     const auto add = [&](const wchar_t* type, const wchar_t* text, DWORD style, int x, int y,
                          int width, int height, int id, DWORD exStyle = 0) {
-        HWND control = ::CreateWindowExW(
-            exStyle, type, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        HWND control =
+            ::CreateWindowExW(exStyle, type, text, WS_CHILD | WS_VISIBLE | style, Dip(x), Dip(y),
+                              Dip(width), Dip(height), window_,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
         ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
         return control;
     };
@@ -124,7 +128,8 @@ std::optional<std::vector<FieldsDialog::Field>> FieldsDialog::Run(HWND owner) {
     const int height = 2 * kMargin + (heading_.empty() ? 0 : 2 * kRow) +
                        static_cast<int>(fields_.size()) * kRow * (anyText ? 3 : 1) + kRow + kMargin;
     constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    RECT frame{0, 0, width, height};
+    dpi_ = DisplayDpi(owner);
+    RECT frame{0, 0, Dip(width), Dip(height)};
     ::AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_DLGMODALFRAME);
     // Below the window, moved up and left as far as it takes to be seen whole.
     RECT over{};

@@ -35,6 +35,9 @@ class FieldsDialog {
     HWND window_ = nullptr;
     bool done_ = false;
     bool accepted_ = false;
+    UINT dpi_ = 96;
+
+    int Dip(int size) const { return ::MulDiv(size, static_cast<int>(dpi_), 96); }
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     void Build(HFONT font);

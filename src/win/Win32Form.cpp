@@ -23,6 +23,7 @@
 #include "io/Windows1252.h"
 #include "io/WorkDir.h"
 #include "report/ScoreMessage.h"
+#include "win/DisplayDpi.h"
 #include "win/FieldsDialog.h"
 #include "win/PictureDecoder.h"
 #include "win/PipeRoute.h"
@@ -62,24 +63,6 @@ COLORREF ColourRef(Colour c) {
 std::wstring Wide(std::string_view bytes) {
     const std::u16string text = Windows1252ToUtf16(bytes);
     return std::wstring(text.begin(), text.end());
-}
-
-// The dots per inch of the window's display, on systems that tell them per window; else the
-// system's.
-UINT DisplayDpi(HWND window) {
-    using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow =
-        reinterpret_cast<GetDpiForWindowCall>(reinterpret_cast<void*>(
-            ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    if (getDpiForWindow != nullptr) {
-        if (const UINT dpi = getDpiForWindow(window); dpi != 0) {
-            return dpi;
-        }
-    }
-    HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
-    ::ReleaseDC(nullptr, screen);
-    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 
 std::optional<PixelPicture> BuiltInPicture(std::string_view name) {
