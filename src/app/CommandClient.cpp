@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/PrivateFolder.h"
+#include "command/CommandLine.h"
 #include "command/CommandRequest.h"
 #include "command/InstanceKey.h"
 
@@ -42,7 +43,7 @@ std::unique_ptr<QLocalSocket> FindWindow(const std::string& folder, const std::s
     if (open.size() == 1) {
         return std::move(open.front());
     }
-    message = open.empty() ? "Brinecount is not running: there is no window to send to"
+    message = open.empty() ? std::string(kNoWindowText)
                            : "Brinecount runs in several folders: run --send in the folder of "
                              "the window you mean";
     return nullptr;
@@ -62,7 +63,7 @@ int CommandClient::Send(const std::string& action, const std::string& workDir,
                         std::string& message) {
     const std::optional<PlayerAction> known = PlayerActionNamed(action);
     if (!known) {
-        message = "unknown action '" + action + "'; brinecount --help lists them";
+        message = UnknownActionText(action);
         return 2;
     }
     std::string error;

@@ -250,7 +250,7 @@ void TForm10::ReleaseAction(PlayerAction action) {
 
 void TForm10::TapAction(PlayerAction action, std::function<void(std::string)> reply) {
     if (!TakesActions()) {
-        reply(ErrorReply("an error box is open in Brinecount: close it first"));
+        reply(ErrorReply(kBoxOpenReason));
         return;
     }
     // Long enough to be seen, short enough not to slow a script down.

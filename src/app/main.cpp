@@ -31,8 +31,7 @@ int Fail(const std::string& message, int code) {
 
 // A second window in the same folder would write the same file against the first.
 int AlreadyRunning(const std::string& workDir) {
-    const std::string text = "Brinecount already runs in " + workDir +
-                             "; its window keeps the tally there, so this start ends.";
+    const std::string text = brine::AlreadyRunsText(workDir);
     std::cerr << "brinecount: " << text << "\n";
     if (::isatty(STDERR_FILENO) == 0) {  // started from a menu: nobody reads standard error
         QMessageBox::information(nullptr, QStringLiteral("Brinecount"),

@@ -131,4 +131,13 @@ std::string VersionText() {
     return std::string("brinecount ") + BRINECOUNT_VERSION + "\n";
 }
 
+std::string UnknownActionText(std::string_view action) {
+    return "unknown action '" + std::string(action) + "'; brinecount --help lists them";
+}
+
+std::string AlreadyRunsText(std::string_view workDir) {
+    return "Brinecount already runs in " + std::string(workDir) +
+           "; its window keeps the tally there, so this start ends.";
+}
+
 }  // namespace brine

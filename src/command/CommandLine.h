@@ -30,4 +30,10 @@ std::string HelpText();
 // The --version text.
 std::string VersionText();
 
+// What --send says when it cannot, and what a second start says, the same on every system.
+std::string UnknownActionText(std::string_view action);
+inline constexpr std::string_view kNoWindowText =
+    "Brinecount is not running: there is no window to send to";
+std::string AlreadyRunsText(std::string_view workDir);
+
 }  // namespace brine

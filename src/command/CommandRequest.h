@@ -44,6 +44,10 @@ class CommandRequest {
 inline constexpr std::string_view kOkReply = "ok\n";
 std::string ErrorReply(std::string_view reason);
 
+// Why an action is refused while the window shows an error box.
+inline constexpr std::string_view kBoxOpenReason =
+    "an error box is open in Brinecount: close it first";
+
 // A reply's meaning for the client: empty when the action ran, else the reason it did not.
 std::string ReplyError(std::string_view reply);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "command/CommandLine.h"
 #include "command/CommandRequest.h"
 #include "command/InstanceKey.h"
 #include "command/PlayerAction.h"
@@ -192,7 +193,7 @@ void PipeRoute::Answer(HANDLE pipe) {
         return;
     }
     if (::SendMessageW(window_, kTakesActions, 0, 0) == 0) {
-        WriteAll(pipe, ErrorReply("an error box is open in Brinecount: close it first"));
+        WriteAll(pipe, ErrorReply(kBoxOpenReason));
         return;
     }
     const WPARAM action = static_cast<WPARAM>(request.Action());
@@ -211,7 +212,7 @@ void PipeRoute::ReplyNow(HANDLE pipe, const std::string& reply) {
 int PipeRoute::Send(const std::string& action, const std::string& workDir, std::string& message) {
     const std::optional<PlayerAction> known = PlayerActionNamed(action);
     if (!known) {
-        message = "unknown action '" + action + "'; brinecount --help lists them";
+        message = UnknownActionText(action);
         return 2;
     }
     const std::wstring name = NameFor(workDir);
@@ -228,7 +229,7 @@ int PipeRoute::Send(const std::string& action, const std::string& workDir, std::
         pipe = open();
     }
     if (pipe == INVALID_HANDLE_VALUE) {
-        message = "Brinecount is not running: there is no window to send to";
+        message = std::string(kNoWindowText);
         return 1;
     }
     if (!ServedByThisUser(pipe)) {

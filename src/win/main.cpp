@@ -103,9 +103,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const std::wstring guardName = L"Local\\" + routeName.substr(routeName.find_last_of(L'\\') + 1);
     const HANDLE guard = ::CreateMutexW(nullptr, TRUE, guardName.c_str());
     if (guard != nullptr && ::GetLastError() == ERROR_ALREADY_EXISTS) {
-        Say("Brinecount already runs in " + workDir +
-                "; its window keeps the tally there, so this start ends.",
-            MB_ICONINFORMATION);
+        Say(brine::AlreadyRunsText(workDir), MB_ICONINFORMATION);
         return 1;
     }
     brine::PipeRoute route(routeName);
