@@ -86,18 +86,17 @@ void Brinecount::ReleaseButton(PictureId id) {
 }
 
 bool Brinecount::SetOption(int k, bool on) {
-    bool written = false;
-    Handle([&] {
-        written = dataFile_.EditValue(kOptionsMarker, k, on ? "+" : "-");
-        poller_.Label4DblClick();
-    });
-    return written;
+    return EditDataFile(kOptionsMarker, k, on ? "+" : "-");
 }
 
 bool Brinecount::SetMessageTemplate(const std::string& text) {
+    return EditDataFile(kMessageMarker, 1, text);
+}
+
+bool Brinecount::EditDataFile(std::string_view marker, int line, const std::string& text) {
     bool written = false;
     Handle([&] {
-        written = dataFile_.EditValue(kMessageMarker, 1, text);
+        written = dataFile_.EditValue(marker, line, text);
         poller_.Label4DblClick();
     });
     return written;

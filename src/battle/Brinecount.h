@@ -120,6 +120,9 @@ class Brinecount {
     ScoreReport report_;
     BattleKeeper keeper_;
 
+    // Writes one line of a section of the data file as an outside edit, and takes it over.
+    bool EditDataFile(std::string_view marker, int line, const std::string& text);
+
     // Runs a handler, then keeps what it changed of the battle, whether it ended or threw.
     template <typename Handler>
     void Handle(Handler&& handler) {

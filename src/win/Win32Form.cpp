@@ -175,7 +175,7 @@ void Win32Form::AddHints() {
         tool.uFlags = TTF_SUBCLASS;
         tool.hwnd = window_;
         tool.uId = hints_.size();
-        tool.rect = RECT{c.left, c.top, c.left + c.width, c.top + c.height};
+        tool.rect = OnWindow(Area(c));
         tool.lpszText = hints_.back().data();
         if (c.kind == ControlKind::List) {
             tool.uFlags |= TTF_IDISHWND;
@@ -472,8 +472,12 @@ void Win32Form::Paint(HDC target) {
 }
 
 void Win32Form::Invalidate(const PixelRect& area) {
-    const RECT rect{area.left * zoom_, area.top * zoom_, area.right * zoom_, area.bottom * zoom_};
+    const RECT rect = OnWindow(area);
     ::InvalidateRect(window_, &rect, FALSE);
+}
+
+RECT Win32Form::OnWindow(const PixelRect& area) const {
+    return RECT{area.left * zoom_, area.top * zoom_, area.right * zoom_, area.bottom * zoom_};
 }
 
 void Win32Form::SetZoom(int zoom) {
@@ -509,8 +513,7 @@ void Win32Form::ApplyScale() {
             info.cbSize = sizeof info;
             info.hwnd = window_;
             info.uId = ++tool;
-            info.rect = RECT{c.left * zoom_, c.top * zoom_, (c.left + c.width) * zoom_,
-                             (c.top + c.height) * zoom_};
+            info.rect = OnWindow(Area(c));
             ::SendMessageW(tips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
         } else if (c.kind == ControlKind::List) {
             ++tool;
@@ -733,10 +736,11 @@ void Win32Form::ShowMenu(POINT at) {
     ::AppendMenuW(menu, MF_STRING | (settings_.StayOnTop() ? MF_CHECKED : MF_UNCHECKED),
                   kStayOnTopItem, L"Stay on top");
     HMENU opacity = ::CreatePopupMenu();
+    const int opacityNow = settings_.Opacity();
     for (const int percent : kOpacities) {
-        ::AppendMenuW(
-            opacity, MF_STRING | (settings_.Opacity() == percent ? MF_CHECKED : MF_UNCHECKED),
-            kOpacityItem + static_cast<UINT>(percent), (std::to_wstring(percent) + L" %").c_str());
+        ::AppendMenuW(opacity, MF_STRING | (opacityNow == percent ? MF_CHECKED : MF_UNCHECKED),
+                      kOpacityItem + static_cast<UINT>(percent),
+                      (std::to_wstring(percent) + L" %").c_str());
     }
     ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(opacity), L"Opacity");
     HMENU zoom = ::CreatePopupMenu();

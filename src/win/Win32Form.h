@@ -143,6 +143,8 @@ class Win32Form : public FormControls {
     void ApplyBattleKeeping();
     void Paint(HDC target);
     void Invalidate(const PixelRect& area);
+    // Where an area of the face is in the window, at the zoom it is drawn at.
+    RECT OnWindow(const PixelRect& area) const;
     Picture& PictureOf(PictureId id) { return pictures_[static_cast<std::size_t>(id)]; }
     List& ListOf(ListId id) { return lists_[static_cast<std::size_t>(id)]; }
     const List& ListOf(ListId id) const { return lists_[static_cast<std::size_t>(id)]; }
