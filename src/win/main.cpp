@@ -45,6 +45,14 @@ void Say(const std::string& text, UINT icon) {
     ::MessageBoxW(nullptr, brine::WidePath(text).c_str(), L"Brinecount", MB_OK | icon);
 }
 
+// Why the program ends or cannot do all it should: in a box, and on standard error too, where a
+// script that started it sees why even when no box can be shown.
+void Warn(const std::string& text, UINT icon) {
+    std::fprintf(stderr, "brinecount: %s\n", text.c_str());
+    std::fflush(stderr);
+    Say(text, icon);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -52,7 +60,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // The figures are exact only with the whole 64-bit significand; a start without it would
     // show other numbers than the game's players expect, so it stops here, loudly.
     if (!brine::ExtendedPrecisionInEffect()) {
-        Say("This processor state computes with less than 64 significant bits; Brinecount "
+        Warn(
+            "This processor state computes with less than 64 significant bits; Brinecount "
             "cannot count exactly and stops.",
             MB_ICONERROR);
         return 3;
@@ -78,12 +87,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         case brine::CommandLine::Mode::Send:
             break;
         case brine::CommandLine::Mode::Invalid:
-            Say(line.error, MB_ICONERROR);
+            Warn(line.error, MB_ICONERROR);
             return 2;
     }
     if (!line.folder.empty() && !::SetCurrentDirectoryW(brine::WidePath(line.folder).c_str())) {
-        Say("cannot work in " + line.folder + " (" + brine::SystemMessage(::GetLastError()) + ")",
-            MB_ICONERROR);
+        Warn("cannot work in " + line.folder + " (" + brine::SystemMessage(::GetLastError()) + ")",
+             MB_ICONERROR);
         return 2;
     }
 
@@ -103,19 +112,19 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const std::wstring guardName = L"Local\\" + routeName.substr(routeName.find_last_of(L'\\') + 1);
     const HANDLE guard = ::CreateMutexW(nullptr, TRUE, guardName.c_str());
     if (guard != nullptr && ::GetLastError() == ERROR_ALREADY_EXISTS) {
-        Say(brine::AlreadyRunsText(workDir), MB_ICONINFORMATION);
+        Warn(brine::AlreadyRunsText(workDir), MB_ICONINFORMATION);
         return 1;
     }
     brine::PipeRoute route(routeName);
     std::string routeError;
     if (!route.Open(routeError)) {
-        Say("--send cannot reach this window: " + routeError, MB_ICONWARNING);
+        Warn("--send cannot reach this window: " + routeError, MB_ICONWARNING);
     }
     brine::PictureDecoder pictures;
     brine::Win32Form form;
     if (!form.Create(instance)) {
-        Say("cannot open the window (" + brine::SystemMessage(::GetLastError()) + ")",
-            MB_ICONERROR);
+        Warn("cannot open the window (" + brine::SystemMessage(::GetLastError()) + ")",
+             MB_ICONERROR);
         return 1;
     }
     form.FormShow();
