@@ -101,6 +101,12 @@ class Brinecount {
         keeper_.Keep();
     }
 
+    // How long until data-file content that is still being written may be taken over; none
+    // while nothing is settling.
+    std::optional<std::chrono::milliseconds> DataFileSettlesIn() const {
+        return files_.PendingSettlesIn(dataFile_.Path());
+    }
+
     const BattleState& State() const { return state_; }
     BattleState& MutableState() { return state_; }
     const VesselTable& Table() const { return table_; }

@@ -28,7 +28,7 @@ void DamageEvents::Image7MouseUp() {
     gauges_.Image13Click();
     RefreshHome();
     s.HomeLog += kOwnHitToken;
-    dataFile_.StoreOwnEvent();
+    dataFile_.StoreOwnEvent(kOwnHitToken);
 }
 
 void DamageEvents::Image9MouseUp() {
@@ -37,7 +37,7 @@ void DamageEvents::Image9MouseUp() {
     gauges_.Image13Click();
     RefreshHome();
     s.HomeLog += kOwnRockToken;
-    dataFile_.StoreOwnEvent();
+    dataFile_.StoreOwnEvent(kOwnRockToken);
 }
 
 void DamageEvents::Image8MouseUp() {
@@ -71,10 +71,10 @@ void DamageEvents::Image11MouseUp() {
     const std::string token = RamToken(s.RamSerial);
     s.HomeLog += token;
     s.EnemyLog += token;
-    dataFile_.StoreOwnEvent();
+    dataFile_.StoreOwnEvent(token);
 }
 
-void DamageEvents::AfterRepair() {
+void DamageEvents::AfterRepair(std::string_view ownToken, bool everyOccurrence) {
     BattleState& s = state_;
     s.EnemyDamage = s.DamageFromCounters(Ship::Enemy);
     s.HomeDamage = s.DamageFromCounters(Ship::Home);
@@ -82,7 +82,7 @@ void DamageEvents::AfterRepair() {
     gauges_.Image14Click();
     readouts_.RefreshEnemyReadout();
     RefreshHome();
-    dataFile_.StoreRepair();
+    dataFile_.StoreRepair(ownToken, everyOccurrence);
 }
 
 void DamageEvents::Image19MouseUp() {
@@ -107,7 +107,7 @@ void DamageEvents::Image19MouseUp() {
     s.HomeRocks = std::max(s.HomeRocks, 0);
     s.HomeRams = std::max(s.HomeRams, 0);
     s.HomeLog.resize(s.HomeLog.size() - kTokenLength);
-    AfterRepair();
+    AfterRepair(token, false);
 }
 
 void DamageEvents::Image23MouseUp() {
@@ -122,7 +122,8 @@ void DamageEvents::Image23MouseUp() {
     if (token == kEnemyRockToken) {
         --s.EnemyRocks;
     }
-    if (IsRamToken(token)) {
+    const bool ram = IsRamToken(token);
+    if (ram) {
         --s.EnemyRams;
         RemoveEvery(s.HomeLog, token);
         --s.HomeRams;
@@ -132,7 +133,7 @@ void DamageEvents::Image23MouseUp() {
     s.EnemyRams = std::max(s.EnemyRams, 0);
     s.HomeRams = std::max(s.HomeRams, 0);
     s.EnemyLog.resize(s.EnemyLog.size() - kTokenLength);
-    AfterRepair();
+    AfterRepair(ram ? token : std::string(), true);
 }
 
 void DamageEvents::Image12MouseUp() {

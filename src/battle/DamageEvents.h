@@ -38,7 +38,8 @@ class DamageEvents {
     static void AddDamage(Extended& damage, Extended maximum, std::int32_t& counter,
                           Extended amount);
     void RefreshHome();
-    void AfterRepair();
+    // `ownToken`: what the repair took off the own log (every occurrence of it, or the last).
+    void AfterRepair(std::string_view ownToken, bool everyOccurrence);
 };
 
 }  // namespace brine

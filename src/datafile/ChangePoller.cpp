@@ -24,9 +24,10 @@ class FlagScope {
 }  // namespace
 
 void ChangePoller::Label4DblClick() {
-    // A save that failed left the file behind memory: taking the file over now would undo what
-    // the player recorded. Write memory first; until that works, take nothing over.
-    if (dataFile_.HasUnsavedChanges() && !dataFile_.TrySaveUnsavedChanges()) {
+    // Events that waited for the file (it was being written, or a save failed) go into it
+    // first: taking the file over before would undo what the player recorded. Until they are
+    // in, nothing is taken over.
+    if (!dataFile_.ReplayWaitingUpdates()) {
         return;
     }
     if (dataFile_.LoadIfPresent() != LoadOutcome::Settled) {

@@ -1,5 +1,6 @@
 #include "datafile/DataFile.h"
 
+#include "battle/EventLog.h"
 #include "datafile/StoredDamage.h"
 #include "io/BrineError.h"
 #include "io/WorkDir.h"
@@ -40,10 +41,13 @@ std::chrono::milliseconds DataFile::SettleFor(std::string_view bytes) {
     constexpr std::chrono::milliseconds kCutShort{2000};
     LineBuffer lines;
     lines.LoadText(bytes);
+    // A marker on the last line has an empty value when a line break ends it, as a writer
+    // that joins the lines leaves an empty log; without the break it may be cut inside.
+    const int lastValue = lines.Count() + (bytes.ends_with('\n') || bytes.ends_with('\r') ? 1 : 0);
     for (const std::string_view marker :
          {kHomeVesselMarker, kMessageMarker, kOptionsMarker, kHomeDamageMarker, kHomeLogMarker}) {
         const int at = lines.Find(marker);
-        if (at < 0 || at + 1 >= lines.Count()) {
+        if (at < 0 || at + 1 >= lastValue) {
             return kCutShort;
         }
     }
@@ -63,17 +67,36 @@ std::string DataFile::Value(std::string_view marker, int k) const {
 }
 
 void DataFile::ApplyReplacement(const Replacement& replacement) {
+    using Rule = Replacement::Rule;
     const int marker = buffer_.Find(replacement.marker);
     if (marker < 0) {
         return;
     }
-    if (replacement.largerOnly) {
-        const std::int64_t stored = ReadStoredDamageUnits(buffer_.Line(marker + 1)).value_or(0);
-        if (!(StoredDamageUnits(state_.HomeDamage) > stored)) {
-            return;
-        }
+    std::string line = buffer_.Line(marker + 1);
+    switch (replacement.rule) {
+        case Rule::Set:
+            line = replacement.text;
+            break;
+        case Rule::LargerOnly:
+            if (!(replacement.units > ReadStoredDamageUnits(line).value_or(0))) {
+                return;
+            }
+            line = replacement.text;
+            break;
+        case Rule::Append:
+            line += replacement.text;
+            break;
+        case Rule::RemoveLast:
+            if (!line.ends_with(replacement.text)) {
+                return;
+            }
+            line.resize(line.size() - replacement.text.size());
+            break;
+        case Rule::RemoveEvery:
+            RemoveEvery(line, replacement.text);
+            break;
     }
-    buffer_.Replace(marker + 1, replacement.text);
+    buffer_.Replace(marker + 1, line);
 }
 
 void DataFile::CreateDataFile() {
@@ -117,38 +140,69 @@ void DataFile::LoadOrCreateDataFile() {
 }
 
 // A file that another program is still writing, or wrote since it was read, is not saved
-// over: the update waits in memory and a later poll writes it once the file has settled.
-void DataFile::UpdateDataFile(const std::vector<Replacement>& replacements) {
+// over: the update waits in memory and is replayed once the file has settled.
+void DataFile::UpdateDataFile(const DataFileUpdate& update) {
     if (beforeUpdate_) {
         beforeUpdate_();
     }
     if (!Exists()) {
-        unsaved_ = false;
+        waiting_.clear();
         return;
     }
-    try {
-        switch (LoadIfPresent()) {
-            case LoadOutcome::Missing:
-                unsaved_ = false;
-                return;
-            case LoadOutcome::Unsettled:
-                unsaved_ = true;
-                return;
-            case LoadOutcome::Settled:
-                break;
-        }
-        for (const Replacement& replacement : replacements) {
+    waiting_.push_back(update);
+    if (waiting_.size() > 1) {
+        Replay();
+        return;
+    }
+    // A load or save that fails throws, and the update waits.
+    switch (LoadIfPresent()) {
+        case LoadOutcome::Missing:
+            waiting_.clear();
+            return;
+        case LoadOutcome::Unsettled:
+            return;
+        case LoadOutcome::Settled:
+            break;
+    }
+    for (const Replacement& replacement : update.now) {
+        ApplyReplacement(replacement);
+    }
+    if (SaveOverTakenIfChanged()) {
+        waiting_.clear();
+    }
+}
+
+bool DataFile::Replay() {
+    if (waiting_.empty()) {
+        return true;
+    }
+    switch (LoadIfPresent()) {
+        case LoadOutcome::Missing:
+            waiting_.clear();
+            return true;
+        case LoadOutcome::Unsettled:
+            return false;
+        case LoadOutcome::Settled:
+            break;
+    }
+    for (const DataFileUpdate& update : waiting_) {
+        for (const Replacement& replacement : update.replay.empty() ? update.now : update.replay) {
             ApplyReplacement(replacement);
         }
-        if (!SaveOverTakenIfChanged()) {
-            unsaved_ = true;
-            return;
-        }
-    } catch (const BrineError&) {
-        unsaved_ = true;
-        throw;
     }
-    unsaved_ = false;
+    if (!SaveOverTakenIfChanged()) {
+        return false;
+    }
+    waiting_.clear();
+    return true;
+}
+
+bool DataFile::ReplayWaitingUpdates() {
+    try {
+        return Replay();
+    } catch (const BrineError&) {
+        return false;
+    }
 }
 
 // A save that would write back exactly the bytes just loaded is left out: the file already
@@ -165,27 +219,35 @@ bool DataFile::SaveOverTakenIfChanged() {
     return files_.Unchanged(buffer_, Path()) || files_.SaveOverTaken(buffer_, Path());
 }
 
-void DataFile::StoreOwnEvent() {
-    UpdateDataFile({{kHomeDamageMarker, StoredDamageText(state_.HomeDamage), true},
-                    {kHomeLogMarker, state_.HomeLog}});
+void DataFile::StoreOwnEvent(std::string_view token) {
+    const Replacement damage{kHomeDamageMarker, StoredDamageText(state_.HomeDamage),
+                             Replacement::Rule::LargerOnly, StoredDamageUnits(state_.HomeDamage)};
+    UpdateDataFile({{damage, {kHomeLogMarker, state_.HomeLog}},
+                    {damage, {kHomeLogMarker, std::string(token), Replacement::Rule::Append}}});
 }
 
-void DataFile::StoreRepair() {
-    UpdateDataFile({{kHomeDamageMarker, StoredDamageText(state_.HomeDamage)},
-                    {kHomeLogMarker, state_.HomeLog}});
+void DataFile::StoreRepair(std::string_view token, bool everyOccurrence) {
+    const Replacement damage{kHomeDamageMarker, StoredDamageText(state_.HomeDamage)};
+    DataFileUpdate update{{damage, {kHomeLogMarker, state_.HomeLog}}, {damage}};
+    if (!token.empty()) {
+        update.replay.push_back(
+            {kHomeLogMarker, std::string(token),
+             everyOccurrence ? Replacement::Rule::RemoveEvery : Replacement::Rule::RemoveLast});
+    }
+    UpdateDataFile(update);
 }
 
 void DataFile::StoreOwnVessel() {
-    UpdateDataFile({{kHomeVesselMarker, state_.HomeVesselName},
-                    {kHomeDamageMarker, StoredDamageText(state_.HomeDamage)}});
+    UpdateDataFile({{{kHomeVesselMarker, state_.HomeVesselName},
+                     {kHomeDamageMarker, StoredDamageText(state_.HomeDamage)}}});
 }
 
 void DataFile::StoreEnemyVessel() {
-    UpdateDataFile({{kHomeDamageMarker, StoredDamageText(state_.HomeDamage)}});
+    UpdateDataFile({{{kHomeDamageMarker, StoredDamageText(state_.HomeDamage)}}});
 }
 
 void DataFile::StoreReset() {
-    UpdateDataFile({{kHomeDamageMarker, "0"}, {kHomeLogMarker, ""}});
+    UpdateDataFile({{{kHomeDamageMarker, "0"}, {kHomeLogMarker, ""}}});
 }
 
 bool DataFile::EditValue(std::string_view marker, int k, const std::string& text) {
@@ -198,17 +260,6 @@ bool DataFile::EditValue(std::string_view marker, int k, const std::string& text
     }
     buffer_.Replace(at + k, text);
     return SaveOverTakenIfChanged();
-}
-
-bool DataFile::TrySaveUnsavedChanges() {
-    try {
-        UpdateDataFile({{kHomeVesselMarker, state_.HomeVesselName},
-                        {kHomeDamageMarker, StoredDamageText(state_.HomeDamage)},
-                        {kHomeLogMarker, state_.HomeLog}});
-    } catch (const BrineError&) {
-        return false;
-    }
-    return !unsaved_;
 }
 
 }  // namespace brine

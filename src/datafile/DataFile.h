@@ -1,6 +1,7 @@
 // KeelData.txt: the own ship's vessel, damage and log, the options and the report template.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,28 @@ inline constexpr std::string_view kHomeDamageMarker = "==HomeDmg==";
 inline constexpr std::string_view kHomeLogMarker = "==HDRepair==";
 inline constexpr std::string_view kDataFileName = "KeelData.txt";
 
-// One value line to replace. A damage replacement under the larger-only rule writes only when
-// the new damage is larger than the one in the file.
+// One value line to change. A waiting update is replayed on what another program wrote
+// meanwhile, so its log change is the event's own (a token added or taken away), not memory's
+// whole log.
 struct Replacement {
+    enum class Rule {
+        Set,          // the line becomes the text
+        LargerOnly,   // the damage line becomes the text only when `units` is larger than it
+        Append,       // the text is added at the line's end
+        RemoveLast,   // the text is taken off the line's end, where it stands there
+        RemoveEvery,  // every occurrence of the text is taken out of the line
+    };
     std::string_view marker;
     std::string text;
-    bool largerOnly = false;
+    Rule rule = Rule::Set;
+    std::int64_t units = 0;  // LargerOnly: the damage's stored value
+};
+
+// One update of the file: its replacements now, and how it is replayed once it had to wait
+// (none given: the same replacements).
+struct DataFileUpdate {
+    std::vector<Replacement> now = {};
+    std::vector<Replacement> replay = {};
 };
 
 class DataFile {
@@ -56,21 +73,28 @@ class DataFile {
     void LoadOrCreateDataFile();
 
     // Loads the file, replaces the value lines in order (a missing marker skips its line), and
-    // saves it. Does nothing when the file is missing: it is only created at start-up.
-    void UpdateDataFile(const std::vector<Replacement>& replacements);
+    // saves it. Does nothing when the file is missing: it is only created at start-up. While
+    // the file is being written by another program, or when the save fails, the update waits
+    // (see ReplayWaitingUpdates); an update made while others wait waits behind them.
+    void UpdateDataFile(const DataFileUpdate& update);
 
-    void StoreOwnEvent();
-    void StoreRepair();
+    // The own hit, rock or ram that added `token` to the own log.
+    void StoreOwnEvent(std::string_view token);
+    // The repair that took `token` off the own log's end, or every occurrence of it (an enemy
+    // ram's repair); an empty token for a repair that left the own log alone.
+    void StoreRepair(std::string_view token, bool everyOccurrence = false);
     void StoreOwnVessel();
     void StoreEnemyVessel();
     void StoreReset();
 
-    // True after an update whose save failed or had to wait (the file was being written by
-    // another program): the file then lags behind memory.
-    bool HasUnsavedChanges() const { return unsaved_; }
-    // Tries once to write the own vessel, damage and log from memory; true when the file is
-    // in step again (or gone); false while it fails or the file is still being written.
-    bool TrySaveUnsavedChanges();
+    // True while updates wait for the file: it was being written by another program, changed
+    // since it was read, or could not be saved.
+    bool HasWaitingUpdates() const { return !waiting_.empty(); }
+    // Replays the waiting updates, in order, on the file's settled content, by their rules
+    // (a larger stored damage kept, a token added to the file's own log), and saves it once.
+    // True when the file is in step again (or gone, or nothing waited); false while it is
+    // still being written or the save fails.
+    bool ReplayWaitingUpdates();
 
     // Writes the k-th line after a marker as another program editing the file would: over
     // the file's settled content, never over content still being written. False when nothing
@@ -86,10 +110,12 @@ class DataFile {
     BattleState& state_;
     LineBuffer& buffer_;
     FileAccess& files_;
-    bool unsaved_ = false;
+    std::vector<DataFileUpdate> waiting_;
     std::function<void()> beforeUpdate_;
 
     void ApplyReplacement(const Replacement& replacement);
+    // Replays the waiting updates; throws what a failed load or save throws.
+    bool Replay();
     void CreateDataFile();
     void SaveIfChanged();
     bool SaveOverTakenIfChanged();

@@ -92,10 +92,11 @@ bool FileAccess::Settles(Watch& watch, const std::string& bytes,
         watch.pendingSince = now;
     }
     const std::chrono::milliseconds settle = rule(bytes);
-    if (now - watch.pendingSince >= settle) {
-        return true;
+    watch.pendingSettlesAt = watch.pendingSince + settle;
+    if (id) {
+        watch.pendingSettlesAt = std::min(watch.pendingSettlesAt, FromNs(id->modifiedNs) + settle);
     }
-    return id && now - FromNs(id->modifiedNs) >= settle;
+    return now >= watch.pendingSettlesAt;
 }
 
 LoadOutcome FileAccess::LoadSettled(LineBuffer& buffer, const std::string& path,
@@ -117,6 +118,7 @@ LoadOutcome FileAccess::LoadSettled(LineBuffer& buffer, const std::string& path,
             CheckLineCount(bytes);
         } catch (const FileStoreError& error) {
             if (error.Missing()) {
+                watch.pending.reset();
                 Ended(path, true);
                 return LoadOutcome::Missing;
             }
@@ -161,6 +163,17 @@ void FileAccess::LoadSettledWaiting(LineBuffer& buffer, const std::string& path,
 bool FileAccess::Unchanged(const LineBuffer& buffer, const std::string& path) const {
     const auto watch = watches_.find(path);
     return watch != watches_.end() && watch->second.known && buffer.TextEquals(watch->second.bytes);
+}
+
+std::optional<std::chrono::milliseconds> FileAccess::PendingSettlesIn(
+    const std::string& path) const {
+    const auto watch = watches_.find(path);
+    if (watch == watches_.end() || !watch->second.pending) {
+        return std::nullopt;
+    }
+    const auto left = watch->second.pendingSettlesAt - clock_();
+    return std::max(std::chrono::milliseconds(0),
+                    std::chrono::ceil<std::chrono::milliseconds>(left));
 }
 
 void FileAccess::SaveWithRetry(const LineBuffer& buffer, const std::string& path) {

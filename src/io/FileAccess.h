@@ -70,6 +70,10 @@ class FileAccess {
     // True when the buffer's text is exactly the content last taken from or saved to the file.
     bool Unchanged(const LineBuffer& buffer, const std::string& path) const;
 
+    // How long until the content that LoadSettled last found still settling may be taken, if
+    // it does not change again (zero once it may); none when no content is waiting.
+    std::optional<std::chrono::milliseconds> PendingSettlesIn(const std::string& path) const;
+
   private:
     // What is known of one file.
     struct Watch {
@@ -79,6 +83,7 @@ class FileAccess {
         bool identityConfirmed = false;      // a later read found the same bytes and identity
         std::optional<std::string> pending;  // newer content, not yet settled
         std::chrono::system_clock::time_point pendingSince;
+        std::chrono::system_clock::time_point pendingSettlesAt;
     };
 
     FileStore& store_;

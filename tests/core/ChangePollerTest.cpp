@@ -230,5 +230,135 @@ TEST(ChangePoller, MenuChoicesEditTheFileAndArriveThroughThePoll) {
     EXPECT_FALSE(h.State().Options[4]);
 }
 
+// Another program renames a finished file over the data file. Whether its last line is the
+// log's line break alone (as a writer that joins the lines leaves an empty log) or an empty
+// line, the first poll takes it when its last write is 250 ms old, and otherwise the poll at
+// the moment it is.
+struct RenameCase {
+    std::string name;
+    std::string ending;  // what follows the log marker
+    int ageMs;           // of the last write, at the poll
+    bool takenAtOnce;
+};
+
+class RenamedFiles : public testing::TestWithParam<RenameCase> {};
+
+TEST_P(RenamedFiles, AreTakenAtTheFirstPollThatMayTakeThem) {
+    using std::chrono::milliseconds;
+    const RenameCase& c = GetParam();
+    Harness h;
+    h.Start();
+    std::string renamed = test::DataFileText("Sloop", "5000000", "");
+    renamed.replace(renamed.rfind("==HDRepair==") + 12, std::string::npos, c.ending);
+    h.WriteDataNow(renamed);
+    h.Wait(milliseconds(c.ageMs));
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.State().HomeDamage, c.takenAtOnce ? 5 : 0);
+    if (!c.takenAtOnce) {
+        EXPECT_EQ(h.tool.DataFileSettlesIn(), milliseconds(250 - c.ageMs));
+        h.Wait(milliseconds(250 - c.ageMs));
+        h.tool.Timer1Timer();
+        EXPECT_EQ(h.State().HomeDamage, 5);
+    }
+    EXPECT_EQ(h.tool.DataFileSettlesIn(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, RenamedFiles,
+                         testing::Values(RenameCase{"JoinedLines300msOld", "\r\n", 300, true},
+                                         RenameCase{"JoinedLines750msOld", "\r\n", 750, true},
+                                         RenameCase{"JoinedLines5sOld", "\r\n", 5000, true},
+                                         RenameCase{"EmptyLastLine750msOld", "\r\n\r\n", 750, true},
+                                         RenameCase{"JoinedLines20msOld", "\r\n", 20, false}),
+                         [](const auto& info) { return info.param.name; });
+
+// Content that is still changing is never taken, however often it is polled, nor is a file
+// cut off on its last marker before the line break that ends it.
+TEST(ChangePoller, ContentStillChangingIsNotTaken) {
+    using std::chrono::milliseconds;
+    Harness h;
+    h.Start();
+    for (int write = 1; write <= 8; ++write) {
+        h.WriteDataNow(test::DataFileText("Sloop", std::to_string(write) + "000000", ""));
+        h.Wait(milliseconds(200));
+        h.tool.Timer1Timer();
+        EXPECT_EQ(h.State().HomeDamage, 0) << "write " << write;
+    }
+    const std::string whole = test::DataFileText("Sloop", "9000000", "");
+    h.WriteDataNow(whole.substr(0, whole.rfind("==HDRepair==") + 12));
+    h.Wait(milliseconds(1000));
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.State().HomeDamage, 0);
+    EXPECT_EQ(h.tool.DataFileSettlesIn(), milliseconds(1000));
+}
+
+// Events recorded while another program was writing the data file wait in memory, shown at
+// once, and are replayed in order on the file it finished: a larger stored damage is kept,
+// each event's token goes onto the file's log, and the take-over that follows shows the result.
+struct ReplayCase {
+    std::string name;
+    std::string outsideDamage;
+    std::string outsideLog;
+    std::string presses;
+    std::string fileDamage;
+    std::string fileLog;
+    Extended damageAfter;
+};
+
+class WaitingEvents : public testing::TestWithParam<ReplayCase> {};
+
+TEST_P(WaitingEvents, AreReplayedOnTheSettledFile) {
+    using std::chrono::milliseconds;
+    const ReplayCase& c = GetParam();
+    Harness h;
+    h.Start();
+    const std::string outside = test::DataFileText("Sloop", c.outsideDamage, c.outsideLog);
+    h.WriteDataNow(outside);
+    h.Wait(milliseconds(100));
+    h.Press(c.presses);
+    EXPECT_EQ(h.Data(), outside);  // nothing written over a file still being written
+    h.Wait(milliseconds(200));
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.DataValue("==HomeDmg=="), c.fileDamage);
+    EXPECT_EQ(h.DataValue("==HDRepair=="), c.fileLog);
+    EXPECT_EQ(h.State().HomeDamage, c.damageAfter);
+    EXPECT_EQ(h.State().HomeLog, c.fileLog);
+    h.Wait(milliseconds(1000));
+    const std::string settled = h.Data();
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.Data(), settled);  // in step: nothing more to write
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, WaitingEvents,
+    testing::Values(
+        // Memory held 0; the rock makes it 1, below the 90 another program wrote.
+        ReplayCase{"LargerOutsideDamageIsKept", "90000000", "", "r", "90000000", ":HMRK:", 90},
+        ReplayCase{"TokenGoesOnTheFilesLog", "4000000", ":HMHT::HMHT:", "r", "4000000",
+                   ":HMHT::HMHT::HMRK:", 4},
+        // Hit (2), ram (3), own undo of the ram (2 from the counters), on an outside rock.
+        ReplayCase{"SeveralInOrder", "1000000", ":HMRK:", "hxu", "2000000", ":HMRK::HMHT:", 2},
+        // The enemy's undo of a ram takes the ram's token out of the file's log.
+        ReplayCase{"EnemyUndoOfARam", "5000000", ":HMHT:", "xU", "0", ":HMHT:", 0},
+        ReplayCase{"ResetClearsTheFile", "7000000", ":HMRK:", "h0", "0", "", 0}),
+    [](const auto& info) { return info.param.name; });
+
+// The counters of a waiting event count as for any event: its undo takes it off again.
+TEST(ChangePoller, AWaitingEventCountsAsAnyEvent) {
+    using std::chrono::milliseconds;
+    Harness h;
+    h.Start();
+    h.WriteDataNow(test::DataFileText("Sloop", "0", ""));
+    h.Press("r");
+    EXPECT_EQ(h.State().HomeRocks, 1);
+    EXPECT_EQ(h.form.Caption(LabelId::Label1), "0.5");  // shown before the file may be written
+    h.Wait(milliseconds(300));
+    h.tool.Timer1Timer();
+    EXPECT_EQ(h.DataValue("==HDRepair=="), ":HMRK:");
+    h.Press("u");
+    EXPECT_EQ(h.State().HomeRocks, 0);
+    EXPECT_EQ(h.DataValue("==HomeDmg=="), "0");
+    EXPECT_EQ(h.DataValue("==HDRepair=="), "");
+}
+
 }  // namespace
 }  // namespace brine
