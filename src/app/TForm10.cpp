@@ -82,6 +82,8 @@ TForm10::TForm10(FileStore* store)
     X11Window::NeverTakeFocus(*this);
     timer1_.setInterval(1000);
     QObject::connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    earlyPoll_.setSingleShot(true);
+    QObject::connect(&earlyPoll_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     FormCreate();
 }
 
@@ -207,6 +209,7 @@ void TForm10::FormShow() {
 // written when it happened.
 void TForm10::FormClose() {
     timer1_.stop();
+    earlyPoll_.stop();
 }
 
 void TForm10::closeEvent(QCloseEvent* event) {
@@ -222,6 +225,16 @@ void TForm10::Run(const std::function<void()>& handler) {
             std::exchange(failureWitness_, nullptr)(error.what());
         }
         errorBox_.Show(error.what());
+    }
+    FollowUpPoll();
+}
+
+void TForm10::FollowUpPoll() {
+    if (!timer1_.isActive()) {
+        return;  // the start-up did not complete: nothing is polled
+    }
+    if (const auto wait = followUp_.AfterPoll(core_.DataFileSettlesIn())) {
+        earlyPoll_.start(static_cast<int>(wait->count()));
     }
 }
 
@@ -253,10 +266,7 @@ void TForm10::TapAction(PlayerAction action, std::function<void(std::string)> re
         reply(ErrorReply(kBoxOpenReason));
         return;
     }
-    // Long enough to be seen, short enough not to slow a script down.
-    constexpr int kHoldMs = 100;
-    PressAction(action);
-    QTimer::singleShot(kHoldMs, this, [this, action, reply = std::move(reply)] {
+    const auto release = [this, action, reply = std::move(reply)] {
         bool failed = false;
         failureWitness_ = [&failed, &reply](const std::string& error) {
             failed = true;
@@ -264,10 +274,25 @@ void TForm10::TapAction(PlayerAction action, std::function<void(std::string)> re
         };
         ReleaseAction(action);
         failureWitness_ = nullptr;
-        if (!failed) {
+        if (failed) {
+            return;
+        }
+        if (action == PlayerAction::Reread) {
+            // Answered once the file is taken over, or known not to be ready.
+            followUp_.AwaitReread(reply);
+            FollowUpPoll();
+        } else {
             reply(std::string(kOkReply));
         }
-    });
+    };
+    if (!InfoOf(action).button) {
+        release();  // no button to show pressed
+        return;
+    }
+    // Long enough to be seen, short enough not to slow a script down.
+    constexpr int kHoldMs = 100;
+    PressAction(action);
+    QTimer::singleShot(kHoldMs, this, release);
 }
 
 // Other mouse buttons do nothing.
@@ -304,6 +329,7 @@ void TForm10::Timer1Timer() {
             errorShowing_.Poll([this] { core_.Timer1Timer(); })) {
         errorBox_.Show(*shown);
     }
+    FollowUpPoll();
 }
 
 void TForm10::SetCaption(LabelId label, const std::string& text) {

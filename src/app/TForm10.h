@@ -17,6 +17,7 @@
 #include "battle/Brinecount.h"
 #include "battle/ErrorShowing.h"
 #include "command/PlayerAction.h"
+#include "command/PollFollowUp.h"
 #include "io/FormControls.h"
 #include "io/PosixFileStore.h"
 
@@ -127,6 +128,9 @@ class TForm10 : public QWidget, public FormControls {
     std::array<OverflowBar*, 2> shapes_{};
     std::array<QComboBox*, 2> lists_{};
     QTimer timer1_;
+    // A poll at the moment content still being written may be taken, sooner than the tick.
+    QTimer earlyPoll_;
+    PollFollowUp followUp_;
     int zoom_ = 1;
     ErrorShowing errorShowing_;
     std::function<void(QMenu&)> fillMenu_;
@@ -139,6 +143,9 @@ class TForm10 : public QWidget, public FormControls {
     void AddButton(PictureId id, const QRect& geometry, const QString& art, const QString& hint);
     QComboBox* AddList(ListId id, const QRect& geometry, const QString& hint, const QColor& colour,
                        void (TForm10::*change)());
+
+    // After every poll: arms the early poll, answers the re-reads that wait for the file.
+    void FollowUpPoll();
 
     void ButtonDown(PictureId id, Qt::MouseButton button);
     // Shows the button again, then runs its action; other mouse buttons do nothing.

@@ -122,6 +122,7 @@ HANDLE PipeRoute::MakeInstance(bool first) const {
 }
 
 bool PipeRoute::Open(std::string& error) {
+    stop_ = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     first_ = MakeInstance(true);
     if (first_ == INVALID_HANDLE_VALUE) {
         error = SystemMessage(::GetLastError());
@@ -144,6 +145,7 @@ PipeRoute::~PipeRoute() {
     }
     if (thread_.joinable()) {
         stopping_ = true;
+        ::SetEvent(stop_);
         // A client of our own wakes the thread from its wait for one.
         const HANDLE wake = ::CreateFileW(name_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                           OPEN_EXISTING, 0, nullptr);
@@ -151,6 +153,9 @@ PipeRoute::~PipeRoute() {
         if (wake != INVALID_HANDLE_VALUE) {
             ::CloseHandle(wake);
         }
+    }
+    if (stop_ != nullptr) {
+        ::CloseHandle(stop_);
     }
 }
 
@@ -196,17 +201,41 @@ void PipeRoute::Answer(HANDLE pipe) {
         WriteAll(pipe, ErrorReply(kBoxOpenReason));
         return;
     }
-    const WPARAM action = static_cast<WPARAM>(request.Action());
-    ::SendMessageW(window_, kPress, action, 0);
-    ::Sleep(kHoldMs);
-    if (::SendMessageW(window_, kRelease, action, reinterpret_cast<LPARAM>(pipe)) != 0) {
-        WriteAll(pipe, std::string(kOkReply));
+    const PlayerAction action = request.Action();
+    if (InfoOf(action).button) {
+        ::SendMessageW(window_, kPress, static_cast<WPARAM>(action), 0);
+        ::Sleep(kHoldMs);
+    }
+    Client client(pipe);
+    switch (::SendMessageW(window_, kRelease, static_cast<WPARAM>(action),
+                           reinterpret_cast<LPARAM>(&client))) {
+        case kRan:
+            WriteAll(pipe, std::string(kOkReply));
+            break;
+        case kAnswersLater:
+            client.AwaitAnswer(stop_);
+            break;
+        default:
+            break;  // answered before the error box opened
     }
 }
 
-void PipeRoute::ReplyNow(HANDLE pipe, const std::string& reply) {
-    WriteAll(pipe, reply);
-    ::FlushFileBuffers(pipe);
+PipeRoute::Client::Client(HANDLE pipe)
+    : pipe_(pipe), answered_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+
+PipeRoute::Client::~Client() {
+    ::CloseHandle(answered_);
+}
+
+void PipeRoute::Client::Answer(const std::string& reply) {
+    WriteAll(pipe_, reply);
+    ::FlushFileBuffers(pipe_);
+    ::SetEvent(answered_);
+}
+
+void PipeRoute::Client::AwaitAnswer(HANDLE stop) const {
+    const HANDLE events[] = {answered_, stop};
+    ::WaitForMultipleObjects(2, events, FALSE, INFINITE);
 }
 
 int PipeRoute::Send(const std::string& action, const std::string& workDir, std::string& message) {

@@ -16,11 +16,33 @@ namespace brine {
 class PipeRoute {
   public:
     // Messages the window receives: a press (wParam: the PlayerAction), a release (wParam: the
-    // PlayerAction, lParam: the pipe, for an error reply sent before the error box opens; the
-    // result is 1 when the action ran), and whether actions are taken now.
+    // PlayerAction, lParam: the Client, for a reply sent from the window's thread), and whether
+    // actions are taken now. A release returns one of the Released values.
     static constexpr UINT kPress = WM_APP + 1;
     static constexpr UINT kRelease = WM_APP + 2;
     static constexpr UINT kTakesActions = WM_APP + 3;
+    enum Released : LRESULT {
+        kFailed = 0,        // the error reply was sent before the error box opened
+        kRan = 1,           // the action ran: the route replies "ok"
+        kAnswersLater = 2,  // the window replies with Client::Answer once it can
+    };
+
+    // The client of one request, as the window sees it.
+    class Client {
+      public:
+        explicit Client(HANDLE pipe);
+        ~Client();
+        Client(const Client&) = delete;
+        Client& operator=(const Client&) = delete;
+        // Sends the reply at once, from the window's thread; the route then lets the client go.
+        void Answer(const std::string& reply);
+        // Waits for Answer, or for `stop`.
+        void AwaitAnswer(HANDLE stop) const;
+
+      private:
+        HANDLE pipe_;
+        HANDLE answered_;
+    };
 
     // The pipe's name for the user and the working folder.
     static std::wstring NameFor(const std::string& workDir);
@@ -38,13 +60,11 @@ class PipeRoute {
     // is open or the action failed; 2 for an unknown action. `message` says why.
     static int Send(const std::string& action, const std::string& workDir, std::string& message);
 
-    // Writes an error reply at once, from the window's thread, before its error box opens.
-    static void ReplyNow(HANDLE pipe, const std::string& reply);
-
   private:
     HWND window_ = nullptr;
     std::wstring name_;
     std::atomic<bool> stopping_ = false;
+    HANDLE stop_ = nullptr;  // set when the route closes: a client waiting for its answer goes
     HANDLE first_ = INVALID_HANDLE_VALUE;
     std::thread thread_;
 

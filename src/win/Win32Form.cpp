@@ -34,8 +34,9 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"Brinecount";
 constexpr UINT_PTR kTimer1 = 1;
-constexpr UINT_PTR kKeyUpTimer = 2;  // while a hotkey is held: is it up yet?
-constexpr UINT_PTR kPlaceTimer = 3;  // a moved window's place is kept once it rests
+constexpr UINT_PTR kKeyUpTimer = 2;      // while a hotkey is held: is it up yet?
+constexpr UINT_PTR kPlaceTimer = 3;      // a moved window's place is kept once it rests
+constexpr UINT_PTR kEarlyPollTimer = 4;  // content still being written may be taken then
 constexpr int kListBaseId = 100;
 constexpr UINT kOptionItem = 1000;  // + k, k from 1 to 10
 constexpr UINT kStayOnTopItem = 2001;
@@ -253,6 +254,7 @@ void Win32Form::FormShow() {
     placed_ = true;
     if (completed) {
         ::SetTimer(window_, kTimer1, 1000, nullptr);
+        polling_ = true;
     }
     if (!hotkeyProblems.empty()) {
         Note(hotkeyProblems);
@@ -345,11 +347,22 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             PressAction(static_cast<PlayerAction>(w));
             return 0;
         case PipeRoute::kRelease: {
-            failurePipe_ = reinterpret_cast<HANDLE>(l);
+            auto* client = reinterpret_cast<PipeRoute::Client*>(l);
+            const auto action = static_cast<PlayerAction>(w);
+            failureClient_ = client;
             failed_ = false;
-            ReleaseAction(static_cast<PlayerAction>(w));
-            failurePipe_ = nullptr;
-            return failed_ ? 0 : 1;
+            ReleaseAction(action);
+            failureClient_ = nullptr;
+            if (failed_) {
+                return PipeRoute::kFailed;
+            }
+            if (action != PlayerAction::Reread) {
+                return PipeRoute::kRan;
+            }
+            // Answered once the file is taken over, or known not to be ready.
+            followUp_.AwaitReread([client](const std::string& reply) { client->Answer(reply); });
+            FollowUpPoll();
+            return PipeRoute::kAnswersLater;
         }
         case WM_DPICHANGED: {
             // Moved to a display of another scale: the suggested place, our own size.
@@ -376,10 +389,15 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             } else if (w == kPlaceTimer) {
                 ::KillTimer(window_, kPlaceTimer);
                 SavePosition();
+            } else if (w == kEarlyPollTimer) {
+                ::KillTimer(window_, kEarlyPollTimer);
+                Timer1Timer();
             }
             return 0;
         case WM_CLOSE:
             ::KillTimer(window_, kTimer1);  // every change was saved when it happened
+            ::KillTimer(window_, kEarlyPollTimer);
+            polling_ = false;
             ::KillTimer(window_, kKeyUpTimer);
             heldKeys_.Clear();
             hotkeys_.reset();
@@ -828,12 +846,23 @@ void Win32Form::Run(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        if (failurePipe_ != nullptr) {
+        if (failureClient_ != nullptr) {
             failed_ = true;
-            PipeRoute::ReplyNow(std::exchange(failurePipe_, nullptr),
-                                ErrorReply(ErrorShowing::BoxText(error.what())));
+            std::exchange(failureClient_, nullptr)
+                ->Answer(ErrorReply(ErrorShowing::BoxText(error.what())));
         }
         ShowError(error.what());
+    }
+    FollowUpPoll();
+}
+
+void Win32Form::FollowUpPoll() {
+    if (!polling_) {
+        return;
+    }
+    if (const auto wait = followUp_.AfterPoll(core_.DataFileSettlesIn())) {
+        ::SetTimer(window_, kEarlyPollTimer, std::max<UINT>(USER_TIMER_MINIMUM, wait->count()),
+                   nullptr);
     }
 }
 
@@ -853,6 +882,7 @@ void Win32Form::Timer1Timer() {
             errorShowing_.Poll([this] { core_.Timer1Timer(); })) {
         ShowError(*shown);
     }
+    FollowUpPoll();
 }
 
 void Win32Form::SetCaption(LabelId label, const std::string& text) {

@@ -17,9 +17,11 @@
 #include "battle/ErrorShowing.h"
 #include "command/HeldKeys.h"
 #include "command/PlayerAction.h"
+#include "command/PollFollowUp.h"
 #include "io/FormControls.h"
 #include "io/FormLayout.h"
 #include "io/Win32FileStore.h"
+#include "win/PipeRoute.h"
 #include "win/PixelPicture.h"
 #include "win/WindowsHotkeys.h"
 #include "win/WindowsSettings.h"
@@ -105,9 +107,11 @@ class Win32Form : public FormControls {
     int displayScale_ = 1;  // WholeScaleFor the window's display
     std::optional<PictureId> pressed_;
     int openBoxes_ = 0;
-    // While an action of the command route runs: its pipe, told a failure before the box.
-    HANDLE failurePipe_ = nullptr;
+    // While an action of the command route runs: its client, told a failure before the box.
+    PipeRoute::Client* failureClient_ = nullptr;
     bool failed_ = false;
+    bool polling_ = false;  // the start-up completed and the timer runs
+    PollFollowUp followUp_;
     ErrorShowing errorShowing_;
     std::unique_ptr<WindowsHotkeys> hotkeys_;
     HeldKeys heldKeys_;
@@ -159,6 +163,8 @@ class Win32Form : public FormControls {
     void Run(const std::function<void()>& handler);
     void ShowError(const std::string& errorText);
     void Timer1Timer();
+    // After every poll: arms the early poll, answers the re-reads that wait for the file.
+    void FollowUpPoll();
 };
 
 }  // namespace brine
