@@ -94,6 +94,14 @@ printf "each fdatasync delayed 100 ms  "
 pkill -P "$app_pid" || true
 stop_app
 
+echo "== outside edit (a temporary file renamed over the data file at a random moment between polls) to the first changed pixel of the home gauge"
+start_app "$build/brinecount"
+printf "taken by the poll              "
+(cd "$work" && "$build/bench/outside-edit" "$(main_window)" "$work/KeelData.txt" 60)
+printf "with --send reread after it    "
+(cd "$work" && "$build/bench/outside-edit" "$(main_window)" "$work/KeelData.txt" 60 --send "$build/brinecount")
+stop_app
+
 # The Windows program under Wine, beside Linux's figures above. Wine is not Windows: these
 # show the Windows build works at a like speed, not what a Windows machine measures.
 windows_build="$root/build-win"

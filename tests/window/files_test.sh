@@ -69,6 +69,56 @@ two_writes 0
 pause 0.5
 WRITERS
 
+echo "== an outside edit renamed into place is taken over on time"
+# The data file with its damage line set, written beside it and renamed over it in one step, by
+# a writer that joins the lines (an empty log is then the file's last line break).
+rename_in() {  # damage
+    python3 - "$folder/KeelData.txt" "$1" <<'WRITE'
+import os, sys
+path, damage = sys.argv[1], sys.argv[2]
+lines = open(path, "rb").read().decode("latin-1").split("\r\n")
+while lines and lines[-1] == "":
+    lines.pop()
+lines[lines.index("==HomeDmg==") + 1] = damage
+open(path + ".edit", "wb").write(("\r\n".join(lines) + "\r\n").encode("latin-1"))
+os.replace(path + ".edit", path)
+WRITE
+}
+home_gauge() { import -window "$(main_window)" -crop 28x66+40+14 +repage rgb:- | md5sum | cut -c1-8; }
+fresh
+start_in "$folder" "$program"
+empty_gauge=$(home_gauge)
+rename_in 12000000
+sleep 0.3
+xdotool mousemove --window "$(main_window)" 190 58 click --repeat 2 --delay 80 1
+sleep 0.1
+check "a double click on the enemy's figure takes a file renamed 300 ms before at once" \
+    "$([ "$(home_gauge)" != "$empty_gauge" ] && echo taken)" "taken"
+sleep 1.2
+half_gauge=$(home_gauge)
+rename_in 0
+sleep 0.02
+sent_at=$(date +%s%N)
+(cd "$folder" && "$program" --send reread)
+check "--send reread sent 20 ms after a rename exits 0" "$?" "0"
+answered_ms=$((($(date +%s%N) - sent_at) / 1000000))
+check "and the window shows the new figures when it does" \
+    "$([ "$(home_gauge)" == "$empty_gauge" ] && echo shown || echo "not shown (was $half_gauge)")" "shown"
+check "it waited for the file to hold still, no longer" \
+    "$([ "$answered_ms" -ge 150 ] && [ "$answered_ms" -le 600 ] && echo yes || echo "$answered_ms ms")" "yes"
+stop_app
+# Another program raises the damage just before an own rock: the larger figure stays.
+fresh
+start_in "$folder" "$program"
+rename_in 87000000
+sleep 1.5  # taken over: the tool holds 87
+rename_in 90000000
+click_at 77 57
+check_soon "a rock right after another program wrote 90 keeps the 90" "90000000 :HMRK:" \
+    eval 'echo "$(value "==HomeDmg==") $(value "==HDRepair==")"'
+check "no error box" "$(box_state)" "closed"
+stop_app
+
 echo "== special files are refused without blocking and never replaced"
 special() {  # name: makes the special file in $folder
     case $1 in
