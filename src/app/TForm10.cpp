@@ -278,8 +278,11 @@ void TForm10::TapAction(PlayerAction action, std::function<void(std::string)> re
             return;
         }
         if (action == PlayerAction::Reread) {
-            // Answered once the file is taken over, or known not to be ready.
-            followUp_.AwaitReread(reply);
+            // Answered once the file is taken over, and shown, or known not to be ready.
+            followUp_.AwaitReread([this, reply](const std::string& answer) {
+                Present();
+                reply(answer);
+            });
             FollowUpPoll();
         } else {
             reply(std::string(kOkReply));

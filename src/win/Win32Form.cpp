@@ -359,8 +359,11 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             if (action != PlayerAction::Reread) {
                 return PipeRoute::kRan;
             }
-            // Answered once the file is taken over, or known not to be ready.
-            followUp_.AwaitReread([client](const std::string& reply) { client->Answer(reply); });
+            // Answered once the file is taken over, and shown, or known not to be ready.
+            followUp_.AwaitReread([this, client](const std::string& reply) {
+                Present();
+                client->Answer(reply);
+            });
             FollowUpPoll();
             return PipeRoute::kAnswersLater;
         }

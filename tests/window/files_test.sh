@@ -70,21 +70,7 @@ pause 0.5
 WRITERS
 
 echo "== an outside edit renamed into place is taken over on time"
-# The data file with its damage line set, written beside it and renamed over it in one step, by
-# a writer that joins the lines (an empty log is then the file's last line break).
-rename_in() {  # damage
-    python3 - "$folder/KeelData.txt" "$1" <<'WRITE'
-import os, sys
-path, damage = sys.argv[1], sys.argv[2]
-lines = open(path, "rb").read().decode("latin-1").split("\r\n")
-while lines and lines[-1] == "":
-    lines.pop()
-lines[lines.index("==HomeDmg==") + 1] = damage
-open(path + ".edit", "wb").write(("\r\n".join(lines) + "\r\n").encode("latin-1"))
-os.replace(path + ".edit", path)
-WRITE
-}
-home_gauge() { import -window "$(main_window)" -crop 28x66+40+14 +repage rgb:- | md5sum | cut -c1-8; }
+rename_in() { rename_damage "$folder/KeelData.txt" "$1"; }
 fresh
 start_in "$folder" "$program"
 empty_gauge=$(home_gauge)

@@ -211,6 +211,14 @@ log_before=$(data_value "==HDRepair==")
 check "--send runs the action and says so" \
     "$(cd "$work" && "${program[@]}" --send own-hit 2>&1; echo "exit $?")" "exit 0"
 check_soon "and the hit is recorded" "$log_before:HMHT:" data_value "==HDRepair=="
+rename_damage "$work/KeelData.txt" 0
+sleep 1.5
+empty_gauge=$(home_gauge)
+rename_damage "$work/KeelData.txt" 12000000
+check "--send reread right after a rename exits 0" \
+    "$(cd "$work" && "${program[@]}" --send reread 2>&1; echo "exit $?")" "exit 0"
+check "once the window shows the file's figures" \
+    "$([ "$(home_gauge)" != "$empty_gauge" ] && echo shown)" "shown"
 check "--send of an unknown action" \
     "$(cd "$work" && "${program[@]}" --send sink 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")" \
     "brinecount: unknown action 'sink'; brinecount --help lists them

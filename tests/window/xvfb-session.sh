@@ -197,3 +197,21 @@ check_soon() {  # description, expected, command...
     done
     check "$description" "$actual" "$expected"
 }
+
+# Another program sets the damage line of a data file: it writes the file beside it, joining the
+# lines (an empty log is then the file's last line break), and renames it over it in one step.
+rename_damage() {  # file, damage
+    python3 - "$1" "$2" <<'WRITE'
+import os, sys
+path, damage = sys.argv[1], sys.argv[2]
+lines = open(path, "rb").read().decode("latin-1").split("\r\n")
+while lines and lines[-1] == "":
+    lines.pop()
+lines[lines.index("==HomeDmg==") + 1] = damage
+open(path + ".edit", "wb").write(("\r\n".join(lines) + "\r\n").encode("latin-1"))
+os.replace(path + ".edit", path)
+WRITE
+}
+
+# A fingerprint of the home gauge's pixels.
+home_gauge() { import -window "$(main_window)" -crop 28x66+40+14 +repage rgb:- | md5sum | cut -c1-8; }
