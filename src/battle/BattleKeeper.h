@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/BattleState.h"
+#include "model/BattleState.h"
 #include "battle/SavedBattle.h"
 #include "battle/VesselSelection.h"
 #include "battle/VesselTable.h"

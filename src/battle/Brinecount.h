@@ -5,12 +5,12 @@
 #include <string>
 
 #include "battle/BattleKeeper.h"
-#include "battle/BattleState.h"
+#include "model/BattleState.h"
 #include "battle/DamageEvents.h"
 #include "battle/Readouts.h"
 #include "battle/VesselSelection.h"
 #include "battle/VesselTable.h"
-#include "datafile/ChangePoller.h"
+#include "battle/ChangePoller.h"
 #include "datafile/DataFile.h"
 #include "gauge/Gauges.h"
 #include "io/FileAccess.h"

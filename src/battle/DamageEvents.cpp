@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/EventLog.h"
+#include "model/EventLog.h"
 
 namespace brine {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "battle/BattleState.h"
+#include "model/BattleState.h"
 #include "battle/Readouts.h"
 #include "datafile/DataFile.h"
 #include "gauge/Gauges.h"

@@ -3,14 +3,10 @@
 
 #include <string>
 
-#include "battle/BattleState.h"
 #include "io/FormControls.h"
+#include "model/BattleState.h"
 
 namespace brine {
-
-// The integer part of q cut, ".", and the first decimal cut: 2.99 gives "2.9", 4 gives "4.0".
-// A negative q is written as "-" and the text of its magnitude.
-std::string TenthsText(Extended q);
 
 class Readouts {
   public:

@@ -1,7 +1,7 @@
 // The start-up sequence run when the window is first shown.
 #pragma once
 
-#include "battle/BattleState.h"
+#include "model/BattleState.h"
 #include "battle/VesselSelection.h"
 #include "battle/VesselTable.h"
 #include "datafile/DataFile.h"

@@ -1,6 +1,6 @@
 #include "battle/VesselSelection.h"
 
-#include "battle/IntegerText.h"
+#include "model/IntegerText.h"
 #include "io/WorkDir.h"
 
 namespace brine {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "battle/BattleState.h"
+#include "model/BattleState.h"
 #include "battle/Readouts.h"
 #include "battle/VesselTable.h"
 #include "datafile/DataFile.h"

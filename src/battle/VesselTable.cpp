@@ -2,7 +2,7 @@
 
 #include "io/Fingerprint.h"
 
-#include "battle/IntegerText.h"
+#include "model/IntegerText.h"
 
 namespace brine {
 

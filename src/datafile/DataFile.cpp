@@ -1,6 +1,6 @@
 #include "datafile/DataFile.h"
 
-#include "battle/EventLog.h"
+#include "model/EventLog.h"
 #include "datafile/StoredDamage.h"
 #include "io/BrineError.h"
 #include "io/WorkDir.h"

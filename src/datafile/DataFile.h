@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/BattleState.h"
+#include "model/BattleState.h"
 #include "io/FileAccess.h"
 #include "io/LineBuffer.h"
 

@@ -1,6 +1,6 @@
 #include "datafile/StoredDamage.h"
 
-#include "battle/IntegerText.h"
+#include "model/IntegerText.h"
 
 namespace brine {
 

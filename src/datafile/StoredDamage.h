@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/Extended.h"
+#include "model/Extended.h"
 
 namespace brine {
 

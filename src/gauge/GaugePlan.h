@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "battle/Extended.h"
+#include "model/Extended.h"
 #include "io/FormControls.h"
 
 namespace brine {

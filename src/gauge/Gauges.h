@@ -1,7 +1,7 @@
 // The two damage gauges painted into the background, and the fight mode buttons.
 #pragma once
 
-#include "battle/BattleState.h"
+#include "model/BattleState.h"
 #include "gauge/GaugePlan.h"
 #include "io/FormControls.h"
 

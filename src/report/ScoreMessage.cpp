@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/Readouts.h"
+#include "model/TenthsText.h"
 #include "io/Text.h"
 
 namespace brine {

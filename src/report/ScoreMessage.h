@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/BattleState.h"
+#include "model/BattleState.h"
 
 namespace brine {
 

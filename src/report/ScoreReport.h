@@ -1,7 +1,7 @@
 // The score button: writes the chat report as the one line of KeelMsg.txt.
 #pragma once
 
-#include "battle/BattleState.h"
+#include "model/BattleState.h"
 #include "io/FileAccess.h"
 #include "io/FormControls.h"
 #include "io/LineBuffer.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/Extended.h"
+#include "model/Extended.h"
 #include "command/CommandLine.h"
 #include "io/WideText.h"
 #include "io/WorkDir.h"

@@ -6,7 +6,7 @@
 
 #include "FormFixture.h"
 #include "app/WholePixelScale.h"
-#include "battle/EventLog.h"
+#include "model/EventLog.h"
 #include "command/KeyChord.h"
 
 namespace brine::test {

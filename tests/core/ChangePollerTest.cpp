@@ -1,4 +1,4 @@
-#include "datafile/ChangePoller.h"
+#include "battle/ChangePoller.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
-#include "battle/EventLog.h"
+#include "model/EventLog.h"
 
 namespace brine {
 namespace {

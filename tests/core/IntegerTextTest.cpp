@@ -1,5 +1,5 @@
-#include "battle/Extended.h"
-#include "battle/IntegerText.h"
+#include "model/Extended.h"
+#include "model/IntegerText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "battle/Readouts.h"
+#include "model/TenthsText.h"
 
 #include <gtest/gtest.h>
 

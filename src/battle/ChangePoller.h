@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "battle/BattleState.h"
+#include "model/BattleState.h"
 #include "battle/Readouts.h"
 #include "datafile/DataFile.h"
 #include "gauge/Gauges.h"

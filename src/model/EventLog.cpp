@@ -1,4 +1,4 @@
-#include "battle/EventLog.h"
+#include "model/EventLog.h"
 
 #include "io/Text.h"
 

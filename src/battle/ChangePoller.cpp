@@ -1,8 +1,8 @@
-#include "datafile/ChangePoller.h"
+#include "battle/ChangePoller.h"
 
 #include <algorithm>
 
-#include "battle/EventLog.h"
+#include "model/EventLog.h"
 #include "datafile/StoredDamage.h"
 
 namespace brine {

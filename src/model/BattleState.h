@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/Extended.h"
+#include "model/Extended.h"
 
 namespace brine {
 

@@ -1,4 +1,4 @@
-#include "battle/IntegerText.h"
+#include "model/IntegerText.h"
 
 #include <limits>
 #include <string>

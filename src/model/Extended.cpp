@@ -1,4 +1,4 @@
-#include "battle/Extended.h"
+#include "model/Extended.h"
 
 #include <cfenv>
 #include <cmath>
