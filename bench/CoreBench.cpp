@@ -66,7 +66,7 @@ void PollUnchangedBySize(benchmark::State& state) {
         while (log.size() + 400 < static_cast<std::size_t>(state.range(0))) {
             log += ":HMHT:";
         }
-        first.tool.MutableState().HomeLog = log;
+        first.tool.MutableState().Home.Log = log;
         first.tool.Image12MouseUp();  // a reset writes the file; then the long log
         std::ifstream in(folder.Data(), std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -40,8 +40,8 @@ struct Snapshot {
 
 Snapshot Take(const brine::Brinecount& tool) {
     return {ResidentKiB(), static_cast<double>(LiveHeapBytes()) / 1024.0,
-            static_cast<double>(tool.State().HomeLog.size()) / 1024.0,
-            static_cast<double>(tool.State().EnemyLog.size()) / 1024.0};
+            static_cast<double>(tool.State().Home.Log.size()) / 1024.0,
+            static_cast<double>(tool.State().Enemy.Log.size()) / 1024.0};
 }
 
 }  // namespace

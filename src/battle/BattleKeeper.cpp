@@ -61,26 +61,28 @@ void BattleKeeper::TakeOver(const SavedBattle& saved, int enemyPosition) {
     form_.SetListPosition(ListId::ComboBox2, enemyPosition);
     selection_.ComboBox2Change();
     BattleState& s = state_;
-    if (saved.HomeLog == s.HomeLog) {
-        s.HomeHits = saved.HomeHits;
-        s.HomeRocks = saved.HomeRocks;
-        s.HomeRams = saved.HomeRams;
-        s.HomeBlocks = saved.HomeBlocks;
-        s.HomeRows = saved.HomeRows;
+    // The own counters belong to the own log they were saved with.
+    const bool ownLogKept = saved.Home.Log == s.Home.Log;
+    for (const Ship ship : {Ship::Home, Ship::Enemy}) {
+        if (ship == Ship::Home && !ownLogKept) {
+            continue;
+        }
+        const SavedShip& from = ship == Ship::Home ? saved.Home : saved.Enemy;
+        ShipFigures& to = s.Of(ship);
+        to.Hits = from.Hits;
+        to.Rocks = from.Rocks;
+        to.Rams = from.Rams;
+        to.Blocks = from.Blocks;
+        to.Rows = from.Rows;
     }
-    s.EnemyBlocks = saved.EnemyBlocks;
-    s.EnemyRows = saved.EnemyRows;
-    s.EnemyHits = saved.EnemyHits;
-    s.EnemyRocks = saved.EnemyRocks;
-    s.EnemyRams = saved.EnemyRams;
-    s.EnemyLog = saved.EnemyLog;
-    s.EnemyDamage = saved.EnemyDamage;
+    s.Enemy.Log = saved.Enemy.Log;
+    s.Enemy.Damage = saved.EnemyDamage;
     s.RamSerial = saved.RamSerial;
     if (saved.SwordFightMode != s.SwordFightMode) {
         if (saved.SwordFightMode) {
-            gauges_.Image4MouseUp();
+            gauges_.ShowSwordFightBoards();
         } else {
-            gauges_.Image5MouseUp();
+            gauges_.ShowRumbleBoards();
         }
     }
     // Draws the mode shown again, which counts its blocks or rows anew from the damage.

@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "model/BattleState.h"
 #include "battle/SavedBattle.h"
 #include "battle/VesselSelection.h"
 #include "battle/VesselTable.h"
 #include "gauge/Gauges.h"
 #include "io/FileStore.h"
 #include "io/FormControls.h"
+#include "model/BattleState.h"
 
 namespace brine {
 

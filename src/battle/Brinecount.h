@@ -5,18 +5,18 @@
 #include <string>
 
 #include "battle/BattleKeeper.h"
-#include "model/BattleState.h"
+#include "battle/ChangePoller.h"
 #include "battle/DamageEvents.h"
 #include "battle/Readouts.h"
 #include "battle/VesselSelection.h"
 #include "battle/VesselTable.h"
-#include "battle/ChangePoller.h"
 #include "datafile/DataFile.h"
 #include "gauge/Gauges.h"
 #include "io/FileAccess.h"
 #include "io/FileStore.h"
 #include "io/FormControls.h"
 #include "io/LineBuffer.h"
+#include "model/BattleState.h"
 #include "report/ScoreReport.h"
 
 namespace brine {
@@ -41,10 +41,10 @@ class Brinecount {
 
     // Release actions of the picture buttons (the window has shown the picture again).
     void Image4MouseUp() {
-        Handle([this] { gauges_.Image4MouseUp(); });
+        Handle([this] { gauges_.ShowSwordFightBoards(); });
     }
     void Image5MouseUp() {
-        Handle([this] { gauges_.Image5MouseUp(); });
+        Handle([this] { gauges_.ShowRumbleBoards(); });
     }
     void Image6MouseUp() {
         Handle([this] { report_.Image6MouseUp(); });

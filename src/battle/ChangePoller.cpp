@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/EventLog.h"
 #include "datafile/StoredDamage.h"
+#include "model/EventLog.h"
 
 namespace brine {
 
@@ -44,15 +44,15 @@ void ChangePoller::Label4DblClick() {
 
 void ChangePoller::FollowOwnVessel() {
     const std::string named = dataFile_.Value(kHomeVesselMarker);
-    if (named == state_.HomeVesselName) {
+    if (named == state_.Home.VesselName) {
         return;
     }
     form_.SetListPosition(ListId::ComboBox1, form_.FindInList(ListId::ComboBox1, named));
     if (form_.ListPosition(ListId::ComboBox1) < 0) {
         form_.SetListPosition(ListId::ComboBox1,
-                              form_.FindInList(ListId::ComboBox1, state_.HomeVesselName));
+                              form_.FindInList(ListId::ComboBox1, state_.Home.VesselName));
     } else {
-        state_.HomeVesselName = named;
+        state_.Home.VesselName = named;
     }
     // The handler saves the file from the shared buffer; the rest of this poll reads the
     // buffer as that save left it.
@@ -72,10 +72,10 @@ bool ChangePoller::FileDiffersFromMemory() const {
             differs = true;
         }
     }
-    if (dataFile_.Value(kHomeDamageMarker) != StoredDamageText(state_.HomeDamage)) {
+    if (dataFile_.Value(kHomeDamageMarker) != StoredDamageText(state_.Home.Damage)) {
         differs = true;
     }
-    if (dataFile_.Value(kHomeLogMarker) != state_.HomeLog) {
+    if (dataFile_.Value(kHomeLogMarker) != state_.Home.Log) {
         differs = true;
     }
     return differs;
@@ -86,29 +86,29 @@ void ChangePoller::TakeOver() {
     for (int k = 1; k <= kOptionCount; ++k) {
         state_.Options[static_cast<std::size_t>(k - 1)] = dataFile_.LineAt(options + k) == "+";
     }
-    state_.HomeDamage = ReadStoredDamage(dataFile_.Value(kHomeDamageMarker)).value_or(0);
-    state_.HomeLog = dataFile_.Value(kHomeLogMarker);
-    state_.RamSerial = CountRamTokens(state_.HomeLog);
+    state_.Home.Damage = ReadStoredDamage(dataFile_.Value(kHomeDamageMarker)).value_or(0);
+    state_.Home.Log = dataFile_.Value(kHomeLogMarker);
+    state_.RamSerial = CountRamTokens(state_.Home.Log);
     DropUnmatchedEnemyRams();
-    gauges_.Image13Click();
-    gauges_.Image14Click();
-    readouts_.RefreshHomeReadout(state_.HomeDamage);
+    gauges_.DrawHomeGauge();
+    gauges_.DrawEnemyGauge();
+    readouts_.RefreshHomeReadout(state_.Home.Damage);
     readouts_.RefreshEnemyReadout();
 }
 
 void ChangePoller::DropUnmatchedEnemyRams() {
-    std::string& enemyLog = state_.EnemyLog;
+    std::string& enemyLog = state_.Enemy.Log;
     for (std::size_t p = 0; p == 0 || p + 1 < enemyLog.size(); p += kTokenLength) {
         if (enemyLog.compare(p, kRamMark.size(), kRamMark) != 0) {
             continue;
         }
         const std::string token = enemyLog.substr(p, kTokenLength);
-        if (state_.HomeLog.find(token) != std::string::npos) {
+        if (state_.Home.Log.find(token) != std::string::npos) {
             continue;
         }
         RemoveEvery(enemyLog, token);
-        state_.EnemyRams = std::max(state_.EnemyRams - 1, 0);
-        state_.EnemyDamage = state_.DamageFromCounters(Ship::Enemy);
+        state_.Enemy.Rams = std::max(state_.Enemy.Rams - 1, 0);
+        state_.Enemy.Damage = state_.Enemy.DamageFromCounters();
     }
 }
 

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "model/BattleState.h"
 #include "battle/Readouts.h"
 #include "datafile/DataFile.h"
 #include "gauge/Gauges.h"
 #include "io/FormControls.h"
+#include "model/BattleState.h"
 
 namespace brine {
 

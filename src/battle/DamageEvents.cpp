@@ -24,62 +24,62 @@ void DamageEvents::Image7MouseUp() {
         poll_();
     }
     BattleState& s = state_;
-    AddDamage(s.HomeDamage, s.HomeMax, s.HomeHits, s.HomeBallDamage);
-    gauges_.Image13Click();
+    AddDamage(s.Home.Damage, s.Home.Max, s.Home.Hits, s.Home.BallDamage);
+    gauges_.DrawHomeGauge();
     RefreshHome();
-    s.HomeLog += kOwnHitToken;
+    s.Home.Log += kOwnHitToken;
     dataFile_.StoreOwnEvent(kOwnHitToken);
 }
 
 void DamageEvents::Image9MouseUp() {
     BattleState& s = state_;
-    AddDamage(s.HomeDamage, s.HomeMax, s.HomeRocks, Multiply(s.HomeMax, kRockShare));
-    gauges_.Image13Click();
+    AddDamage(s.Home.Damage, s.Home.Max, s.Home.Rocks, Multiply(s.Home.Max, kRockShare));
+    gauges_.DrawHomeGauge();
     RefreshHome();
-    s.HomeLog += kOwnRockToken;
+    s.Home.Log += kOwnRockToken;
     dataFile_.StoreOwnEvent(kOwnRockToken);
 }
 
 void DamageEvents::Image8MouseUp() {
     BattleState& s = state_;
-    AddDamage(s.EnemyDamage, s.EnemyMax, s.EnemyHits, s.EnemyBallDamage);
+    AddDamage(s.Enemy.Damage, s.Enemy.Max, s.Enemy.Hits, s.Enemy.BallDamage);
     s.HoldEnemyAtMaximum();
-    gauges_.Image14Click();
+    gauges_.DrawEnemyGauge();
     readouts_.RefreshEnemyReadout();
-    s.EnemyLog += kEnemyHitToken;
+    s.Enemy.Log += kEnemyHitToken;
 }
 
 void DamageEvents::Image10MouseUp() {
     BattleState& s = state_;
-    AddDamage(s.EnemyDamage, s.EnemyMax, s.EnemyRocks, Multiply(s.EnemyMax, kRockShare));
+    AddDamage(s.Enemy.Damage, s.Enemy.Max, s.Enemy.Rocks, Multiply(s.Enemy.Max, kRockShare));
     s.HoldEnemyAtMaximum();
-    gauges_.Image14Click();
+    gauges_.DrawEnemyGauge();
     readouts_.RefreshEnemyReadout();
-    s.EnemyLog += kEnemyRockToken;
+    s.Enemy.Log += kEnemyRockToken;
 }
 
 void DamageEvents::Image11MouseUp() {
     BattleState& s = state_;
-    AddDamage(s.HomeDamage, s.HomeMax, s.HomeRams, s.HomeRamDamage);
-    AddDamage(s.EnemyDamage, s.EnemyMax, s.EnemyRams, s.EnemyRamDamage);
+    AddDamage(s.Home.Damage, s.Home.Max, s.Home.Rams, s.Home.RamDamage);
+    AddDamage(s.Enemy.Damage, s.Enemy.Max, s.Enemy.Rams, s.Enemy.RamDamage);
     s.HoldEnemyAtMaximum();
-    gauges_.Image13Click();
-    gauges_.Image14Click();
+    gauges_.DrawHomeGauge();
+    gauges_.DrawEnemyGauge();
     RefreshHome();
     readouts_.RefreshEnemyReadout();
     ++s.RamSerial;
     const std::string token = RamToken(s.RamSerial);
-    s.HomeLog += token;
-    s.EnemyLog += token;
+    s.Home.Log += token;
+    s.Enemy.Log += token;
     dataFile_.StoreOwnEvent(token);
 }
 
 void DamageEvents::AfterRepair(std::string_view ownToken, bool everyOccurrence) {
     BattleState& s = state_;
-    s.EnemyDamage = s.DamageFromCounters(Ship::Enemy);
-    s.HomeDamage = s.DamageFromCounters(Ship::Home);
-    gauges_.Image13Click();
-    gauges_.Image14Click();
+    s.Enemy.Damage = s.Enemy.DamageFromCounters();
+    s.Home.Damage = s.Home.DamageFromCounters();
+    gauges_.DrawHomeGauge();
+    gauges_.DrawEnemyGauge();
     readouts_.RefreshEnemyReadout();
     RefreshHome();
     dataFile_.StoreRepair(ownToken, everyOccurrence);
@@ -87,65 +87,65 @@ void DamageEvents::AfterRepair(std::string_view ownToken, bool everyOccurrence) 
 
 void DamageEvents::Image19MouseUp() {
     BattleState& s = state_;
-    if (s.HomeLog.size() < kTokenLength) {
+    if (s.Home.Log.size() < kTokenLength) {
         return;
     }
-    const std::string token = s.HomeLog.substr(s.HomeLog.size() - kTokenLength);
+    const std::string token = s.Home.Log.substr(s.Home.Log.size() - kTokenLength);
     if (token == kOwnHitToken) {
-        --s.HomeHits;
+        --s.Home.Hits;
     }
     if (token == kOwnRockToken) {
-        --s.HomeRocks;
+        --s.Home.Rocks;
     }
     if (IsRamToken(token)) {
-        --s.HomeRams;
+        --s.Home.Rams;
     }
-    if (RemoveEvery(s.EnemyLog, token)) {
-        s.EnemyRams = std::max(s.EnemyRams - 1, 0);
+    if (RemoveEvery(s.Enemy.Log, token)) {
+        s.Enemy.Rams = std::max(s.Enemy.Rams - 1, 0);
     }
-    s.HomeHits = std::max(s.HomeHits, 0);
-    s.HomeRocks = std::max(s.HomeRocks, 0);
-    s.HomeRams = std::max(s.HomeRams, 0);
-    s.HomeLog.resize(s.HomeLog.size() - kTokenLength);
+    s.Home.Hits = std::max(s.Home.Hits, 0);
+    s.Home.Rocks = std::max(s.Home.Rocks, 0);
+    s.Home.Rams = std::max(s.Home.Rams, 0);
+    s.Home.Log.resize(s.Home.Log.size() - kTokenLength);
     AfterRepair(token, false);
 }
 
 void DamageEvents::Image23MouseUp() {
     BattleState& s = state_;
-    if (s.EnemyLog.size() < kTokenLength) {
+    if (s.Enemy.Log.size() < kTokenLength) {
         return;
     }
-    const std::string token = s.EnemyLog.substr(s.EnemyLog.size() - kTokenLength);
+    const std::string token = s.Enemy.Log.substr(s.Enemy.Log.size() - kTokenLength);
     if (token == kEnemyHitToken) {
-        --s.EnemyHits;
+        --s.Enemy.Hits;
     }
     if (token == kEnemyRockToken) {
-        --s.EnemyRocks;
+        --s.Enemy.Rocks;
     }
     const bool ram = IsRamToken(token);
     if (ram) {
-        --s.EnemyRams;
-        RemoveEvery(s.HomeLog, token);
-        --s.HomeRams;
+        --s.Enemy.Rams;
+        RemoveEvery(s.Home.Log, token);
+        --s.Home.Rams;
     }
-    s.EnemyHits = std::max(s.EnemyHits, 0);
-    s.EnemyRocks = std::max(s.EnemyRocks, 0);
-    s.EnemyRams = std::max(s.EnemyRams, 0);
-    s.HomeRams = std::max(s.HomeRams, 0);
-    s.EnemyLog.resize(s.EnemyLog.size() - kTokenLength);
+    s.Enemy.Hits = std::max(s.Enemy.Hits, 0);
+    s.Enemy.Rocks = std::max(s.Enemy.Rocks, 0);
+    s.Enemy.Rams = std::max(s.Enemy.Rams, 0);
+    s.Home.Rams = std::max(s.Home.Rams, 0);
+    s.Enemy.Log.resize(s.Enemy.Log.size() - kTokenLength);
     AfterRepair(ram ? token : std::string(), true);
 }
 
 void DamageEvents::Image12MouseUp() {
     BattleState& s = state_;
-    s.HomeDamage = 0;
-    s.EnemyDamage = 0;
-    s.HomeHits = s.HomeRocks = s.HomeRams = 0;
-    s.EnemyHits = s.EnemyRocks = s.EnemyRams = 0;
-    s.HomeLog.clear();
-    s.EnemyLog.clear();
-    gauges_.Image13Click();
-    gauges_.Image14Click();
+    s.Home.Damage = 0;
+    s.Enemy.Damage = 0;
+    s.Home.Hits = s.Home.Rocks = s.Home.Rams = 0;
+    s.Enemy.Hits = s.Enemy.Rocks = s.Enemy.Rams = 0;
+    s.Home.Log.clear();
+    s.Enemy.Log.clear();
+    gauges_.DrawHomeGauge();
+    gauges_.DrawEnemyGauge();
     readouts_.ShowZeroReadouts();
     dataFile_.StoreReset();
 }

@@ -3,10 +3,10 @@
 
 #include <functional>
 
-#include "model/BattleState.h"
 #include "battle/Readouts.h"
 #include "datafile/DataFile.h"
 #include "gauge/Gauges.h"
+#include "model/BattleState.h"
 
 namespace brine {
 

@@ -6,46 +6,39 @@
 
 namespace brine {
 
-void Readouts::RefreshReadout(LabelId label, Extended damage, Extended ballDamage, Extended maximum,
-                              int blocks) {
+void Readouts::RefreshReadout(LabelId label, Extended damage, const ShipFigures& ship) {
     if (state_.Has(Option::ShowBalls)) {
-        form_.SetCaption(label, TenthsText(Divide(damage, ballDamage)));
+        form_.SetCaption(label, TenthsText(Divide(damage, ship.BallDamage)));
     }
     if (state_.Has(Option::ShowPercent) && state_.Has(Option::SinkScale)) {
-        form_.SetCaption(label, std::to_string(Truncate(PercentOf(damage, maximum))) + "%");
+        form_.SetCaption(label, std::to_string(Truncate(PercentOf(damage, ship.Max))) + "%");
     }
     if (state_.Has(Option::ShowPercent) && state_.Has(Option::MeleeScale)) {
-        form_.SetCaption(label, std::to_string(Truncate(MeleePercentOf(damage, maximum))) + "%");
+        form_.SetCaption(label, std::to_string(Truncate(MeleePercentOf(damage, ship.Max))) + "%");
     }
     if (state_.Has(Option::ShowBlocks)) {
-        form_.SetCaption(label, std::to_string(blocks));
+        form_.SetCaption(label, std::to_string(ship.Blocks));
     }
 }
 
 void Readouts::RefreshHomeReadout(Extended homeDamage) {
-    RefreshReadout(LabelId::Label1, homeDamage, state_.HomeBallDamage, state_.HomeMax,
-                   state_.HomeBlocks);
+    RefreshReadout(LabelId::Label1, homeDamage, state_.Home);
 }
 
 void Readouts::RefreshEnemyReadout() {
-    RefreshReadout(LabelId::Label2, state_.EnemyDamage, state_.EnemyBallDamage, state_.EnemyMax,
-                   state_.EnemyBlocks);
+    RefreshReadout(LabelId::Label2, state_.Enemy.Damage, state_.Enemy);
 }
 
 void Readouts::RefreshScaleFigures() {
-    const BattleState& s = state_;
-    if (s.Has(Option::MeleeScale)) {
-        form_.SetCaption(
-            LabelId::Label3,
-            "Mx:" + TenthsText(Divide(Multiply(s.HomeMax, kMeleeShare), s.HomeBallDamage)));
-        form_.SetCaption(
-            LabelId::Label4,
-            "Mx:" + TenthsText(Divide(Multiply(s.EnemyMax, kMeleeShare), s.EnemyBallDamage)));
-    }
-    if (s.Has(Option::SinkScale)) {
-        form_.SetCaption(LabelId::Label3, "Sk:" + TenthsText(Divide(s.HomeMax, s.HomeBallDamage)));
-        form_.SetCaption(LabelId::Label4,
-                         "Sk:" + TenthsText(Divide(s.EnemyMax, s.EnemyBallDamage)));
+    for (const auto& [label, ship] :
+         {std::pair{LabelId::Label3, &state_.Home}, std::pair{LabelId::Label4, &state_.Enemy}}) {
+        if (state_.Has(Option::MeleeScale)) {
+            form_.SetCaption(label, "Mx:" + TenthsText(Divide(Multiply(ship->Max, kMeleeShare),
+                                                              ship->BallDamage)));
+        }
+        if (state_.Has(Option::SinkScale)) {
+            form_.SetCaption(label, "Sk:" + TenthsText(Divide(ship->Max, ship->BallDamage)));
+        }
     }
 }
 

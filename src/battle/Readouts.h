@@ -26,8 +26,7 @@ class Readouts {
     const BattleState& state_;
     FormControls& form_;
 
-    void RefreshReadout(LabelId label, Extended damage, Extended ballDamage, Extended maximum,
-                        int blocks);
+    void RefreshReadout(LabelId label, Extended damage, const ShipFigures& ship);
 };
 
 }  // namespace brine

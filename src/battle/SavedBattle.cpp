@@ -103,6 +103,15 @@ bool Counters(std::string_view text, std::initializer_list<std::int32_t*> target
     return true;
 }
 
+// "a b c ..." from as many counters.
+std::string CounterText(std::initializer_list<std::int32_t> counters) {
+    std::string text;
+    for (const std::int32_t counter : counters) {
+        text += (text.empty() ? "" : " ") + std::to_string(counter);
+    }
+    return text;
+}
+
 }  // namespace
 
 SavedBattle SavedBattle::Of(const BattleState& s, std::string tableKey,
@@ -110,21 +119,14 @@ SavedBattle SavedBattle::Of(const BattleState& s, std::string tableKey,
     SavedBattle saved;
     saved.TableKey = std::move(tableKey);
     saved.EnemyVesselName = std::move(enemyVesselName);
-    saved.EnemyDamage = s.EnemyDamage;
-    saved.EnemyLog = s.EnemyLog;
+    saved.EnemyDamage = s.Enemy.Damage;
     saved.RamSerial = s.RamSerial;
     saved.SwordFightMode = s.SwordFightMode;
-    saved.HomeHits = s.HomeHits;
-    saved.HomeRocks = s.HomeRocks;
-    saved.HomeRams = s.HomeRams;
-    saved.EnemyHits = s.EnemyHits;
-    saved.EnemyRocks = s.EnemyRocks;
-    saved.EnemyRams = s.EnemyRams;
-    saved.HomeLog = s.HomeLog;
-    saved.HomeBlocks = s.HomeBlocks;
-    saved.HomeRows = s.HomeRows;
-    saved.EnemyBlocks = s.EnemyBlocks;
-    saved.EnemyRows = s.EnemyRows;
+    for (const Ship ship : {Ship::Home, Ship::Enemy}) {
+        const ShipFigures& figures = s.Of(ship);
+        saved.Of(ship) = {figures.Log,  figures.Hits,   figures.Rocks,
+                          figures.Rams, figures.Blocks, figures.Rows};
+    }
     return saved;
 }
 
@@ -133,16 +135,13 @@ std::string SavedBattle::Encode() const {
     text += "\ntable " + TableKey;
     text += "\nenemy-vessel " + Hex(EnemyVesselName);
     text += "\nenemy-damage " + ExactText(EnemyDamage);
-    text += "\nenemy-log " + Hex(EnemyLog);
+    text += "\nenemy-log " + Hex(Enemy.Log);
     text += "\nram-serial " + std::to_string(RamSerial);
     text += std::string("\nfight-mode ") + (SwordFightMode ? "sword" : "rumble");
-    text += "\nown-counters " + std::to_string(HomeHits) + " " + std::to_string(HomeRocks) + " " +
-            std::to_string(HomeRams);
-    text += "\nenemy-counters " + std::to_string(EnemyHits) + " " + std::to_string(EnemyRocks) +
-            " " + std::to_string(EnemyRams);
-    text += "\nown-log " + Hex(HomeLog);
-    text += "\ngauge-counters " + std::to_string(HomeBlocks) + " " + std::to_string(HomeRows) +
-            " " + std::to_string(EnemyBlocks) + " " + std::to_string(EnemyRows);
+    text += "\nown-counters " + CounterText({Home.Hits, Home.Rocks, Home.Rams});
+    text += "\nenemy-counters " + CounterText({Enemy.Hits, Enemy.Rocks, Enemy.Rams});
+    text += "\nown-log " + Hex(Home.Log);
+    text += "\ngauge-counters " + CounterText({Home.Blocks, Home.Rows, Enemy.Blocks, Enemy.Rows});
     text += "\n";
     return text;
 }
@@ -182,19 +181,19 @@ std::optional<SavedBattle> SavedBattle::Decode(std::string_view text, std::strin
     const auto homeLog = FromHex(values[8]);
     const bool modeKnown = values[5] == "sword" || values[5] == "rumble";
     if (!vessel || !damage || !enemyLog || !serial || !homeLog || !modeKnown ||
-        !Counters(values[6], {&saved.HomeHits, &saved.HomeRocks, &saved.HomeRams}) ||
-        !Counters(values[7], {&saved.EnemyHits, &saved.EnemyRocks, &saved.EnemyRams}) ||
+        !Counters(values[6], {&saved.Home.Hits, &saved.Home.Rocks, &saved.Home.Rams}) ||
+        !Counters(values[7], {&saved.Enemy.Hits, &saved.Enemy.Rocks, &saved.Enemy.Rams}) ||
         !Counters(values[9],
-                  {&saved.HomeBlocks, &saved.HomeRows, &saved.EnemyBlocks, &saved.EnemyRows})) {
+                  {&saved.Home.Blocks, &saved.Home.Rows, &saved.Enemy.Blocks, &saved.Enemy.Rows})) {
         why = "a value is malformed";
         return std::nullopt;
     }
     saved.EnemyVesselName = *vessel;
     saved.EnemyDamage = *damage;
-    saved.EnemyLog = *enemyLog;
+    saved.Enemy.Log = *enemyLog;
     saved.RamSerial = *serial;
     saved.SwordFightMode = values[5] == "sword";
-    saved.HomeLog = *homeLog;
+    saved.Home.Log = *homeLog;
     return saved;
 }
 

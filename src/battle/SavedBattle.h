@@ -13,26 +13,27 @@
 
 namespace brine {
 
+// One ship's counters with the log they belong to, and the blocks and rows its gauge last drew
+// (the mode not shown keeps its count, which a readout can show).
+struct SavedShip {
+    std::string Log;
+    std::int32_t Hits = 0;
+    std::int32_t Rocks = 0;
+    std::int32_t Rams = 0;
+    std::int32_t Blocks = 0;
+    std::int32_t Rows = 0;
+
+    bool operator==(const SavedShip&) const = default;
+};
+
 struct SavedBattle {
     std::string TableKey;  // the vessel table the figures were made with
     std::string EnemyVesselName;
-    Extended EnemyDamage = 0;
-    std::string EnemyLog;
+    Extended EnemyDamage = 0;  // the own damage is the data file's
     std::int32_t RamSerial = 0;
     bool SwordFightMode = true;
-    std::int32_t HomeHits = 0;
-    std::int32_t HomeRocks = 0;
-    std::int32_t HomeRams = 0;
-    std::int32_t EnemyHits = 0;
-    std::int32_t EnemyRocks = 0;
-    std::int32_t EnemyRams = 0;
-    std::string HomeLog;
-    // The blocks and rows each gauge last drew: the mode not shown keeps its count, which a
-    // readout can show.
-    std::int32_t HomeBlocks = 0;
-    std::int32_t HomeRows = 0;
-    std::int32_t EnemyBlocks = 0;
-    std::int32_t EnemyRows = 0;
+    SavedShip Home;
+    SavedShip Enemy;
 
     // The enemy vessel is the one chosen in its list: the battle keeps no name for it.
     static SavedBattle Of(const BattleState& state, std::string tableKey,
@@ -42,6 +43,8 @@ struct SavedBattle {
     std::string Encode() const;
     // None, with the reason in `why`, for anything but a whole, well-formed record.
     static std::optional<SavedBattle> Decode(std::string_view text, std::string& why);
+
+    SavedShip& Of(Ship ship) { return ship == Ship::Home ? Home : Enemy; }
 
     bool operator==(const SavedBattle&) const = default;
 };

@@ -25,9 +25,9 @@ void RunStartUpSequence(const StartUpParts& p) {
     p.state.Reset();
     p.form.AssignPicture(PictureId::Image4, PictureId::Image16);
     p.table.FillVesselLists(p.form);
-    p.form.SetListPosition(ListId::ComboBox1, PositionOf(p.form, p.state.HomeVesselName));
+    p.form.SetListPosition(ListId::ComboBox1, PositionOf(p.form, p.state.Home.VesselName));
     p.selection.ComboBox1Change();
-    p.form.SetListPosition(ListId::ComboBox2, PositionOf(p.form, p.state.EnemyVesselName));
+    p.form.SetListPosition(ListId::ComboBox2, PositionOf(p.form, p.state.Enemy.VesselName));
     p.selection.ComboBox2Change();
 }
 

@@ -1,13 +1,13 @@
 // The start-up sequence run when the window is first shown.
 #pragma once
 
-#include "model/BattleState.h"
 #include "battle/VesselSelection.h"
 #include "battle/VesselTable.h"
 #include "datafile/DataFile.h"
 #include "io/FileAccess.h"
 #include "io/FormControls.h"
 #include "io/LineBuffer.h"
+#include "model/BattleState.h"
 
 namespace brine {
 

@@ -1,7 +1,7 @@
 #include "battle/VesselSelection.h"
 
-#include "model/IntegerText.h"
 #include "io/WorkDir.h"
+#include "model/IntegerText.h"
 
 namespace brine {
 
@@ -43,8 +43,8 @@ void VesselSelection::LoadPortrait(PictureId picture, int row) {
 }
 
 void VesselSelection::RedrawAndRefresh() {
-    gauges_.Image13Click();
-    gauges_.Image14Click();
+    gauges_.DrawHomeGauge();
+    gauges_.DrawEnemyGauge();
     state_.DisplayClamp();
     readouts_.RefreshHomeReadout(state_.ShownHomeDamage);
     readouts_.RefreshEnemyReadout();
@@ -58,24 +58,24 @@ void VesselSelection::ComboBox1Change() {
         return;  // an empty list: no vessel to take figures from
     }
     BattleState& s = state_;
-    const Extended oldRockDamage = Multiply(s.HomeRocks, Multiply(s.HomeMax, kRockShare));
-    SetCannonClass(s.HomeCannonClass, table_.Field(row, kCannonClassField));
-    s.HomeMax = StrToInt(table_.Field(row, kMaxDamageField));
-    s.EnemyBallDamage = s.HomeCannonClass + 1;
-    s.EnemyRamDamage = StrToInt(table_.Field(row, kRamDamageField));
+    const Extended oldRockDamage = Multiply(s.Home.Rocks, Multiply(s.Home.Max, kRockShare));
+    SetCannonClass(s.Home.CannonClass, table_.Field(row, kCannonClassField));
+    s.Home.Max = StrToInt(table_.Field(row, kMaxDamageField));
+    s.Enemy.BallDamage = s.Home.CannonClass + 1;
+    s.Enemy.RamDamage = StrToInt(table_.Field(row, kRamDamageField));
     LoadPortrait(PictureId::Image2, row);
-    s.HomeDamage =
-        (s.HomeDamage - oldRockDamage) + Multiply(s.HomeRocks, Multiply(s.HomeMax, kRockShare));
-    s.EnemyDamage = s.DamageFromCounters(Ship::Enemy);
+    s.Home.Damage =
+        (s.Home.Damage - oldRockDamage) + Multiply(s.Home.Rocks, Multiply(s.Home.Max, kRockShare));
+    s.Enemy.Damage = s.Enemy.DamageFromCounters();
     s.HoldEnemyAtMaximum();
-    if (!(s.HomeDamage >= 0)) {
-        s.HomeDamage = 0;
+    if (!(s.Home.Damage >= 0)) {
+        s.Home.Damage = 0;
     }
-    if (!(s.EnemyDamage >= 0)) {
-        s.EnemyDamage = 0;
+    if (!(s.Enemy.Damage >= 0)) {
+        s.Enemy.Damage = 0;
     }
     RedrawAndRefresh();
-    s.HomeVesselName = form_.ListText(ListId::ComboBox1);
+    s.Home.VesselName = form_.ListText(ListId::ComboBox1);
     dataFile_.StoreOwnVessel();
 }
 
@@ -87,21 +87,21 @@ void VesselSelection::ComboBox2Change() {
     }
     BattleState& s = state_;
     const Extended oldHitAndRamDamage =
-        Multiply(s.HomeHits, s.HomeBallDamage) + Multiply(s.HomeRams, s.HomeRamDamage);
-    SetCannonClass(s.EnemyCannonClass, table_.Field(row, kCannonClassField));
-    s.EnemyMax = StrToInt(table_.Field(row, kMaxDamageField));
-    s.HomeBallDamage = s.EnemyCannonClass + 1;
-    s.HomeRamDamage = StrToInt(table_.Field(row, kRamDamageField));
+        Multiply(s.Home.Hits, s.Home.BallDamage) + Multiply(s.Home.Rams, s.Home.RamDamage);
+    SetCannonClass(s.Enemy.CannonClass, table_.Field(row, kCannonClassField));
+    s.Enemy.Max = StrToInt(table_.Field(row, kMaxDamageField));
+    s.Home.BallDamage = s.Enemy.CannonClass + 1;
+    s.Home.RamDamage = StrToInt(table_.Field(row, kRamDamageField));
     LoadPortrait(PictureId::Image3, row);
-    s.HomeDamage = Multiply(s.HomeHits, s.HomeBallDamage) + (s.HomeDamage - oldHitAndRamDamage) +
-                   Multiply(s.HomeRams, s.HomeRamDamage);
-    s.EnemyDamage = s.DamageFromCounters(Ship::Enemy);
-    if (!(s.HomeDamage >= 0)) {
-        s.HomeDamage = 0;
+    s.Home.Damage = Multiply(s.Home.Hits, s.Home.BallDamage) +
+                    (s.Home.Damage - oldHitAndRamDamage) + Multiply(s.Home.Rams, s.Home.RamDamage);
+    s.Enemy.Damage = s.Enemy.DamageFromCounters();
+    if (!(s.Home.Damage >= 0)) {
+        s.Home.Damage = 0;
     }
     s.HoldEnemyAtMaximum();
-    if (!(s.EnemyDamage >= 0)) {
-        s.EnemyDamage = 0;
+    if (!(s.Enemy.Damage >= 0)) {
+        s.Enemy.Damage = 0;
     }
     RedrawAndRefresh();
     dataFile_.StoreEnemyVessel();

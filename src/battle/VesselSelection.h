@@ -3,12 +3,12 @@
 
 #include <functional>
 
-#include "model/BattleState.h"
 #include "battle/Readouts.h"
 #include "battle/VesselTable.h"
 #include "datafile/DataFile.h"
 #include "gauge/Gauges.h"
 #include "io/FormControls.h"
+#include "model/BattleState.h"
 
 namespace brine {
 

@@ -105,8 +105,8 @@ void DataFile::CreateDataFile() {
         buffer_.Append(line);
     }
     files_.SaveWithRetry(buffer_, Path());
-    state_.HomeVesselName = "Sloop";
-    state_.EnemyVesselName = "Sloop";
+    state_.Home.VesselName = "Sloop";
+    state_.Enemy.VesselName = "Sloop";
     state_.MessageTemplate.clear();
     state_.Options[static_cast<std::size_t>(Option::MeleeScale)] = true;
     state_.Options[static_cast<std::size_t>(Option::ShowBalls)] = true;
@@ -121,21 +121,21 @@ void DataFile::LoadOrCreateDataFile() {
     }
     // Before the window shows: a file that another program is writing is waited for, briefly.
     files_.LoadSettledWaiting(buffer_, Path(), SettleFor, std::chrono::milliseconds(3000));
-    state_.HomeVesselName = Value(kHomeVesselMarker);
+    state_.Home.VesselName = Value(kHomeVesselMarker);
     state_.MessageTemplate = Value(kMessageMarker);
     for (int k = 1; k <= kOptionCount; ++k) {
         state_.Options[static_cast<std::size_t>(k - 1)] = Value(kOptionsMarker, k) == "+";
     }
     if (const auto damage = ReadStoredDamage(Value(kHomeDamageMarker))) {
-        state_.HomeDamage = *damage;
+        state_.Home.Damage = *damage;
     } else {
-        state_.HomeDamage = 0;
+        state_.Home.Damage = 0;
         ApplyReplacement({kHomeDamageMarker, "0"});
     }
     if (Value(kHomeLogMarker).size() < kShortestLog) {
         ApplyReplacement({kHomeLogMarker, ""});
     }
-    state_.HomeLog = Value(kHomeLogMarker);
+    state_.Home.Log = Value(kHomeLogMarker);
     SaveIfChanged();
 }
 
@@ -220,15 +220,15 @@ bool DataFile::SaveOverTakenIfChanged() {
 }
 
 void DataFile::StoreOwnEvent(std::string_view token) {
-    const Replacement damage{kHomeDamageMarker, StoredDamageText(state_.HomeDamage),
-                             Replacement::Rule::LargerOnly, StoredDamageUnits(state_.HomeDamage)};
-    UpdateDataFile({{damage, {kHomeLogMarker, state_.HomeLog}},
+    const Replacement damage{kHomeDamageMarker, StoredDamageText(state_.Home.Damage),
+                             Replacement::Rule::LargerOnly, StoredDamageUnits(state_.Home.Damage)};
+    UpdateDataFile({{damage, {kHomeLogMarker, state_.Home.Log}},
                     {damage, {kHomeLogMarker, std::string(token), Replacement::Rule::Append}}});
 }
 
 void DataFile::StoreRepair(std::string_view token, bool everyOccurrence) {
-    const Replacement damage{kHomeDamageMarker, StoredDamageText(state_.HomeDamage)};
-    DataFileUpdate update{{damage, {kHomeLogMarker, state_.HomeLog}}, {damage}};
+    const Replacement damage{kHomeDamageMarker, StoredDamageText(state_.Home.Damage)};
+    DataFileUpdate update{{damage, {kHomeLogMarker, state_.Home.Log}}, {damage}};
     if (!token.empty()) {
         update.replay.push_back(
             {kHomeLogMarker, std::string(token),
@@ -238,12 +238,12 @@ void DataFile::StoreRepair(std::string_view token, bool everyOccurrence) {
 }
 
 void DataFile::StoreOwnVessel() {
-    UpdateDataFile({{{kHomeVesselMarker, state_.HomeVesselName},
-                     {kHomeDamageMarker, StoredDamageText(state_.HomeDamage)}}});
+    UpdateDataFile({{{kHomeVesselMarker, state_.Home.VesselName},
+                     {kHomeDamageMarker, StoredDamageText(state_.Home.Damage)}}});
 }
 
 void DataFile::StoreEnemyVessel() {
-    UpdateDataFile({{{kHomeDamageMarker, StoredDamageText(state_.HomeDamage)}}});
+    UpdateDataFile({{{kHomeDamageMarker, StoredDamageText(state_.Home.Damage)}}});
 }
 
 void DataFile::StoreReset() {

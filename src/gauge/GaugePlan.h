@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "model/Extended.h"
 #include "io/FormControls.h"
+#include "model/Extended.h"
 
 namespace brine {
 

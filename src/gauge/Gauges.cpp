@@ -2,19 +2,19 @@
 
 namespace brine {
 
-void Gauges::Image13Click() {
+void Gauges::DrawHomeGauge() {
     state_.DisplayClamp();
-    Redraw(state_.ShownHomeDamage, state_.HomeMax, 0, ShapeId::Shape1, state_.HomeBlocks,
-           state_.HomeRows);
+    Draw(state_.ShownHomeDamage, state_.Home, 0, ShapeId::Shape1);
 }
 
-void Gauges::Image14Click() {
-    Redraw(state_.EnemyDamage, state_.EnemyMax, kEnemyGaugeOffset, ShapeId::Shape2,
-           state_.EnemyBlocks, state_.EnemyRows);
+void Gauges::DrawEnemyGauge() {
+    Draw(state_.Enemy.Damage, state_.Enemy, kEnemyGaugeOffset, ShapeId::Shape2);
 }
 
-void Gauges::Redraw(Extended damage, Extended maximum, int dx, ShapeId bar, std::int32_t& blocks,
-                    std::int32_t& rows) {
+void Gauges::Draw(Extended damage, ShipFigures& ship, int dx, ShapeId bar) {
+    const Extended maximum = ship.Max;
+    std::int32_t& blocks = ship.Blocks;
+    std::int32_t& rows = ship.Rows;
     const Extended percent = PercentOf(damage, maximum);
     const PictureId board = state_.SwordFightMode ? PictureId::Image13 : PictureId::Image22;
     form_.CopyRect(PictureId::Image1, Shifted(kBoardRect, dx), board, kBoardSource);
@@ -41,22 +41,22 @@ void Gauges::Redraw(Extended damage, Extended maximum, int dx, ShapeId bar, std:
     }
 }
 
-void Gauges::Image4MouseUp() {
+void Gauges::ShowSwordFightBoards() {
     state_.SwordFightMode = true;
     form_.AssignPicture(PictureId::Image4, PictureId::Image16);
     form_.AssignPicture(PictureId::Image5, PictureId::Image17);
     form_.SetPictureVisible(PictureId::Image4, true);
-    Image13Click();
-    Image14Click();
+    DrawHomeGauge();
+    DrawEnemyGauge();
 }
 
-void Gauges::Image5MouseUp() {
+void Gauges::ShowRumbleBoards() {
     state_.SwordFightMode = false;
     form_.AssignPicture(PictureId::Image4, PictureId::Image15);
     form_.AssignPicture(PictureId::Image5, PictureId::Image18);
     form_.SetPictureVisible(PictureId::Image5, true);
-    Image13Click();
-    Image14Click();
+    DrawHomeGauge();
+    DrawEnemyGauge();
 }
 
 }  // namespace brine

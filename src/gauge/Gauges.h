@@ -1,9 +1,9 @@
 // The two damage gauges painted into the background, and the fight mode buttons.
 #pragma once
 
-#include "model/BattleState.h"
 #include "gauge/GaugePlan.h"
 #include "io/FormControls.h"
+#include "model/BattleState.h"
 
 namespace brine {
 
@@ -11,22 +11,22 @@ class Gauges {
   public:
     Gauges(BattleState& state, FormControls& form) : state_(state), form_(form) {}
 
-    // Home gauge: takes the display clamp, then paints from ShownHomeDamage.
-    void Image13Click();
-    // Enemy gauge: paints from EnemyDamage, unclamped.
-    void Image14Click();
+    // The own gauge: takes the display clamp, then paints from ShownHomeDamage.
+    void DrawHomeGauge();
+    // The enemy gauge: paints from the enemy's damage, unclamped.
+    void DrawEnemyGauge();
 
-    // Sword-fight mode button released: blocks on both gauges.
-    void Image4MouseUp();
-    // Rumble mode button released: rows on both gauges.
-    void Image5MouseUp();
+    // The sword-fight mode button released: blocks on both gauges.
+    void ShowSwordFightBoards();
+    // The rumble mode button released: rows on both gauges.
+    void ShowRumbleBoards();
 
   private:
     BattleState& state_;
     FormControls& form_;
 
-    void Redraw(Extended damage, Extended maximum, int dx, ShapeId bar, std::int32_t& blocks,
-                std::int32_t& rows);
+    // Paints one ship's gauge `dx` pixels to the right and counts its blocks or rows.
+    void Draw(Extended damage, ShipFigures& ship, int dx, ShapeId bar);
 };
 
 }  // namespace brine

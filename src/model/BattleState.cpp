@@ -3,30 +3,24 @@
 namespace brine {
 
 void BattleState::Reset() {
-    HomeCannonClass = 1;
-    EnemyCannonClass = 1;
-    HomeMax = 20.0L;
-    EnemyMax = 20.0L;
-    HomeDamage = 0;
-    EnemyDamage = 0;
-    EnemyBallDamage = 2.0L;
-    HomeBallDamage = 2.0L;
-    EnemyRamDamage = 1.0L;
-    HomeRamDamage = 1.0L;
-    HomeHits = HomeRocks = HomeRams = 0;
-    EnemyHits = EnemyRocks = EnemyRams = 0;
-    HomeBlocks = 0;
-    EnemyBlocks = 0;
+    for (ShipFigures* ship : {&Home, &Enemy}) {
+        ship->CannonClass = 1;
+        ship->Max = 20.0L;
+        ship->Damage = 0;
+        ship->BallDamage = 2.0L;
+        ship->RamDamage = 1.0L;
+        ship->ClearCounters();
+        ship->Blocks = 0;
+        ship->Log.clear();
+    }
     SwordFightMode = true;
     RamSerial = 0;
-    HomeLog.clear();
-    EnemyLog.clear();
 }
 
 void BattleState::DisplayClamp() {
-    ShownHomeDamage = HomeDamage;
-    if (!(ShownHomeDamage <= HomeMax)) {
-        ShownHomeDamage = HomeMax;
+    ShownHomeDamage = Home.Damage;
+    if (!(ShownHomeDamage <= Home.Max)) {
+        ShownHomeDamage = Home.Max;
     }
     if (!(ShownHomeDamage >= 0)) {
         ShownHomeDamage = 0;
@@ -34,20 +28,14 @@ void BattleState::DisplayClamp() {
 }
 
 void BattleState::HoldEnemyAtMaximum() {
-    if (!(EnemyDamage <= EnemyMax)) {
-        EnemyDamage = EnemyMax;
+    if (!(Enemy.Damage <= Enemy.Max)) {
+        Enemy.Damage = Enemy.Max;
     }
 }
 
-Extended BattleState::DamageFromCounters(Ship ship) const {
-    if (ship == Ship::Home) {
-        return Multiply(HomeHits, HomeBallDamage) +
-               Multiply(HomeRocks, Multiply(HomeMax, kRockShare)) +
-               Multiply(HomeRams, HomeRamDamage);
-    }
-    return Multiply(EnemyHits, EnemyBallDamage) +
-           Multiply(EnemyRocks, Multiply(EnemyMax, kRockShare)) +
-           Multiply(EnemyRams, EnemyRamDamage);
+Extended ShipFigures::DamageFromCounters() const {
+    return Multiply(Hits, BallDamage) + Multiply(Rocks, Multiply(Max, kRockShare)) +
+           Multiply(Rams, RamDamage);
 }
 
 }  // namespace brine

@@ -23,40 +23,41 @@ enum class Option {
 };
 inline constexpr int kOptionCount = 10;
 
+// One ship's figures. The rules that are the same for both ships are written once here;
+// where the two differ (the own damage is shown clamped, the enemy's is held at its maximum),
+// the handlers say so.
+struct ShipFigures {
+    std::string VesselName;
+    std::string Log;
+    std::int32_t CannonClass = 0;
+    std::int32_t Hits = 0;
+    std::int32_t Rocks = 0;
+    std::int32_t Rams = 0;
+    std::int32_t Blocks = 0;  // the sword-fight blocks the gauge last drew
+    std::int32_t Rows = 0;    // the rumble rows the gauge last drew
+    Extended Damage = 0;
+    Extended Max = 0;
+    Extended BallDamage = 0;  // what one cannon ball of the other ship does to this one
+    Extended RamDamage = 0;   // what a ram of the other ship does to this one
+
+    // Hits × ball damage + rocks × (maximum × 0.05) + rams × ram damage.
+    Extended DamageFromCounters() const;
+    // The three event counters to 0.
+    void ClearCounters() { Hits = Rocks = Rams = 0; }
+};
+
 struct BattleState {
     std::string WorkDir;
-    std::string HomeVesselName;
-    std::string EnemyVesselName;
     std::string MessageTemplate;
-    std::string HomeLog;
-    std::string EnemyLog;
-
-    std::int32_t HomeCannonClass = 0;
-    std::int32_t EnemyCannonClass = 0;
-    std::int32_t HomeHits = 0;
-    std::int32_t HomeRocks = 0;
-    std::int32_t HomeRams = 0;
-    std::int32_t EnemyHits = 0;
-    std::int32_t EnemyRocks = 0;
-    std::int32_t EnemyRams = 0;
-    std::int32_t HomeBlocks = 0;
-    std::int32_t EnemyBlocks = 0;
-    std::int32_t HomeRows = 0;
-    std::int32_t EnemyRows = 0;
+    ShipFigures Home;
+    ShipFigures Enemy;
     std::int32_t RamSerial = 0;
-
-    Extended HomeDamage = 0;
-    Extended EnemyDamage = 0;
-    Extended HomeMax = 0;
-    Extended EnemyMax = 0;
-    Extended HomeBallDamage = 0;
-    Extended EnemyBallDamage = 0;
-    Extended HomeRamDamage = 0;
-    Extended EnemyRamDamage = 0;
     Extended ShownHomeDamage = 0;
-
     bool SwordFightMode = false;
     std::array<bool, kOptionCount> Options{};
+
+    ShipFigures& Of(Ship ship) { return ship == Ship::Home ? Home : Enemy; }
+    const ShipFigures& Of(Ship ship) const { return ship == Ship::Home ? Home : Enemy; }
 
     bool Has(Option option) const { return Options[static_cast<std::size_t>(option)]; }
 
@@ -64,14 +65,11 @@ struct BattleState {
     // and the shown damage are left alone.
     void Reset();
 
-    // ShownHomeDamage := HomeDamage held within [0, HomeMax], the upper bound applied first.
+    // ShownHomeDamage := the own damage held within [0, its maximum], the upper bound first.
     void DisplayClamp();
 
-    // EnemyDamage := EnemyMax when it is not at most EnemyMax.
+    // The enemy's damage := its maximum when it is not at most its maximum.
     void HoldEnemyAtMaximum();
-
-    // Hits × ball damage + rocks × (maximum × 0.05) + rams × ram damage of one ship.
-    Extended DamageFromCounters(Ship ship) const;
 };
 
 }  // namespace brine

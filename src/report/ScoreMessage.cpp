@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "model/TenthsText.h"
 #include "io/Text.h"
+#include "model/TenthsText.h"
 
 namespace brine {
 
@@ -11,34 +11,36 @@ namespace {
 
 constexpr std::string_view kCommand = "/vessel ";
 
+// One ship's figures as the reports show them: the own ship's shown damage is clamped, the
+// enemy's is its damage as it stands.
+struct ShipScore {
+    Extended damage;
+    const ShipFigures& ship;
+    bool swordFight;
+
+    Extended Percent() const { return PercentOf(damage, ship.Max); }
+    std::string Sink() const { return std::to_string(Truncate(Percent())); }
+    std::string Melee() const { return std::to_string(Truncate(MeleePercentOf(damage, ship.Max))); }
+    bool Maxed() const { return Truncate(Percent()) >= 60; }
+    bool Sunk() const { return damage >= ship.Max; }
+    std::string Balls() const { return TenthsText(Divide(damage, ship.BallDamage)); }
+    std::string GaugeCount() const { return std::to_string(swordFight ? ship.Blocks : ship.Rows); }
+};
+
 // The figures that all three forms share.
 struct Figures {
     const BattleState& s;
+    ShipScore home{s.ShownHomeDamage, s.Home, s.SwordFightMode};
+    ShipScore enemy{s.Enemy.Damage, s.Enemy, s.SwordFightMode};
 
-    std::string HomeSink() const {
-        return std::to_string(Truncate(PercentOf(s.ShownHomeDamage, s.HomeMax)));
+    // The percent the options choose: of the sinking maximum, else of the melee maximum.
+    std::string ChosenPercent(const ShipScore& ship) const {
+        return s.Has(Option::SinkScale) ? ship.Sink() : ship.Melee();
     }
-    std::string EnemySink() const {
-        return std::to_string(Truncate(PercentOf(s.EnemyDamage, s.EnemyMax)));
-    }
-    std::string HomeMelee() const {
-        return std::to_string(Truncate(MeleePercentOf(s.ShownHomeDamage, s.HomeMax)));
-    }
-    std::string EnemyMelee() const {
-        return std::to_string(Truncate(MeleePercentOf(s.EnemyDamage, s.EnemyMax)));
-    }
-    bool HomeMaxed() const { return Truncate(PercentOf(s.ShownHomeDamage, s.HomeMax)) >= 60; }
-    bool EnemyMaxed() const { return Truncate(PercentOf(s.EnemyDamage, s.EnemyMax)) >= 60; }
-    std::string HomeGaugeCount() const {
-        return std::to_string(s.SwordFightMode ? s.HomeBlocks : s.HomeRows);
-    }
-    std::string EnemyGaugeCount() const {
-        return std::to_string(s.SwordFightMode ? s.EnemyBlocks : s.EnemyRows);
-    }
-    std::string MaxBalls(Extended maximum, Extended ballDamage) const {
+    std::string MaxBalls(const ShipFigures& ship) const {
         const Extended scaled =
-            s.Has(Option::MeleeScale) ? Multiply(maximum, kMeleeShare) : maximum;
-        return TenthsText(Divide(scaled, ballDamage));
+            s.Has(Option::MeleeScale) ? Multiply(ship.Max, kMeleeShare) : ship.Max;
+        return TenthsText(Divide(scaled, ship.BallDamage));
     }
 };
 
@@ -46,28 +48,14 @@ using PlaceholderValue = std::string (*)(const BattleState&, const Figures&);
 
 // Each placeholder of the template and its figure, in the order the editor lists them.
 constexpr std::pair<std::string_view, PlaceholderValue> kPlaceholders[] = {
-    {"[HomeCB-Dmg]",
-     [](const BattleState& s, const Figures&) {
-         return TenthsText(Divide(s.ShownHomeDamage, s.HomeBallDamage));
-     }},
-    {"[EnemyCB-Dmg]",
-     [](const BattleState& s, const Figures&) {
-         return TenthsText(Divide(s.EnemyDamage, s.EnemyBallDamage));
-     }},
-    {"[Home%-Dmg]",
-     [](const BattleState& s, const Figures& f) {
-         return s.Has(Option::SinkScale) ? f.HomeSink() : f.HomeMelee();
-     }},
-    {"[Enemy%-Dmg]",
-     [](const BattleState& s, const Figures& f) {
-         return s.Has(Option::SinkScale) ? f.EnemySink() : f.EnemyMelee();
-     }},
-    {"[HomeBR-Dmg]", [](const BattleState&, const Figures& f) { return f.HomeGaugeCount(); }},
-    {"[EnemyBR-Dmg]", [](const BattleState&, const Figures& f) { return f.EnemyGaugeCount(); }},
-    {"[HomeCB-Max]", [](const BattleState& s,
-                        const Figures& f) { return f.MaxBalls(s.HomeMax, s.HomeBallDamage); }},
-    {"[EnemyCB-Max]", [](const BattleState& s,
-                         const Figures& f) { return f.MaxBalls(s.EnemyMax, s.EnemyBallDamage); }},
+    {"[HomeCB-Dmg]", [](const BattleState&, const Figures& f) { return f.home.Balls(); }},
+    {"[EnemyCB-Dmg]", [](const BattleState&, const Figures& f) { return f.enemy.Balls(); }},
+    {"[Home%-Dmg]", [](const BattleState&, const Figures& f) { return f.ChosenPercent(f.home); }},
+    {"[Enemy%-Dmg]", [](const BattleState&, const Figures& f) { return f.ChosenPercent(f.enemy); }},
+    {"[HomeBR-Dmg]", [](const BattleState&, const Figures& f) { return f.home.GaugeCount(); }},
+    {"[EnemyBR-Dmg]", [](const BattleState&, const Figures& f) { return f.enemy.GaugeCount(); }},
+    {"[HomeCB-Max]", [](const BattleState& s, const Figures& f) { return f.MaxBalls(s.Home); }},
+    {"[EnemyCB-Max]", [](const BattleState& s, const Figures& f) { return f.MaxBalls(s.Enemy); }},
     {"[BlocksRows-Max]", [](const BattleState& s,
                             const Figures&) { return std::string(s.SwordFightMode ? "36" : "6"); }},
 };
@@ -91,16 +79,16 @@ std::string ShortForm(const BattleState& s, const ReadoutCaptions& captions) {
     const bool percent = s.Has(Option::ShowPercent);
     std::string home;
     std::string enemy;
-    if (melee && f.HomeMaxed()) {
+    if (melee && f.home.Maxed()) {
         home = "< Us > Max";
     }
-    if (sinkScale && s.ShownHomeDamage >= s.HomeMax) {
+    if (sinkScale && f.home.Sunk()) {
         home = "< Us > Max";
     }
-    if (melee && f.EnemyMaxed()) {
+    if (melee && f.enemy.Maxed()) {
         enemy = "Max < Them >";
     }
-    if (sinkScale && s.EnemyDamage >= s.EnemyMax) {
+    if (sinkScale && f.enemy.Sunk()) {
         enemy = "Max < Them >";
     }
     if (s.Has(Option::ShowBalls) && home.empty()) {
@@ -110,20 +98,20 @@ std::string ShortForm(const BattleState& s, const ReadoutCaptions& captions) {
         enemy = captions[1] + " < Them >";
     }
     if (percent && sinkScale) {
-        home = "< Us > " + f.HomeSink();
+        home = "< Us > " + f.home.Sink();
     }
     if (percent && melee) {
-        home = "< Us > " + f.HomeMelee();
+        home = "< Us > " + f.home.Melee();
     }
     if (percent && sinkScale) {
-        enemy = f.EnemySink() + " < Them >";
+        enemy = f.enemy.Sink() + " < Them >";
     }
     if (percent && melee) {
-        enemy = f.EnemyMelee() + " < Them >";
+        enemy = f.enemy.Melee() + " < Them >";
     }
     if (s.Has(Option::ShowBlocks)) {
-        home = "< Us > " + f.HomeGaugeCount();
-        enemy = f.EnemyGaugeCount() + " < Them >";
+        home = "< Us > " + f.home.GaugeCount();
+        enemy = f.enemy.GaugeCount() + " < Them >";
     }
     return std::string(kCommand) + home + " : " + enemy;
 }
@@ -142,10 +130,10 @@ std::string LongForm(const BattleState& s, const ReadoutCaptions& captions) {
     const bool blocks = s.Has(Option::ShowBlocks);
     std::string home;
     std::string enemy;
-    if (f.HomeMaxed()) {
+    if (f.home.Maxed()) {
         home = "Maxed - ";
     }
-    if (f.EnemyMaxed()) {
+    if (f.enemy.Maxed()) {
         enemy = " - Maxed";
     }
     if (balls) {
@@ -153,21 +141,21 @@ std::string LongForm(const BattleState& s, const ReadoutCaptions& captions) {
         enemy = captions[1] + "/" + AfterPrefix(captions[3]) + " < Them" + enemy + " >";
     }
     if (percent && sinkScale) {
-        home = "< " + home + "Us > " + f.HomeSink();
+        home = "< " + home + "Us > " + f.home.Sink();
     }
     if (percent && melee) {
-        home = "< " + home + "Us > " + f.HomeMelee();
+        home = "< " + home + "Us > " + f.home.Melee();
     }
     if (percent && sinkScale) {
-        enemy = f.EnemySink() + " < Them" + enemy + " >";
+        enemy = f.enemy.Sink() + " < Them" + enemy + " >";
     }
     if (percent && melee) {
-        enemy = f.EnemyMelee() + " < Them" + enemy + " >";
+        enemy = f.enemy.Melee() + " < Them" + enemy + " >";
     }
     if (blocks) {
         const std::string of = s.SwordFightMode ? "/36" : "/6";
-        home = "< " + home + "Us > " + f.HomeGaugeCount() + of;
-        enemy = f.EnemyGaugeCount() + of + " < Them" + enemy + " >";
+        home = "< " + home + "Us > " + f.home.GaugeCount() + of;
+        enemy = f.enemy.GaugeCount() + of + " < Them" + enemy + " >";
     }
     std::string message;
     const std::string parts = home + " : " + enemy;

@@ -79,7 +79,7 @@ TEST_P(PressConvention, HidesWhilePressedAndActsOnTheLeftRelease) {
     // The release reaches the pressed picture wherever the pointer is by then.
     QTest::mouseRelease(button, c.button, {}, QPoint(-300, 500));
     EXPECT_TRUE(button->IsShown());
-    EXPECT_EQ(State().HomeDamage, c.damageAfterRelease);
+    EXPECT_EQ(State().Home.Damage, c.damageAfterRelease);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PressConvention,
@@ -97,7 +97,7 @@ TEST_F(FormFixture, ADoubleClickActsTwice) {
     QTest::mouseDClick(button, Qt::LeftButton);
     EXPECT_FALSE(button->IsShown());
     QTest::mouseRelease(button, Qt::LeftButton);
-    EXPECT_EQ(State().HomeDamage, 4);
+    EXPECT_EQ(State().Home.Damage, 4);
     EXPECT_EQ(DataValue("==HDRepair=="), ":HMHT::HMHT:");
 }
 
@@ -110,7 +110,7 @@ TEST_F(FormFixture, AFailingActionLeavesItsButtonShownAndShowsTheError) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0],
               QString::fromStdString("Cannot open file " + dir.string() + "/images/cutter.bmp."));
-    EXPECT_EQ(State().HomeDamage, 0);  // the hit did not happen: its poll failed first
+    EXPECT_EQ(State().Home.Damage, 0);  // the hit did not happen: its poll failed first
 }
 
 TEST_F(FormFixture, ALastingPollFaultShowsOneBoxNotOneATick) {
@@ -123,7 +123,7 @@ TEST_F(FormFixture, ALastingPollFaultShowsOneBoxNotOneATick) {
     EXPECT_EQ(boxes.size(), 1u);
     WriteFile("images/cutter.bmp", ReadFile("images/sloop.png"));
     form->Timer1Timer();
-    EXPECT_EQ(State().HomeVesselName, "Cutter");
+    EXPECT_EQ(State().Home.VesselName, "Cutter");
     EXPECT_EQ(boxes.size(), 1u);
 }
 
@@ -133,7 +133,7 @@ TEST_F(FormFixture, TicksWaitWhileAnErrorBoxIsOpen) {
     form->Errors().SetPresenter([&](const QString&) {
         SetDataValue("==HomeDmg==", "5000000");
         form->Timer1Timer();
-        ticksInsideBox += State().HomeDamage == 5 ? 1 : 0;
+        ticksInsideBox += State().Home.Damage == 5 ? 1 : 0;
     });
     form->Label4DblClick();  // no error yet: nothing opens
     fs::remove(dir / "images" / "sloop.png");
@@ -141,7 +141,7 @@ TEST_F(FormFixture, TicksWaitWhileAnErrorBoxIsOpen) {
     form->ComboBox1Change();
     EXPECT_EQ(ticksInsideBox, 0);
     form->Timer1Timer();
-    EXPECT_EQ(State().HomeDamage, 5);
+    EXPECT_EQ(State().Home.Damage, 5);
 }
 
 TEST_F(FormFixture, GaugesAndPortraitsArePaintedIntoTheRealPictures) {
@@ -149,7 +149,7 @@ TEST_F(FormFixture, GaugesAndPortraitsArePaintedIntoTheRealPictures) {
     for (int i = 0; i < 2; ++i) {
         Click(PictureId::Image7);  // 4 of 20: two full rows of blocks
     }
-    EXPECT_EQ(State().HomeBlocks, 12);
+    EXPECT_EQ(State().Home.Blocks, 12);
     const QImage& face = form->Picture(PictureId::Image1)->Picture();
     const QImage& block = form->Picture(PictureId::Image14)->Picture();
     const QImage& board = form->Picture(PictureId::Image13)->Picture();
@@ -356,7 +356,7 @@ TEST_F(FormFixture, EightBitNamesPassThroughTheWindowByteForByte) {
     SetDataValue("==HomeVessel==", "Caf\xE9 Brig");
     form.reset();
     Open();  // a restart finds the vessel the file names
-    EXPECT_EQ(State().HomeVesselName, "Caf\xE9 Brig");
+    EXPECT_EQ(State().Home.VesselName, "Caf\xE9 Brig");
     QComboBox* own = form->List(ListId::ComboBox1);
     EXPECT_EQ(own->currentText(), QString::fromUtf8("Caf\u00E9 Brig"));
     EXPECT_EQ(own->itemText(1), QString::fromUtf8("Fr\u00E9gate"));
@@ -366,7 +366,7 @@ TEST_F(FormFixture, EightBitNamesPassThroughTheWindowByteForByte) {
     // Another program writes a name the list holds: it is taken, not written over.
     SetDataValue("==HomeVessel==", "Caf\xE9 Brig");
     form->Label4DblClick();
-    EXPECT_EQ(State().HomeVesselName, "Caf\xE9 Brig");
+    EXPECT_EQ(State().Home.VesselName, "Caf\xE9 Brig");
     EXPECT_EQ(DataValue("==HomeVessel=="), "Caf\xE9 Brig");
     EXPECT_EQ(own->currentIndex(), own->findText(QString::fromUtf8("Caf\u00E9 Brig")));
 }

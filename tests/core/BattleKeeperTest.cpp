@@ -30,17 +30,17 @@ struct Kept : Harness {
 void ExpectSameBattle(Harness& a, Harness& b) {
     const BattleState& x = a.State();
     const BattleState& y = b.State();
-    EXPECT_EQ(x.HomeDamage, y.HomeDamage);
-    EXPECT_EQ(x.EnemyDamage, y.EnemyDamage);
-    EXPECT_EQ(x.HomeLog, y.HomeLog);
-    EXPECT_EQ(x.EnemyLog, y.EnemyLog);
+    EXPECT_EQ(x.Home.Damage, y.Home.Damage);
+    EXPECT_EQ(x.Enemy.Damage, y.Enemy.Damage);
+    EXPECT_EQ(x.Home.Log, y.Home.Log);
+    EXPECT_EQ(x.Enemy.Log, y.Enemy.Log);
     EXPECT_EQ(x.RamSerial, y.RamSerial);
     EXPECT_EQ(x.SwordFightMode, y.SwordFightMode);
     EXPECT_EQ(
-        std::tie(x.HomeHits, x.HomeRocks, x.HomeRams, x.EnemyHits, x.EnemyRocks, x.EnemyRams),
-        std::tie(y.HomeHits, y.HomeRocks, y.HomeRams, y.EnemyHits, y.EnemyRocks, y.EnemyRams));
-    EXPECT_EQ(std::tie(x.HomeBlocks, x.HomeRows, x.EnemyBlocks, x.EnemyRows),
-              std::tie(y.HomeBlocks, y.HomeRows, y.EnemyBlocks, y.EnemyRows));
+        std::tie(x.Home.Hits, x.Home.Rocks, x.Home.Rams, x.Enemy.Hits, x.Enemy.Rocks, x.Enemy.Rams),
+        std::tie(y.Home.Hits, y.Home.Rocks, y.Home.Rams, y.Enemy.Hits, y.Enemy.Rocks, y.Enemy.Rams));
+    EXPECT_EQ(std::tie(x.Home.Blocks, x.Home.Rows, x.Enemy.Blocks, x.Enemy.Rows),
+              std::tie(y.Home.Blocks, y.Home.Rows, y.Enemy.Blocks, y.Enemy.Rows));
     EXPECT_EQ(a.form.ListText(ListId::ComboBox2), b.form.ListText(ListId::ComboBox2));
     EXPECT_EQ(a.form.Caption(LabelId::Label2), b.form.Caption(LabelId::Label2));
     EXPECT_EQ(a.form.Caption(LabelId::Label1), b.form.Caption(LabelId::Label1));
@@ -52,18 +52,18 @@ TEST(SavedBattle, KeepsEveryFigureExactly) {
     saved.TableKey = "0123456789abcdef";
     saved.EnemyVesselName = std::string("Br\xe9sil\0\n x", 10);
     saved.EnemyDamage = Divide(-1, 3) * 1e300L;
-    saved.EnemyLog = ":EMHT::RAM1:";
+    saved.Enemy.Log = ":EMHT::RAM1:";
     saved.RamSerial = 2147483647;
     saved.SwordFightMode = false;
-    saved.HomeHits = 1;
-    saved.HomeRocks = 2;
-    saved.HomeRams = 3;
-    saved.EnemyHits = 4;
-    saved.EnemyRocks = 5;
-    saved.EnemyRams = 6;
-    saved.HomeLog = "";
-    saved.HomeBlocks = 7;
-    saved.EnemyRows = 2;
+    saved.Home.Hits = 1;
+    saved.Home.Rocks = 2;
+    saved.Home.Rams = 3;
+    saved.Enemy.Hits = 4;
+    saved.Enemy.Rocks = 5;
+    saved.Enemy.Rams = 6;
+    saved.Home.Log = "";
+    saved.Home.Blocks = 7;
+    saved.Enemy.Rows = 2;
     std::string why;
     const auto decoded = SavedBattle::Decode(saved.Encode(), why);
     ASSERT_TRUE(decoded) << why;
@@ -85,7 +85,7 @@ class DamagedRecord : public testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedRecord, IsRefusedWithAReason) {
     SavedBattle saved;
     saved.TableKey = "0123456789abcdef";
-    saved.EnemyLog = ":EMHT:";
+    saved.Enemy.Log = ":EMHT:";
     std::string text = saved.Encode();
     const std::size_t at = text.find(GetParam().from);
     ASSERT_NE(at, std::string::npos);
@@ -124,7 +124,7 @@ TEST(BattleKeeper, ARestartKeepsTheWholeBattle) {
     after.StartAfter(before);
     EXPECT_TRUE(after.notes.empty());
     ExpectSameBattle(before, after);
-    EXPECT_EQ(after.State().EnemyLog, before.State().EnemyLog);
+    EXPECT_EQ(after.State().Enemy.Log, before.State().Enemy.Log);
     EXPECT_FALSE(after.State().SwordFightMode);
 
     for (const std::string presses : {"u", "uU", "x", "Uu", "0"}) {
@@ -142,10 +142,10 @@ TEST(BattleKeeper, WithoutItARestartStartsAsItAlwaysDid) {
     Harness after;
     after.files.files = before.files.files;
     after.Start();
-    EXPECT_EQ(after.State().EnemyDamage, 0);
-    EXPECT_EQ(after.State().HomeHits, 0);
+    EXPECT_EQ(after.State().Enemy.Damage, 0);
+    EXPECT_EQ(after.State().Home.Hits, 0);
     after.Press("u");
-    EXPECT_EQ(after.State().HomeDamage, 0);  // recomputed from counters the restart zeroed
+    EXPECT_EQ(after.State().Home.Damage, 0);  // recomputed from counters the restart zeroed
     for (const auto& [path, bytes] : after.files.files) {
         EXPECT_EQ(path.rfind("/state", 0), std::string::npos) << path;
     }
@@ -160,9 +160,9 @@ TEST(BattleKeeper, OwnCountersComeBackOnlyWithTheirLog) {
     before.SetDataValue("==HDRepair==", ":HMHT:");
     Kept after;
     after.StartAfter(before);
-    EXPECT_EQ(after.State().HomeHits, 0);
-    EXPECT_EQ(after.State().EnemyHits, 1);
-    EXPECT_EQ(after.State().EnemyDamage, before.State().EnemyDamage);
+    EXPECT_EQ(after.State().Home.Hits, 0);
+    EXPECT_EQ(after.State().Enemy.Hits, 1);
+    EXPECT_EQ(after.State().Enemy.Damage, before.State().Enemy.Damage);
 }
 
 struct IgnoredCase {
@@ -183,7 +183,7 @@ TEST_P(IgnoredKept, StartsAfreshWithANoteAndKeepsAnew) {
     after.Start();
     ASSERT_EQ(after.notes.size(), 1u);
     EXPECT_NE(after.notes[0].find(GetParam().note), std::string::npos) << after.notes[0];
-    EXPECT_EQ(after.State().EnemyDamage, 0);
+    EXPECT_EQ(after.State().Enemy.Damage, 0);
     after.Press("H");
     std::string why;
     EXPECT_TRUE(SavedBattle::Decode(after.files.files.at(kKept), why)) << why;
@@ -236,7 +236,7 @@ TEST(BattleKeeper, ASaveThatFailsIsToldOnceAndTriedAgain) {
     std::string why;
     const auto kept = SavedBattle::Decode(h.files.files.at(kKept), why);
     ASSERT_TRUE(kept) << why;
-    EXPECT_EQ(kept->EnemyHits, 3);
+    EXPECT_EQ(kept->Enemy.Hits, 3);
 }
 
 }  // namespace

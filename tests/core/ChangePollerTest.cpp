@@ -33,10 +33,10 @@ TEST_F(Polling, NothingDifferingRedrawsNothing) {
 TEST_F(Polling, ALargerOutsideDamageIsShownUnclamped) {
     h.SetDataValue("==HomeDmg==", "25000000");
     h.tool.Label4DblClick();
-    EXPECT_EQ(h.State().HomeDamage, 25);
+    EXPECT_EQ(h.State().Home.Damage, 25);
     EXPECT_EQ(h.form.captions[LabelId::Label1], "125%");
-    EXPECT_EQ(h.State().HomeHits, 1);
-    EXPECT_EQ(h.State().HomeBlocks, 36);
+    EXPECT_EQ(h.State().Home.Hits, 1);
+    EXPECT_EQ(h.State().Home.Blocks, 36);
     h.tool.Image9MouseUp();  // the next event shows the clamped figure again
     EXPECT_EQ(h.form.captions[LabelId::Label1], "100%");
 }
@@ -45,7 +45,7 @@ TEST_F(Polling, ALeadingZeroIsTakenOverOnEveryPoll) {
     h.SetDataValue("==HomeDmg==", "02000000");
     h.form.captions[LabelId::Label1] = "marker";
     h.tool.Label4DblClick();
-    EXPECT_EQ(h.State().HomeDamage, 2);
+    EXPECT_EQ(h.State().Home.Damage, 2);
     EXPECT_EQ(h.form.captions[LabelId::Label1], "10%");
     h.form.captions[LabelId::Label1] = "marker";
     h.tool.Label4DblClick();
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, PolledOptions,
 TEST_F(Polling, AVesselNameInOtherCaseIsTakenInTheListsSpelling) {
     h.SetDataValue("==HomeVessel==", "war BRIG");
     h.tool.Timer1Timer();
-    EXPECT_EQ(h.State().HomeVesselName, "War Brig");
-    EXPECT_EQ(h.State().HomeMax, 40);
+    EXPECT_EQ(h.State().Home.VesselName, "War Brig");
+    EXPECT_EQ(h.State().Home.Max, 40);
     EXPECT_EQ(h.DataValue("==HomeVessel=="), "War Brig");
 }
 
@@ -91,7 +91,7 @@ TEST_F(Polling, AnUnlistedVesselIsReplacedByTheCurrentOneAfterOneRound) {
     h.SetDataValue("==HomeVessel==", "Ghost Ship");
     const int reads = h.files.reads;
     h.tool.Timer1Timer();
-    EXPECT_EQ(h.State().HomeVesselName, "Sloop");
+    EXPECT_EQ(h.State().Home.VesselName, "Sloop");
     EXPECT_EQ(h.form.ListText(ListId::ComboBox1), "Sloop");
     EXPECT_EQ(h.DataValue("==HomeVessel=="), "Sloop");
     EXPECT_LT(h.files.reads - reads, 10);  // no endless repetition
@@ -101,11 +101,11 @@ TEST_F(Polling, WithoutTheVesselMarkerTheFirstLineNamesTheVessel) {
     std::string& data = h.Data();
     data.replace(0, std::string("==HomeVessel==\r\nSloop\r\n").size(), "Cutter\r\n");
     h.tool.Timer1Timer();
-    EXPECT_EQ(h.State().HomeVesselName, "Cutter");
+    EXPECT_EQ(h.State().Home.VesselName, "Cutter");
     h.ChooseOwn("Frigate");  // not written: the marker is missing
     EXPECT_EQ(h.Data().substr(0, 8), "Cutter\r\n");
     h.tool.Timer1Timer();
-    EXPECT_EQ(h.State().HomeVesselName, "Cutter");
+    EXPECT_EQ(h.State().Home.VesselName, "Cutter");
 }
 
 struct RamCheckCase {
@@ -126,13 +126,13 @@ TEST_P(EnemyRamCheck, DropsRamsTheOwnLogNoLongerHolds) {
     h.tool.Image11MouseUp();
     h.tool.Image11MouseUp();
     h.tool.Image11MouseUp();
-    EXPECT_EQ(h.State().EnemyLog, ":RM01::RM02::RM03:");
+    EXPECT_EQ(h.State().Enemy.Log, ":RM01::RM02::RM03:");
     h.SetDataValue("==HDRepair==", c.storedLog);
     h.tool.Timer1Timer();
-    EXPECT_EQ(h.State().HomeLog, c.storedLog);
-    EXPECT_EQ(h.State().EnemyLog, c.enemyLogAfter);
-    EXPECT_EQ(h.State().EnemyRams, c.enemyRamsAfter);
-    EXPECT_EQ(h.State().EnemyDamage, c.enemyRamsAfter);  // rams of 1, nothing else recorded
+    EXPECT_EQ(h.State().Home.Log, c.storedLog);
+    EXPECT_EQ(h.State().Enemy.Log, c.enemyLogAfter);
+    EXPECT_EQ(h.State().Enemy.Rams, c.enemyRamsAfter);
+    EXPECT_EQ(h.State().Enemy.Damage, c.enemyRamsAfter);  // rams of 1, nothing else recorded
     EXPECT_EQ(h.State().RamSerial, c.ramSerialAfter);
 }
 
@@ -157,14 +157,14 @@ TEST(ChangePoller, TheStoredTallyComesBackAfterARestart) {
     Harness second;
     second.files.files[Harness::kData] = data;
     second.Start();
-    EXPECT_EQ(second.State().HomeVesselName, "War Brig");
-    EXPECT_EQ(second.State().HomeDamage, 3);
-    EXPECT_EQ(second.State().HomeLog, ":HMHT::RM01:");
+    EXPECT_EQ(second.State().Home.VesselName, "War Brig");
+    EXPECT_EQ(second.State().Home.Damage, 3);
+    EXPECT_EQ(second.State().Home.Log, ":HMHT::RM01:");
     EXPECT_EQ(second.State().RamSerial, 1);
-    EXPECT_EQ(second.State().HomeHits, 0);
+    EXPECT_EQ(second.State().Home.Hits, 0);
     EXPECT_EQ(second.Data(), data);
     second.tool.Image11MouseUp();
-    EXPECT_EQ(second.State().HomeLog, ":HMHT::RM01::RM02:");
+    EXPECT_EQ(second.State().Home.Log, ":HMHT::RM01::RM02:");
 }
 
 // Another program truncates the data file, writes its first lines, pauses, and writes the
@@ -190,7 +190,7 @@ TEST(ChangePoller, AnOwnEventDuringAnOutsideWriteIsKeptAndSavedOnceTheFileSettle
         h.tool.Timer1Timer();
         EXPECT_EQ(h.Data(), half);
     }
-    EXPECT_EQ(h.State().HomeLog, ":HMHT::HMHT::HMRK:");
+    EXPECT_EQ(h.State().Home.Log, ":HMHT::HMHT::HMRK:");
 
     h.WriteDataNow(edited);  // the rest, 1.2 s later
     h.tool.Timer1Timer();
@@ -203,7 +203,7 @@ TEST(ChangePoller, AnOwnEventDuringAnOutsideWriteIsKeptAndSavedOnceTheFileSettle
     EXPECT_EQ(h.DataValue("==TallyOptions=="), "+");
     h.Wait(milliseconds(1000));
     h.tool.Timer1Timer();
-    EXPECT_EQ(h.State().HomeLog, ":HMHT::HMHT::HMRK:");
+    EXPECT_EQ(h.State().Home.Log, ":HMHT::HMHT::HMRK:");
     EXPECT_TRUE(h.State().Options[3]);
 }
 
@@ -253,12 +253,12 @@ TEST_P(RenamedFiles, AreTakenAtTheFirstPollThatMayTakeThem) {
     h.WriteDataNow(renamed);
     h.Wait(milliseconds(c.ageMs));
     h.tool.Timer1Timer();
-    EXPECT_EQ(h.State().HomeDamage, c.takenAtOnce ? 5 : 0);
+    EXPECT_EQ(h.State().Home.Damage, c.takenAtOnce ? 5 : 0);
     if (!c.takenAtOnce) {
         EXPECT_EQ(h.tool.DataFileSettlesIn(), milliseconds(250 - c.ageMs));
         h.Wait(milliseconds(250 - c.ageMs));
         h.tool.Timer1Timer();
-        EXPECT_EQ(h.State().HomeDamage, 5);
+        EXPECT_EQ(h.State().Home.Damage, 5);
     }
     EXPECT_EQ(h.tool.DataFileSettlesIn(), std::nullopt);
 }
@@ -281,13 +281,13 @@ TEST(ChangePoller, ContentStillChangingIsNotTaken) {
         h.WriteDataNow(test::DataFileText("Sloop", std::to_string(write) + "000000", ""));
         h.Wait(milliseconds(200));
         h.tool.Timer1Timer();
-        EXPECT_EQ(h.State().HomeDamage, 0) << "write " << write;
+        EXPECT_EQ(h.State().Home.Damage, 0) << "write " << write;
     }
     const std::string whole = test::DataFileText("Sloop", "9000000", "");
     h.WriteDataNow(whole.substr(0, whole.rfind("==HDRepair==") + 12));
     h.Wait(milliseconds(1000));
     h.tool.Timer1Timer();
-    EXPECT_EQ(h.State().HomeDamage, 0);
+    EXPECT_EQ(h.State().Home.Damage, 0);
     EXPECT_EQ(h.tool.DataFileSettlesIn(), milliseconds(1000));
 }
 
@@ -320,8 +320,8 @@ TEST_P(WaitingEvents, AreReplayedOnTheSettledFile) {
     h.tool.Timer1Timer();
     EXPECT_EQ(h.DataValue("==HomeDmg=="), c.fileDamage);
     EXPECT_EQ(h.DataValue("==HDRepair=="), c.fileLog);
-    EXPECT_EQ(h.State().HomeDamage, c.damageAfter);
-    EXPECT_EQ(h.State().HomeLog, c.fileLog);
+    EXPECT_EQ(h.State().Home.Damage, c.damageAfter);
+    EXPECT_EQ(h.State().Home.Log, c.fileLog);
     h.Wait(milliseconds(1000));
     const std::string settled = h.Data();
     h.tool.Timer1Timer();
@@ -349,13 +349,13 @@ TEST(ChangePoller, AWaitingEventCountsAsAnyEvent) {
     h.Start();
     h.WriteDataNow(test::DataFileText("Sloop", "0", ""));
     h.Press("r");
-    EXPECT_EQ(h.State().HomeRocks, 1);
+    EXPECT_EQ(h.State().Home.Rocks, 1);
     EXPECT_EQ(h.form.Caption(LabelId::Label1), "0.5");  // shown before the file may be written
     h.Wait(milliseconds(300));
     h.tool.Timer1Timer();
     EXPECT_EQ(h.DataValue("==HDRepair=="), ":HMRK:");
     h.Press("u");
-    EXPECT_EQ(h.State().HomeRocks, 0);
+    EXPECT_EQ(h.State().Home.Rocks, 0);
     EXPECT_EQ(h.DataValue("==HomeDmg=="), "0");
     EXPECT_EQ(h.DataValue("==HDRepair=="), "");
 }

@@ -30,13 +30,13 @@ TEST_P(EventScenarios, RecordAndUndo) {
     h.Start();
     h.Press(c.presses);
     const BattleState& s = h.State();
-    EXPECT_EQ(s.HomeDamage, c.homeDamage);
-    EXPECT_EQ(s.EnemyDamage, c.enemyDamage);
-    EXPECT_EQ((std::array<int, 6>{s.HomeHits, s.HomeRocks, s.HomeRams, s.EnemyHits, s.EnemyRocks,
-                                  s.EnemyRams}),
+    EXPECT_EQ(s.Home.Damage, c.homeDamage);
+    EXPECT_EQ(s.Enemy.Damage, c.enemyDamage);
+    EXPECT_EQ((std::array<int, 6>{s.Home.Hits, s.Home.Rocks, s.Home.Rams, s.Enemy.Hits, s.Enemy.Rocks,
+                                  s.Enemy.Rams}),
               c.counters);
-    EXPECT_EQ(s.HomeLog, c.homeLog);
-    EXPECT_EQ(s.EnemyLog, c.enemyLog);
+    EXPECT_EQ(s.Home.Log, c.homeLog);
+    EXPECT_EQ(s.Enemy.Log, c.enemyLog);
     EXPECT_EQ(h.DataValue("==HomeDmg=="), c.storedDamage);
     EXPECT_EQ(h.DataValue("==HDRepair=="), c.homeLog);
 }
@@ -86,22 +86,22 @@ TEST(DamageEvents, AnEnemyRepairCanLeaveTheDamageAboveTheMaximum) {
     h.Start();
     h.ChooseOwn("Frigate");  // own class L: balls of 4 on the enemy
     h.Press("HHHHRRRHR");
-    EXPECT_EQ(h.State().EnemyDamage, 20);
-    EXPECT_EQ(h.State().EnemyRocks, 3);
+    EXPECT_EQ(h.State().Enemy.Damage, 20);
+    EXPECT_EQ(h.State().Enemy.Rocks, 3);
     h.Press("U");
-    EXPECT_EQ(h.State().EnemyRocks, 2);
-    EXPECT_EQ(h.State().EnemyDamage, 22);
+    EXPECT_EQ(h.State().Enemy.Rocks, 2);
+    EXPECT_EQ(h.State().Enemy.Damage, 22);
 }
 
 TEST(DamageEvents, ARepairAfterARestartRecomputesFromCountersThatStartedAtZero) {
     Harness h;
     h.files.files[Harness::kData] = test::DataFileText("Sloop", "7000000", ":HMHT::HMRK::HMHT:");
     h.Start();
-    EXPECT_EQ(h.State().HomeDamage, 7);
-    EXPECT_EQ(h.State().HomeLog, ":HMHT::HMRK::HMHT:");
+    EXPECT_EQ(h.State().Home.Damage, 7);
+    EXPECT_EQ(h.State().Home.Log, ":HMHT::HMRK::HMHT:");
     h.Press("u");
-    EXPECT_EQ(h.State().HomeDamage, 0);
-    EXPECT_EQ(h.State().HomeLog, ":HMHT::HMRK:");
+    EXPECT_EQ(h.State().Home.Damage, 0);
+    EXPECT_EQ(h.State().Home.Log, ":HMHT::HMRK:");
     EXPECT_EQ(h.DataValue("==HomeDmg=="), "0");
 }
 

@@ -20,8 +20,8 @@ TEST(DataFile, IsCreatedWithItsDefaultsWhenMissing) {
         h.Data(),
         "==HomeVessel==\r\nSloop\r\n==Message==\r\n\r\n==TallyOptions==\r\n+\r\n-\r\n+\r\n-\r\n"
         "-\r\n-\r\n-\r\n+\r\n-\r\n-\r\n==HomeDmg==\r\n0\r\n==HDRepair==\r\n\r\n");
-    EXPECT_EQ(h.State().HomeVesselName, "Sloop");
-    EXPECT_EQ(h.State().EnemyVesselName, "Sloop");
+    EXPECT_EQ(h.State().Home.VesselName, "Sloop");
+    EXPECT_EQ(h.State().Enemy.VesselName, "Sloop");
     EXPECT_EQ(h.State().MessageTemplate, "");
     EXPECT_EQ(h.State().Options, (std::array<bool, 10>{true, false, true, false, false, false,
                                                        false, true, false, false}));
@@ -55,9 +55,9 @@ TEST(DataFile, SectionsInAnyOrderAreReadAndOtherLinesKept) {
     EXPECT_EQ(h.State().MessageTemplate, "Dmg [Home%-Dmg]");
     EXPECT_TRUE(h.State().Has(Option::SinkScale));
     EXPECT_FALSE(h.State().Has(Option::MeleeScale));
-    EXPECT_EQ(h.State().HomeVesselName, "War Brig");  // the list's spelling, written back
-    EXPECT_EQ(h.State().HomeDamage, 2);
-    EXPECT_EQ(h.State().HomeLog, ":HMHT:");
+    EXPECT_EQ(h.State().Home.VesselName, "War Brig");  // the list's spelling, written back
+    EXPECT_EQ(h.State().Home.Damage, 2);
+    EXPECT_EQ(h.State().Home.Log, ":HMHT:");
     h.tool.Image9MouseUp();  // own rock at 40: +2
     EXPECT_EQ(h.Data(), CrLf({"# my notes",
                               "==hdrepair==",
@@ -124,7 +124,7 @@ TEST_P(StartRepairs, UnreadableDamageAndShortLogsAreMendedAtStart) {
     h.Start();
     EXPECT_EQ(h.DataValue("==HomeDmg=="), c.savedDamage);
     EXPECT_EQ(h.DataValue("==HDRepair=="), c.savedLog);
-    EXPECT_EQ(h.State().HomeDamage, c.homeDamage);
+    EXPECT_EQ(h.State().Home.Damage, c.homeDamage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,15 +190,15 @@ TEST(DataFile, TheLargerOnlyRuleKeepsALargerStoredDamage) {
     Harness h;
     h.Start();
     h.ChooseOwn("War Brig");  // maximum 40, a rock is 2
-    h.State().HomeDamage = 86;
+    h.State().Home.Damage = 86;
     h.SetDataValue("==HomeDmg==", "90000000");  // written from outside since the last poll
     h.tool.Image9MouseUp();                     // 88: not larger
-    EXPECT_EQ(h.State().HomeDamage, 88);
+    EXPECT_EQ(h.State().Home.Damage, 88);
     EXPECT_EQ(h.DataValue("==HomeDmg=="), "90000000");
     EXPECT_EQ(h.DataValue("==HDRepair=="), ":HMRK:");
-    h.State().HomeDamage = 88;
-    h.State().HomeRocks = 44;
-    h.State().HomeLog = ":HMRK::HMRK:";
+    h.State().Home.Damage = 88;
+    h.State().Home.Rocks = 44;
+    h.State().Home.Log = ":HMRK::HMRK:";
     h.tool.Image19MouseUp();  // a repair always writes: 43 rocks × 2
     EXPECT_EQ(h.DataValue("==HomeDmg=="), "86000000");
 }
@@ -234,15 +234,15 @@ TEST(DataFile, AFailedSaveIsReportedAndWrittenLater) {
     h.Start();
     h.files.failingWrites = 100;
     EXPECT_THROW(h.tool.Image9MouseUp(), BrineError);
-    EXPECT_EQ(h.State().HomeDamage, 1);
+    EXPECT_EQ(h.State().Home.Damage, 1);
     h.tool.Label4DblClick();
-    EXPECT_EQ(h.State().HomeDamage, 1);
+    EXPECT_EQ(h.State().Home.Damage, 1);
     EXPECT_EQ(h.DataValue("==HomeDmg=="), "0");
     h.files.failingWrites = 0;
     h.tool.Label4DblClick();
     EXPECT_EQ(h.DataValue("==HomeDmg=="), "1000000");
     EXPECT_EQ(h.DataValue("==HDRepair=="), ":HMRK:");
-    EXPECT_EQ(h.State().HomeDamage, 1);
+    EXPECT_EQ(h.State().Home.Damage, 1);
 }
 
 struct StoredCase {
@@ -282,7 +282,7 @@ TEST(StoredDamage, AValueThatDoesNotFitCountsAsUnreadable) {
         Harness h;
         h.files.files[Harness::kData] = test::DataFileText("Sloop", text, "");
         h.Start();
-        EXPECT_EQ(h.State().HomeDamage, 0) << text;
+        EXPECT_EQ(h.State().Home.Damage, 0) << text;
         EXPECT_EQ(h.DataValue("==HomeDmg=="), "0") << text;
         h.tool.Image7MouseUp();
         EXPECT_EQ(h.DataValue("==HomeDmg=="), "2000000") << text;

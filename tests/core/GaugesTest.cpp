@@ -27,8 +27,8 @@ class GaugeDrawing : public testing::TestWithParam<GaugeCase> {
 
     void SetUp() override {
         state.Reset();
-        state.HomeDamage = GetParam().damage;
-        state.EnemyDamage = GetParam().damage;
+        state.Home.Damage = GetParam().damage;
+        state.Enemy.Damage = GetParam().damage;
     }
 
     // Every cell holds the block sprite exactly when its block is drawn; the rest shows the board.
@@ -58,29 +58,29 @@ class GaugeDrawing : public testing::TestWithParam<GaugeCase> {
 
 TEST_P(GaugeDrawing, SwordFightBlocksAndBar) {
     const GaugeCase& c = GetParam();
-    gauges.Image13Click();
-    gauges.Image14Click();
-    EXPECT_EQ(state.HomeBlocks, std::min(c.blocks, 36));
-    EXPECT_EQ(state.EnemyBlocks, c.blocks);
-    ExpectBlocks(0, state.HomeBlocks);
-    ExpectBlocks(kEnemyGaugeOffset, state.EnemyBlocks);
+    gauges.DrawHomeGauge();
+    gauges.DrawEnemyGauge();
+    EXPECT_EQ(state.Home.Blocks, std::min(c.blocks, 36));
+    EXPECT_EQ(state.Enemy.Blocks, c.blocks);
+    ExpectBlocks(0, state.Home.Blocks);
+    ExpectBlocks(kEnemyGaugeOffset, state.Enemy.Blocks);
     EXPECT_EQ(form.shapes[ShapeId::Shape1], std::make_pair(c.homeBar.height, c.homeBar.top));
     EXPECT_EQ(form.shapes[ShapeId::Shape2], std::make_pair(c.enemyBar.height, c.enemyBar.top));
-    EXPECT_EQ(state.HomeRows, 0);  // the other mode's counter is not touched
+    EXPECT_EQ(state.Home.Rows, 0);  // the other mode's counter is not touched
 }
 
 TEST_P(GaugeDrawing, RumbleRows) {
     const GaugeCase& c = GetParam();
-    state.HomeBlocks = 7;
+    state.Home.Blocks = 7;
     state.SwordFightMode = false;
-    gauges.Image13Click();
-    gauges.Image14Click();
-    EXPECT_EQ(state.HomeRows, c.rows);
-    EXPECT_EQ(state.EnemyRows, c.rows);
+    gauges.DrawHomeGauge();
+    gauges.DrawEnemyGauge();
+    EXPECT_EQ(state.Home.Rows, c.rows);
+    EXPECT_EQ(state.Enemy.Rows, c.rows);
     ExpectRows(0, c.rows, c.lowestRow);
     ExpectRows(kEnemyGaugeOffset, c.rows, c.lowestRow);
     EXPECT_EQ(form.shapes[ShapeId::Shape1], std::make_pair(0, 32));
-    EXPECT_EQ(state.HomeBlocks, 7);
+    EXPECT_EQ(state.Home.Blocks, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtMaximum20, GaugeDrawing,
@@ -109,37 +109,37 @@ TEST(GaugePlan, ThresholdsAreTheCutDecimals) {
 TEST(FightMode, SwitchesPicturesAndKeepsTheOtherModesCounter) {
     BattleState state;
     state.Reset();
-    state.HomeDamage = 4;
+    state.Home.Damage = 4;
     MemoryForm form;
     Gauges gauges(state, form);
     form.visible[PictureId::Image5] = false;
-    gauges.Image5MouseUp();
+    gauges.ShowRumbleBoards();
     EXPECT_FALSE(state.SwordFightMode);
     EXPECT_EQ(form.pictures[PictureId::Image4].At(0, 0),
               form.pictures[PictureId::Image15].At(0, 0));
     EXPECT_EQ(form.pictures[PictureId::Image5].At(0, 0),
               form.pictures[PictureId::Image18].At(0, 0));
     EXPECT_TRUE(form.visible[PictureId::Image5]);
-    EXPECT_EQ(state.HomeRows, 2);
-    EXPECT_EQ(state.HomeBlocks, 0);  // no sword-fight redraw yet
-    gauges.Image4MouseUp();
+    EXPECT_EQ(state.Home.Rows, 2);
+    EXPECT_EQ(state.Home.Blocks, 0);  // no sword-fight redraw yet
+    gauges.ShowSwordFightBoards();
     EXPECT_TRUE(state.SwordFightMode);
     EXPECT_EQ(form.pictures[PictureId::Image4].At(0, 0),
               form.pictures[PictureId::Image16].At(0, 0));
     EXPECT_EQ(form.pictures[PictureId::Image5].At(0, 0),
               form.pictures[PictureId::Image17].At(0, 0));
-    EXPECT_EQ(state.HomeBlocks, 12);
-    EXPECT_EQ(state.HomeRows, 2);
+    EXPECT_EQ(state.Home.Blocks, 12);
+    EXPECT_EQ(state.Home.Rows, 2);
 }
 
 TEST(FightMode, AZeroMaximumDrawsAnEmptyBoard) {
     BattleState state;
     state.Reset();
-    state.EnemyMax = 0;
-    state.EnemyDamage = 3;
+    state.Enemy.Max = 0;
+    state.Enemy.Damage = 3;
     MemoryForm form;
-    Gauges(state, form).Image14Click();
-    EXPECT_EQ(state.EnemyBlocks, 0);
+    Gauges(state, form).DrawEnemyGauge();
+    EXPECT_EQ(state.Enemy.Blocks, 0);
 }
 
 }  // namespace

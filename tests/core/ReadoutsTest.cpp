@@ -60,10 +60,10 @@ TEST_P(ReadoutFlags, TheLastApplicableStepStands) {
     BattleState state;
     state.Reset();
     state.Options = test::OptionSigns(c.options);
-    state.EnemyDamage = 25;
-    state.EnemyBallDamage = 4;
-    state.HomeBlocks = 14;
-    state.EnemyBlocks = 36;
+    state.Enemy.Damage = 25;
+    state.Enemy.BallDamage = 4;
+    state.Home.Blocks = 14;
+    state.Enemy.Blocks = 36;
     MemoryForm form;
     Readouts readouts(state, form);
     readouts.RefreshHomeReadout(13);
@@ -101,8 +101,8 @@ TEST_P(ScaleFigures, ShowTheBallsEachShipCanTake) {
     BattleState state;
     state.Reset();
     state.Options = test::OptionSigns(c.options);
-    state.HomeMax = c.homeMax;
-    state.HomeBallDamage = c.homeBall;
+    state.Home.Max = c.homeMax;
+    state.Home.BallDamage = c.homeBall;
     MemoryForm form;
     Readouts(state, form).RefreshScaleFigures();
     EXPECT_EQ(form.captions[LabelId::Label3], c.label3);
@@ -140,7 +140,7 @@ TEST(Readouts, ZeroTextsPutPercentBeforeBalls) {
 TEST(Readouts, APercentOfAZeroMaximumShowsZero) {
     BattleState state;
     state.Reset();
-    state.HomeMax = 0;
+    state.Home.Max = 0;
     state.Options[static_cast<std::size_t>(Option::ShowPercent)] = true;
     state.Options[static_cast<std::size_t>(Option::MeleeScale)] = true;
     MemoryForm form;

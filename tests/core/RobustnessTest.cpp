@@ -131,9 +131,9 @@ TEST(Robustness, ATornFileIsNeverTakenOver) {
             // a file that stayed half-written through every retry: reported, nothing taken
         }
         const BattleState& s = tool.State();
-        ASSERT_EQ(s.HomeLog.size() % 6, 0u) << "round " << round << ": " << s.HomeLog;
-        takenOver += s.HomeLog != lastLog ? 1 : 0;
-        lastLog = s.HomeLog;
+        ASSERT_EQ(s.Home.Log.size() % 6, 0u) << "round " << round << ": " << s.Home.Log;
+        takenOver += s.Home.Log != lastLog ? 1 : 0;
+        lastLog = s.Home.Log;
     }
     EXPECT_GT(takenOver, 10);
 }

@@ -33,13 +33,13 @@ TEST_P(ScoreMessages, ComposeTheChatLine) {
     s.Reset();
     s.Options = test::OptionSigns(c.options);
     s.ShownHomeDamage = c.home;
-    s.EnemyDamage = c.enemy;
-    s.HomeBallDamage = c.homeBall;
-    s.EnemyBallDamage = c.enemyBall;
-    s.HomeBlocks = c.homeBlocks;
-    s.EnemyBlocks = c.enemyBlocks;
-    s.HomeRows = 4;
-    s.EnemyRows = 2;
+    s.Enemy.Damage = c.enemy;
+    s.Home.BallDamage = c.homeBall;
+    s.Enemy.BallDamage = c.enemyBall;
+    s.Home.Blocks = c.homeBlocks;
+    s.Enemy.Blocks = c.enemyBlocks;
+    s.Home.Rows = 4;
+    s.Enemy.Rows = 2;
     s.MessageTemplate = c.messageTemplate;
     EXPECT_EQ(ComposeScoreMessage(s, c.captions), c.message);
 }
@@ -115,8 +115,8 @@ TEST(ScoreMessage, EveryListedPlaceholderIsFilled) {
     BattleState s;
     s.Reset();
     s.Options = test::OptionSigns("+----+----");
-    s.HomeBallDamage = 2;
-    s.EnemyBallDamage = 2;
+    s.Home.BallDamage = 2;
+    s.Enemy.BallDamage = 2;
     s.MessageTemplate = TemplatePlaceholderList();
     const std::string message = ComposeScoreMessage(s, kNoCaptions);
     EXPECT_EQ(message.find('['), std::string::npos) << message;

@@ -18,7 +18,7 @@ TEST(VesselSelection, StartUpChoosesBothVesselsAndShowsTheirFigures) {
     EXPECT_EQ(h.form.ListText(ListId::ComboBox1), "Sloop");
     EXPECT_EQ(h.form.ListText(ListId::ComboBox2), "Sloop");
     EXPECT_EQ(h.form.lists[0].size(), 4u);  // the monster is not listed
-    EXPECT_EQ(s.HomeMax, 20);
+    EXPECT_EQ(s.Home.Max, 20);
     EXPECT_EQ(h.form.loadedFrom[PictureId::Image2], PathIn(Harness::kWork, "images/sloop.png"));
     EXPECT_EQ(h.form.loadedFrom[PictureId::Image3], PathIn(Harness::kWork, "images/sloop.png"));
     EXPECT_EQ(h.form.captions[LabelId::Label1], "0.0");
@@ -32,12 +32,12 @@ TEST(VesselSelection, OwnVesselRescalesTheRockShare) {
     h.tool.Image9MouseUp();
     h.tool.Image9MouseUp();
     h.tool.Image7MouseUp();
-    EXPECT_EQ(h.State().HomeDamage, 4);
+    EXPECT_EQ(h.State().Home.Damage, 4);
     h.ChooseOwn("War Brig");
-    EXPECT_EQ(h.State().HomeDamage, 6);  // 2 rocks: 2 × 2 instead of 2 × 1
-    EXPECT_EQ(h.State().HomeHits, 1);
-    EXPECT_EQ(h.State().EnemyBallDamage, 3);
-    EXPECT_EQ(h.State().EnemyRamDamage, 2);
+    EXPECT_EQ(h.State().Home.Damage, 6);  // 2 rocks: 2 × 2 instead of 2 × 1
+    EXPECT_EQ(h.State().Home.Hits, 1);
+    EXPECT_EQ(h.State().Enemy.BallDamage, 3);
+    EXPECT_EQ(h.State().Enemy.RamDamage, 2);
     EXPECT_EQ(h.DataValue("==HomeVessel=="), "War Brig");
     EXPECT_EQ(h.DataValue("==HomeDmg=="), "6000000");
 }
@@ -48,11 +48,11 @@ TEST(VesselSelection, EnemyClassChangesTheBallsOnTheOwnShip) {
     for (int i = 0; i < 3; ++i) {
         h.tool.Image7MouseUp();
     }
-    EXPECT_EQ(h.State().HomeDamage, 6);
+    EXPECT_EQ(h.State().Home.Damage, 6);
     h.ChooseEnemy("Frigate");
-    EXPECT_EQ(h.State().HomeBallDamage, 4);
-    EXPECT_EQ(h.State().HomeDamage, 12);
-    EXPECT_EQ(h.State().EnemyMax, 50);
+    EXPECT_EQ(h.State().Home.BallDamage, 4);
+    EXPECT_EQ(h.State().Home.Damage, 12);
+    EXPECT_EQ(h.State().Enemy.Max, 50);
     EXPECT_EQ(h.DataValue("==HomeVessel=="), "Sloop");
     EXPECT_EQ(h.DataValue("==HomeDmg=="), "12000000");
 }
@@ -71,7 +71,7 @@ TEST_P(CannonClassCells, OnlyExactLettersChangeTheClass) {
     Harness h(fleet);
     h.Start();
     h.ChooseOwn("Cutter");
-    EXPECT_EQ(h.State().EnemyBallDamage, GetParam().ballDamage);
+    EXPECT_EQ(h.State().Enemy.BallDamage, GetParam().ballDamage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CannonClassCells,
@@ -87,16 +87,16 @@ TEST(VesselSelection, DamagesAreHeldWithinTheirBounds) {
     for (int i = 0; i < 15; ++i) {
         h.tool.Image8MouseUp();  // 2 per ball against 50
     }
-    EXPECT_EQ(h.State().EnemyDamage, 30);
+    EXPECT_EQ(h.State().Enemy.Damage, 30);
     h.ChooseOwn("Frigate");  // 4 per ball now: 15 × 4 = 60, held at 50
-    EXPECT_EQ(h.State().EnemyDamage, 50);
+    EXPECT_EQ(h.State().Enemy.Damage, 50);
     h.SetDataValue("==HomeDmg==", "-5000000");  // taken over by the handler's poll
     h.ChooseEnemy("Sloop");
-    EXPECT_EQ(h.State().HomeDamage, 0);
-    EXPECT_EQ(h.State().EnemyDamage, 20);
+    EXPECT_EQ(h.State().Home.Damage, 0);
+    EXPECT_EQ(h.State().Enemy.Damage, 20);
     h.SetDataValue("==HomeDmg==", "30000000");
     h.ChooseOwn("Sloop");
-    EXPECT_EQ(h.State().HomeDamage, 30);                  // no upper clamp on the own damage
+    EXPECT_EQ(h.State().Home.Damage, 30);                  // no upper clamp on the own damage
     EXPECT_EQ(h.form.captions[LabelId::Label1], "10.0");  // the readout is clamped
 }
 
@@ -105,8 +105,8 @@ TEST(VesselSelection, WorksWithoutADataFile) {
     h.Start();
     h.files.files.erase(Harness::kData);
     h.ChooseOwn("Cutter");
-    EXPECT_EQ(h.State().HomeVesselName, "Cutter");
-    EXPECT_EQ(h.State().HomeMax, 25);
+    EXPECT_EQ(h.State().Home.VesselName, "Cutter");
+    EXPECT_EQ(h.State().Home.Max, 25);
     EXPECT_EQ(h.form.captions[LabelId::Label3], "Mx:7.5");
 }
 
@@ -122,9 +122,9 @@ TEST(VesselSelection, AMissingPortraitEndsTheHandlerAfterTheFigures) {
     } catch (const BrineError& error) {
         EXPECT_EQ(error.what(), "Cannot open file " + PathIn(Harness::kWork, "images/brig.png"));
     }
-    EXPECT_EQ(h.State().HomeMax, 40);    // set before the portrait
-    EXPECT_EQ(h.State().HomeDamage, 1);  // not rescaled
-    EXPECT_EQ(h.State().HomeVesselName, "Sloop");
+    EXPECT_EQ(h.State().Home.Max, 40);    // set before the portrait
+    EXPECT_EQ(h.State().Home.Damage, 1);  // not rescaled
+    EXPECT_EQ(h.State().Home.VesselName, "Sloop");
     EXPECT_EQ(h.DataValue("==HomeVessel=="), "Sloop");
 }
 
@@ -140,7 +140,7 @@ TEST(VesselSelection, ABadMaximumEndsTheHandlerWithTheConversionError) {
     } catch (const BrineError& error) {
         EXPECT_STREQ(error.what(), "'2O' is not a valid integer value");
     }
-    EXPECT_EQ(h.State().HomeMax, 20);
+    EXPECT_EQ(h.State().Home.Max, 20);
 }
 
 TEST(VesselSelection, AnEntryBehindAMonsterReadsItsOwnRow) {
@@ -150,7 +150,7 @@ TEST(VesselSelection, AnEntryBehindAMonsterReadsItsOwnRow) {
     Harness h(fleet);
     h.Start();
     h.ChooseEnemy("Frigate");
-    EXPECT_EQ(h.State().EnemyMax, 50);
+    EXPECT_EQ(h.State().Enemy.Max, 50);
     EXPECT_EQ(h.form.loadedFrom[PictureId::Image3], PathIn(Harness::kWork, "images/frigate.png"));
 }
 
@@ -158,7 +158,7 @@ TEST(VesselSelection, AnEmptyListChoosesNothing) {
     Harness h(std::vector<VesselRow>{{"Kraken", "monster", "kraken.png", "90", "5", "L"}});
     h.Start();
     EXPECT_EQ(h.form.ListCount(ListId::ComboBox1), 0);
-    EXPECT_EQ(h.State().HomeMax, 20);
+    EXPECT_EQ(h.State().Home.Max, 20);
     EXPECT_NO_THROW(h.tool.ComboBox2Change());
 }
 
