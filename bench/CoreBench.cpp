@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "NullForm.h"
-#include "battle/Brinecount.h"
+#include "battle/Tally.h"
 #include "io/PosixFileStore.h"
 
 namespace {
@@ -29,7 +29,7 @@ struct Folder {
 struct Tool {
     brine::PosixFileStore store;
     brine::fuzz::NullForm form;
-    brine::Brinecount tool{form, store};
+    brine::Tally tool{form, store};
     explicit Tool(const Folder& folder) {
         tool.FormCreate(folder.dir.string());
         tool.FormShow();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "NullForm.h"
-#include "battle/Brinecount.h"
+#include "battle/Tally.h"
 #include "io/PosixFileStore.h"
 
 namespace {
@@ -38,7 +38,7 @@ struct Snapshot {
     double enemyLogKiB;
 };
 
-Snapshot Take(const brine::Brinecount& tool) {
+Snapshot Take(const brine::Tally& tool) {
     return {ResidentKiB(), static_cast<double>(LiveHeapBytes()) / 1024.0,
             static_cast<double>(tool.State().Home.Log.size()) / 1024.0,
             static_cast<double>(tool.State().Enemy.Log.size()) / 1024.0};
@@ -55,7 +55,7 @@ int main() {
     fs::copy(BRINECOUNT_SAMPLE_DIR, dir, fs::copy_options::recursive);
     brine::PosixFileStore store;
     brine::fuzz::NullForm form;
-    brine::Brinecount tool(form, store);
+    brine::Tally tool(form, store);
     tool.FormCreate(dir.string());
     tool.FormShow();
     Snapshot at1000{};

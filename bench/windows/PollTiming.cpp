@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "NullForm.h"
-#include "battle/Brinecount.h"
+#include "battle/Tally.h"
 #include "io/Win32FileStore.h"
 
 namespace {
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     fs::copy(argv[1], dir, fs::copy_options::recursive);
     brine::Win32FileStore store;
     brine::fuzz::NullForm form;
-    brine::Brinecount tool{form, store};
+    brine::Tally tool{form, store};
     tool.FormCreate(dir.string());
     tool.FormShow();
     const std::string data = (dir / "KeelData.txt").string();

@@ -14,8 +14,8 @@
 #include "app/ErrorBox.h"
 #include "app/OverflowBar.h"
 #include "app/PictureBox.h"
-#include "battle/Brinecount.h"
 #include "battle/ErrorShowing.h"
+#include "battle/Tally.h"
 #include "command/PlayerAction.h"
 #include "command/PollFollowUp.h"
 #include "io/FormControls.h"
@@ -108,8 +108,8 @@ class TForm10 : public QWidget, public FormControls {
     QComboBox* List(ListId id) const { return lists_[static_cast<std::size_t>(id)]; }
     QTimer& Timer1() { return timer1_; }
     ErrorBox& Errors() { return errorBox_; }
-    const Brinecount& Core() const { return core_; }
-    Brinecount& MutableCore() { return core_; }
+    const Tally& Core() const { return core_; }
+    Tally& MutableCore() { return core_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,7 +120,7 @@ class TForm10 : public QWidget, public FormControls {
 
     std::unique_ptr<FileStore> ownStore_;
     FileStore& store_;
-    Brinecount core_;
+    Tally core_;
     ErrorBox errorBox_;
     QWidget* panel1_ = nullptr;
     std::array<PictureBox*, 23> pictures_{};

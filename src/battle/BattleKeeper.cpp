@@ -59,7 +59,7 @@ void BattleKeeper::TakeOver(const SavedBattle& saved, int enemyPosition) {
     // The enemy vessel first, while the own counters are still 0: the choice then leaves the
     // own damage as the data file gave it.
     form_.SetListPosition(ListId::ComboBox2, enemyPosition);
-    selection_.ComboBox2Change();
+    selection_.ChooseEnemyVessel();
     BattleState& s = state_;
     // The own counters belong to the own log they were saved with.
     const bool ownLogKept = saved.Home.Log == s.Home.Log;

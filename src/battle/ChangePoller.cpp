@@ -23,7 +23,7 @@ class FlagScope {
 
 }  // namespace
 
-void ChangePoller::Label4DblClick() {
+void ChangePoller::PollDataFile() {
     // Events that waited for the file (it was being written, or a save failed) go into it
     // first: taking the file over before would undo what the player recorded. Until they are
     // in, nothing is taken over.

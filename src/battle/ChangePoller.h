@@ -23,7 +23,7 @@ class ChangePoller {
         ownVesselChange_ = std::move(handler);
     }
 
-    void Label4DblClick();
+    void PollDataFile();
 
   private:
     BattleState& state_;

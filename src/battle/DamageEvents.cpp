@@ -19,7 +19,7 @@ void DamageEvents::RefreshHome() {
     readouts_.RefreshHomeReadout(state_.ShownHomeDamage);
 }
 
-void DamageEvents::Image7MouseUp() {
+void DamageEvents::RecordOwnHit() {
     if (poll_) {
         poll_();
     }
@@ -31,7 +31,7 @@ void DamageEvents::Image7MouseUp() {
     dataFile_.StoreOwnEvent(kOwnHitToken);
 }
 
-void DamageEvents::Image9MouseUp() {
+void DamageEvents::RecordOwnRock() {
     BattleState& s = state_;
     AddDamage(s.Home.Damage, s.Home.Max, s.Home.Rocks, Multiply(s.Home.Max, kRockShare));
     gauges_.DrawHomeGauge();
@@ -40,7 +40,7 @@ void DamageEvents::Image9MouseUp() {
     dataFile_.StoreOwnEvent(kOwnRockToken);
 }
 
-void DamageEvents::Image8MouseUp() {
+void DamageEvents::RecordEnemyHit() {
     BattleState& s = state_;
     AddDamage(s.Enemy.Damage, s.Enemy.Max, s.Enemy.Hits, s.Enemy.BallDamage);
     s.HoldEnemyAtMaximum();
@@ -49,7 +49,7 @@ void DamageEvents::Image8MouseUp() {
     s.Enemy.Log += kEnemyHitToken;
 }
 
-void DamageEvents::Image10MouseUp() {
+void DamageEvents::RecordEnemyRock() {
     BattleState& s = state_;
     AddDamage(s.Enemy.Damage, s.Enemy.Max, s.Enemy.Rocks, Multiply(s.Enemy.Max, kRockShare));
     s.HoldEnemyAtMaximum();
@@ -58,7 +58,7 @@ void DamageEvents::Image10MouseUp() {
     s.Enemy.Log += kEnemyRockToken;
 }
 
-void DamageEvents::Image11MouseUp() {
+void DamageEvents::RecordRam() {
     BattleState& s = state_;
     AddDamage(s.Home.Damage, s.Home.Max, s.Home.Rams, s.Home.RamDamage);
     AddDamage(s.Enemy.Damage, s.Enemy.Max, s.Enemy.Rams, s.Enemy.RamDamage);
@@ -85,7 +85,7 @@ void DamageEvents::AfterRepair(std::string_view ownToken, bool everyOccurrence) 
     dataFile_.StoreRepair(ownToken, everyOccurrence);
 }
 
-void DamageEvents::Image19MouseUp() {
+void DamageEvents::UndoOwnEvent() {
     BattleState& s = state_;
     if (s.Home.Log.size() < kTokenLength) {
         return;
@@ -110,7 +110,7 @@ void DamageEvents::Image19MouseUp() {
     AfterRepair(token, false);
 }
 
-void DamageEvents::Image23MouseUp() {
+void DamageEvents::UndoEnemyEvent() {
     BattleState& s = state_;
     if (s.Enemy.Log.size() < kTokenLength) {
         return;
@@ -136,7 +136,7 @@ void DamageEvents::Image23MouseUp() {
     AfterRepair(ram ? token : std::string(), true);
 }
 
-void DamageEvents::Image12MouseUp() {
+void DamageEvents::ResetBattle() {
     BattleState& s = state_;
     s.Home.Damage = 0;
     s.Enemy.Damage = 0;

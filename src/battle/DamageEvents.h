@@ -18,14 +18,15 @@ class DamageEvents {
     // The poll that the own hit runs first.
     void SetPoll(std::function<void()> poll) { poll_ = std::move(poll); }
 
-    void Image7MouseUp();   // own hit
-    void Image9MouseUp();   // own rock
-    void Image8MouseUp();   // enemy hit
-    void Image10MouseUp();  // enemy rock
-    void Image11MouseUp();  // ram
-    void Image19MouseUp();  // own repair
-    void Image23MouseUp();  // enemy repair
-    void Image12MouseUp();  // reset
+    // Each handler changes the battle, redraws what changed and stores the own ship's part.
+    void RecordOwnHit();  // runs the poll first
+    void RecordOwnRock();
+    void RecordEnemyHit();
+    void RecordEnemyRock();
+    void RecordRam();
+    void UndoOwnEvent();    // the own repair
+    void UndoEnemyEvent();  // the enemy's repair
+    void ResetBattle();
 
   private:
     BattleState& state_;

@@ -26,9 +26,9 @@ void RunStartUpSequence(const StartUpParts& p) {
     p.form.AssignPicture(PictureId::Image4, PictureId::Image16);
     p.table.FillVesselLists(p.form);
     p.form.SetListPosition(ListId::ComboBox1, PositionOf(p.form, p.state.Home.VesselName));
-    p.selection.ComboBox1Change();
+    p.selection.ChooseOwnVessel();
     p.form.SetListPosition(ListId::ComboBox2, PositionOf(p.form, p.state.Enemy.VesselName));
-    p.selection.ComboBox2Change();
+    p.selection.ChooseEnemyVessel();
 }
 
 }  // namespace brine

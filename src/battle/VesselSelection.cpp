@@ -51,7 +51,7 @@ void VesselSelection::RedrawAndRefresh() {
     readouts_.RefreshScaleFigures();
 }
 
-void VesselSelection::ComboBox1Change() {
+void VesselSelection::ChooseOwnVessel() {
     Poll();
     const int row = SelectedRow(ListId::ComboBox1);
     if (row == 0) {
@@ -79,7 +79,7 @@ void VesselSelection::ComboBox1Change() {
     dataFile_.StoreOwnVessel();
 }
 
-void VesselSelection::ComboBox2Change() {
+void VesselSelection::ChooseEnemyVessel() {
     Poll();
     const int row = SelectedRow(ListId::ComboBox2);
     if (row == 0) {
@@ -104,7 +104,7 @@ void VesselSelection::ComboBox2Change() {
         s.Enemy.Damage = 0;
     }
     RedrawAndRefresh();
-    dataFile_.StoreEnemyVessel();
+    dataFile_.StoreOwnDamage();
 }
 
 }  // namespace brine

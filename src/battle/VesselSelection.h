@@ -26,10 +26,10 @@ class VesselSelection {
     // The poll that each handler runs first.
     void SetPoll(std::function<void()> poll) { poll_ = std::move(poll); }
 
-    // Own vessel chosen in ComboBox1.
-    void ComboBox1Change();
-    // Enemy vessel chosen in ComboBox2.
-    void ComboBox2Change();
+    // The own vessel chosen in its list (ComboBox1).
+    void ChooseOwnVessel();
+    // The enemy vessel chosen in its list (ComboBox2).
+    void ChooseEnemyVessel();
     // Both gauges and every readout drawn again from the battle's figures.
     void RedrawAndRefresh();
 

@@ -1,9 +1,9 @@
 #include "datafile/DataFile.h"
 
-#include "model/EventLog.h"
 #include "datafile/StoredDamage.h"
 #include "io/BrineError.h"
 #include "io/WorkDir.h"
+#include "model/EventLog.h"
 
 namespace brine {
 
@@ -242,7 +242,7 @@ void DataFile::StoreOwnVessel() {
                      {kHomeDamageMarker, StoredDamageText(state_.Home.Damage)}}});
 }
 
-void DataFile::StoreEnemyVessel() {
+void DataFile::StoreOwnDamage() {
     UpdateDataFile({{{kHomeDamageMarker, StoredDamageText(state_.Home.Damage)}}});
 }
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/BattleState.h"
 #include "io/FileAccess.h"
 #include "io/LineBuffer.h"
+#include "model/BattleState.h"
 
 namespace brine {
 
@@ -84,7 +84,8 @@ class DataFile {
     // ram's repair); an empty token for a repair that left the own log alone.
     void StoreRepair(std::string_view token, bool everyOccurrence = false);
     void StoreOwnVessel();
-    void StoreEnemyVessel();
+    // The own damage alone, after the enemy vessel's choice rescaled it.
+    void StoreOwnDamage();
     void StoreReset();
 
     // True while updates wait for the file: it was being written by another program, changed

@@ -5,7 +5,7 @@
 
 namespace brine {
 
-void ScoreReport::Image6MouseUp() {
+void ScoreReport::WriteScoreReport() {
     state_.DisplayClamp();
     const ReadoutCaptions captions{form_.Caption(LabelId::Label1), form_.Caption(LabelId::Label2),
                                    form_.Caption(LabelId::Label3), form_.Caption(LabelId::Label4)};

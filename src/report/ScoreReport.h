@@ -1,10 +1,10 @@
 // The score button: writes the chat report as the one line of KeelMsg.txt.
 #pragma once
 
-#include "model/BattleState.h"
 #include "io/FileAccess.h"
 #include "io/FormControls.h"
 #include "io/LineBuffer.h"
+#include "model/BattleState.h"
 
 namespace brine {
 
@@ -15,7 +15,7 @@ class ScoreReport {
     ScoreReport(BattleState& state, FormControls& form, LineBuffer& buffer, FileAccess& files)
         : state_(state), form_(form), buffer_(buffer), files_(files) {}
 
-    void Image6MouseUp();
+    void WriteScoreReport();
 
   private:
     BattleState& state_;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/Brinecount.h"
 #include "battle/ErrorShowing.h"
+#include "battle/Tally.h"
 #include "command/HeldKeys.h"
 #include "command/PlayerAction.h"
 #include "command/PollFollowUp.h"
@@ -50,7 +50,7 @@ class Win32Form : public FormControls {
     // and above to ×2), so the face is never stretched by a fraction and blurred.
     static int WholeScaleFor(UINT dpi);
 
-    Brinecount& Core() { return core_; }
+    Tally& Core() { return core_; }
 
     // FormControls
     void SetCaption(LabelId label, const std::string& text) override;
@@ -91,7 +91,7 @@ class Win32Form : public FormControls {
 
     WindowsSettings settings_;
     Win32FileStore store_;
-    Brinecount core_;
+    Tally core_;
     HWND window_ = nullptr;
     HFONT listFont_ = nullptr;
     std::array<Picture, 23> pictures_{};

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "Harness.h"
-#include "battle/Brinecount.h"
+#include "battle/Tally.h"
 #include "io/BrineError.h"
 #include "io/NativeFileStore.h"
 
@@ -83,7 +83,7 @@ TEST(Robustness, ATornFileIsNeverTakenOver) {
 
     NativeFileStore store;
     test::MemoryForm form(&store);
-    Brinecount tool(form, store);
+    Tally tool(form, store);
     tool.FormCreate(dir.string());
     ASSERT_NO_THROW(tool.FormShow());
 

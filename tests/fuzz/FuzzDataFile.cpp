@@ -4,7 +4,7 @@
 
 #include "MemoryFileStore.h"
 #include "NullForm.h"
-#include "battle/Brinecount.h"
+#include "battle/Tally.h"
 #include "io/BrineError.h"
 
 namespace {
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.files["/w/Config.txt"] = kConfig;
     files.files["/w/KeelData.txt"] = std::string(reinterpret_cast<const char*>(data), size);
     brine::fuzz::NullForm form;
-    brine::Brinecount tool(form, files, [](std::chrono::milliseconds) {});
+    brine::Tally tool(form, files, [](std::chrono::milliseconds) {});
     tool.FormCreate("/w");
     try {
         tool.FormShow();

@@ -80,11 +80,10 @@ void Harness::SetDataValue(const std::string& marker, const std::string& value) 
 }
 
 void Harness::Press(const std::string& presses) {
-    static const std::map<char, void (Brinecount::*)()> kHandlers{
-        {'h', &Brinecount::Image7MouseUp},  {'r', &Brinecount::Image9MouseUp},
-        {'H', &Brinecount::Image8MouseUp},  {'R', &Brinecount::Image10MouseUp},
-        {'x', &Brinecount::Image11MouseUp}, {'u', &Brinecount::Image19MouseUp},
-        {'U', &Brinecount::Image23MouseUp}, {'0', &Brinecount::Image12MouseUp}};
+    static const std::map<char, void (Tally::*)()> kHandlers{
+        {'h', &Tally::Image7MouseUp},  {'r', &Tally::Image9MouseUp},  {'H', &Tally::Image8MouseUp},
+        {'R', &Tally::Image10MouseUp}, {'x', &Tally::Image11MouseUp}, {'u', &Tally::Image19MouseUp},
+        {'U', &Tally::Image23MouseUp}, {'0', &Tally::Image12MouseUp}};
     for (const char press : presses) {
         const auto handler = kHandlers.find(press);
         ASSERT_NE(handler, kHandlers.end()) << "unknown press " << press;

@@ -7,7 +7,7 @@
 
 #include "MemoryFileStore.h"
 #include "MemoryForm.h"
-#include "battle/Brinecount.h"
+#include "battle/Tally.h"
 #include "io/WorkDir.h"
 
 namespace brine::test {
@@ -49,12 +49,12 @@ struct Harness {
     std::vector<std::chrono::milliseconds> pauses;
     // The wall clock the tool sees: it moves only with the tool's pauses and Wait.
     std::chrono::system_clock::time_point now{std::chrono::hours(24 * 365 * 50)};
-    Brinecount tool{form, files,
-                    [this](std::chrono::milliseconds d) {
-                        pauses.push_back(d);
-                        now += d;
-                    },
-                    RetryPolicy{}, [this] { return now; }};
+    Tally tool{form, files,
+               [this](std::chrono::milliseconds d) {
+                   pauses.push_back(d);
+                   now += d;
+               },
+               RetryPolicy{}, [this] { return now; }};
 
     explicit Harness(const std::vector<VesselRow>& fleet = StandardFleet());
 

@@ -21,12 +21,12 @@
 
 namespace brine {
 
-class Brinecount {
+class Tally {
   public:
-    Brinecount(FormControls& form, FileStore& store, FileAccess::Pause pause = SleepFor,
-               RetryPolicy policy = {}, FileAccess::Clock clock = std::chrono::system_clock::now);
-    Brinecount(const Brinecount&) = delete;
-    Brinecount& operator=(const Brinecount&) = delete;
+    Tally(FormControls& form, FileStore& store, FileAccess::Pause pause = SleepFor,
+          RetryPolicy policy = {}, FileAccess::Clock clock = std::chrono::system_clock::now);
+    Tally(const Tally&) = delete;
+    Tally& operator=(const Tally&) = delete;
 
     void FormCreate(const std::string& workDir) { state_.WorkDir = workDir; }
     // The start-up sequence; throws the error that ended it.
@@ -47,44 +47,44 @@ class Brinecount {
         Handle([this] { gauges_.ShowRumbleBoards(); });
     }
     void Image6MouseUp() {
-        Handle([this] { report_.Image6MouseUp(); });
+        Handle([this] { report_.WriteScoreReport(); });
     }
     void Image7MouseUp() {
-        Handle([this] { events_.Image7MouseUp(); });
+        Handle([this] { events_.RecordOwnHit(); });
     }
     void Image8MouseUp() {
-        Handle([this] { events_.Image8MouseUp(); });
+        Handle([this] { events_.RecordEnemyHit(); });
     }
     void Image9MouseUp() {
-        Handle([this] { events_.Image9MouseUp(); });
+        Handle([this] { events_.RecordOwnRock(); });
     }
     void Image10MouseUp() {
-        Handle([this] { events_.Image10MouseUp(); });
+        Handle([this] { events_.RecordEnemyRock(); });
     }
     void Image11MouseUp() {
-        Handle([this] { events_.Image11MouseUp(); });
+        Handle([this] { events_.RecordRam(); });
     }
     void Image12MouseUp() {
-        Handle([this] { events_.Image12MouseUp(); });
+        Handle([this] { events_.ResetBattle(); });
     }
     void Image19MouseUp() {
-        Handle([this] { events_.Image19MouseUp(); });
+        Handle([this] { events_.UndoOwnEvent(); });
     }
     void Image23MouseUp() {
-        Handle([this] { events_.Image23MouseUp(); });
+        Handle([this] { events_.UndoEnemyEvent(); });
     }
 
     void ComboBox1Change() {
-        Handle([this] { selection_.ComboBox1Change(); });
+        Handle([this] { selection_.ChooseOwnVessel(); });
     }
     void ComboBox2Change() {
-        Handle([this] { selection_.ComboBox2Change(); });
+        Handle([this] { selection_.ChooseEnemyVessel(); });
     }
     void Label4DblClick() {
-        Handle([this] { poller_.Label4DblClick(); });
+        Handle([this] { poller_.PollDataFile(); });
     }
     void Timer1Timer() {
-        Handle([this] { poller_.Label4DblClick(); });
+        Handle([this] { poller_.PollDataFile(); });
     }
 
     // The player's choices from the window's menu. They edit the data file as another program

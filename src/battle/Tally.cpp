@@ -1,12 +1,12 @@
-#include "battle/Brinecount.h"
+#include "battle/Tally.h"
 
 #include "battle/StartUp.h"
 #include "io/WorkDir.h"
 
 namespace brine {
 
-Brinecount::Brinecount(FormControls& form, FileStore& store, FileAccess::Pause pause,
-                       RetryPolicy policy, FileAccess::Clock clock)
+Tally::Tally(FormControls& form, FileStore& store, FileAccess::Pause pause, RetryPolicy policy,
+             FileAccess::Clock clock)
     : form_(form),
       files_(store, policy, std::move(pause), std::move(clock)),
       dataFile_(state_, buffer_, files_),
@@ -17,14 +17,14 @@ Brinecount::Brinecount(FormControls& form, FileStore& store, FileAccess::Pause p
       events_(state_, gauges_, readouts_, dataFile_),
       report_(state_, form, buffer_, files_),
       keeper_(state_, table_, form, selection_, gauges_, store) {
-    poller_.SetOwnVesselChange([this] { selection_.ComboBox1Change(); });
-    selection_.SetPoll([this] { poller_.Label4DblClick(); });
-    events_.SetPoll([this] { poller_.Label4DblClick(); });
+    poller_.SetOwnVesselChange([this] { selection_.ChooseOwnVessel(); });
+    selection_.SetPoll([this] { poller_.PollDataFile(); });
+    events_.SetPoll([this] { poller_.PollDataFile(); });
     // What a handler changed is on the screen before the data file is touched.
     dataFile_.SetBeforeUpdate([this] { form_.Present(); });
 }
 
-void Brinecount::FormShow() {
+void Tally::FormShow() {
     // A kill halfway through a save of an earlier run can leave its temporary file behind.
     for (const std::string_view name : {kDataFileName, kMessageFileName}) {
         files_.RemoveLeftovers(PathIn(state_.WorkDir, std::string(name)));
@@ -36,31 +36,31 @@ void Brinecount::FormShow() {
 namespace {
 
 // The release action of each picture button.
-void (Brinecount::*ActionOf(PictureId id))() {
+void (Tally::*ActionOf(PictureId id))() {
     using P = PictureId;
     switch (id) {
         case P::Image4:
-            return &Brinecount::Image4MouseUp;
+            return &Tally::Image4MouseUp;
         case P::Image5:
-            return &Brinecount::Image5MouseUp;
+            return &Tally::Image5MouseUp;
         case P::Image6:
-            return &Brinecount::Image6MouseUp;
+            return &Tally::Image6MouseUp;
         case P::Image7:
-            return &Brinecount::Image7MouseUp;
+            return &Tally::Image7MouseUp;
         case P::Image8:
-            return &Brinecount::Image8MouseUp;
+            return &Tally::Image8MouseUp;
         case P::Image9:
-            return &Brinecount::Image9MouseUp;
+            return &Tally::Image9MouseUp;
         case P::Image10:
-            return &Brinecount::Image10MouseUp;
+            return &Tally::Image10MouseUp;
         case P::Image11:
-            return &Brinecount::Image11MouseUp;
+            return &Tally::Image11MouseUp;
         case P::Image12:
-            return &Brinecount::Image12MouseUp;
+            return &Tally::Image12MouseUp;
         case P::Image19:
-            return &Brinecount::Image19MouseUp;
+            return &Tally::Image19MouseUp;
         case P::Image23:
-            return &Brinecount::Image23MouseUp;
+            return &Tally::Image23MouseUp;
         default:
             return nullptr;
     }
@@ -68,15 +68,15 @@ void (Brinecount::*ActionOf(PictureId id))() {
 
 }  // namespace
 
-bool Brinecount::IsButton(PictureId id) {
+bool Tally::IsButton(PictureId id) {
     return ActionOf(id) != nullptr;
 }
 
-void Brinecount::PressButton(PictureId id) {
+void Tally::PressButton(PictureId id) {
     form_.SetPictureVisible(id, false);
 }
 
-void Brinecount::ReleaseButton(PictureId id) {
+void Tally::ReleaseButton(PictureId id) {
     if (id != PictureId::Image4 && id != PictureId::Image5) {
         form_.SetPictureVisible(id, true);
     }
@@ -85,19 +85,19 @@ void Brinecount::ReleaseButton(PictureId id) {
     }
 }
 
-bool Brinecount::SetOption(int k, bool on) {
+bool Tally::SetOption(int k, bool on) {
     return EditDataFile(kOptionsMarker, k, on ? "+" : "-");
 }
 
-bool Brinecount::SetMessageTemplate(const std::string& text) {
+bool Tally::SetMessageTemplate(const std::string& text) {
     return EditDataFile(kMessageMarker, 1, text);
 }
 
-bool Brinecount::EditDataFile(std::string_view marker, int line, const std::string& text) {
+bool Tally::EditDataFile(std::string_view marker, int line, const std::string& text) {
     bool written = false;
     Handle([&] {
         written = dataFile_.EditValue(marker, line, text);
-        poller_.Label4DblClick();
+        poller_.PollDataFile();
     });
     return written;
 }
