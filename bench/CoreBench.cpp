@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "NullForm.h"
+#include "MemoryForm.h"
 #include "battle/Tally.h"
 #include "io/PosixFileStore.h"
 
@@ -28,7 +28,7 @@ struct Folder {
 
 struct Tool {
     brine::PosixFileStore store;
-    brine::fuzz::NullForm form;
+    brine::test::MemoryForm form{&store};
     brine::Tally tool{form, store};
     explicit Tool(const Folder& folder) {
         tool.FormCreate(folder.dir.string());

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "NullForm.h"
+#include "MemoryForm.h"
 #include "battle/Tally.h"
 #include "io/PosixFileStore.h"
 
@@ -54,7 +54,7 @@ int main() {
     fs::create_directories(dir);
     fs::copy(BRINECOUNT_SAMPLE_DIR, dir, fs::copy_options::recursive);
     brine::PosixFileStore store;
-    brine::fuzz::NullForm form;
+    brine::test::MemoryForm form{&store};
     brine::Tally tool(form, store);
     tool.FormCreate(dir.string());
     tool.FormShow();

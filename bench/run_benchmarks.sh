@@ -27,7 +27,7 @@ printf "own hit                %8.1f us   bare load + save  %8.1f us   ratio %s 
 echo "== memory after 10,000 recorded events and polls"
 "$build/bench/memory-growth"
 
-source "$root/tests/window/xvfb-session.sh" "$root/sample"
+source "$root/tests/endtoend/xvfb-session.sh" "$root/sample"
 echo "== start-up to the first painted frame, and peak memory (median of 10 starts, Xvfb)"
 for _ in $(seq 10); do
     (cd "$work" && "$build/bench/first-frame" Brinecount "$build/brinecount") >>"$work/.tool" 2>/dev/null
@@ -107,7 +107,7 @@ stop_app
 windows_build="$root/build-win"
 if [ -x "$windows_build/brinecount.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
     export WINEPREFIX="$build/wine" WINEDEBUG=-all
-    "$root/tests/windows/wine_ready.sh" "$WINEPREFIX" >/dev/null
+    "$root/tests/win/wine_ready.sh" "$WINEPREFIX" >/dev/null
     echo "== Windows under Wine: start-up to the first painted frame (median of 10 starts, warm server)"
     for _ in $(seq 10); do
         (cd "$work" && "$build/bench/first-frame" Brinecount /usr/lib/wine/wine64 \

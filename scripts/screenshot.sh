@@ -3,7 +3,7 @@
 # Needs ImageMagick's `import` (apt-get install imagemagick) besides what make test installs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/tests/window/xvfb-session.sh" "$root/sample"
+source "$root/tests/endtoend/xvfb-session.sh" "$root/sample"
 start_app "$root/build/brinecount"
 for point in "77 42" "77 42" "77 57" "135 42" "106 52"; do
     click_at $point

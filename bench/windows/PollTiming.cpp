@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "NullForm.h"
+#include "MemoryForm.h"
 #include "battle/Tally.h"
 #include "io/Win32FileStore.h"
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     fs::create_directories(dir);
     fs::copy(argv[1], dir, fs::copy_options::recursive);
     brine::Win32FileStore store;
-    brine::fuzz::NullForm form;
+    brine::test::MemoryForm form{&store};
     brine::Tally tool{form, store};
     tool.FormCreate(dir.string());
     tool.FormShow();

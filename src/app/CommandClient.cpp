@@ -7,21 +7,16 @@
 
 #include "app/PrivateFolder.h"
 #include "command/CommandLine.h"
-#include "command/CommandRequest.h"
 #include "command/InstanceKey.h"
 
 namespace brine {
 
 namespace {
 
-constexpr int kConnectMs = 1000;
-// The action runs on the window's thread between other handlers; a save may be retried.
-constexpr int kReplyMs = 10000;
-
 std::unique_ptr<QLocalSocket> Connect(const QString& path) {
     auto socket = std::make_unique<QLocalSocket>();
     socket->connectToServer(path);
-    if (!socket->waitForConnected(kConnectMs)) {
+    if (!socket->waitForConnected(static_cast<int>(kConnectTimeout.count()))) {
         return nullptr;
     }
     return socket;
@@ -59,34 +54,32 @@ std::string LockPathIn(const std::string& privateFolder, const std::string& work
     return privateFolder + "/" + InstanceKey(workDir) + ".lock";
 }
 
-int CommandClient::Send(const std::string& action, const std::string& workDir,
-                        std::string& message) {
-    const std::optional<PlayerAction> known = PlayerActionNamed(action);
-    if (!known) {
-        message = UnknownActionText(action);
-        return 2;
-    }
+bool CommandClient::Connect(std::string& whyNot) {
     std::string error;
     const std::optional<std::string> folder = PrivateFolder::Open(error);
     if (!folder) {
-        message = "no command route: " + error;
-        return 1;
+        whyNot = "no command route: " + error;
+        return false;
     }
-    std::unique_ptr<QLocalSocket> socket = FindWindow(*folder, workDir, message);
-    if (!socket) {
-        return 1;
+    socket_ = FindWindow(*folder, workDir_, whyNot);
+    return socket_ != nullptr;
+}
+
+bool CommandClient::Write(std::string_view bytes) {
+    const auto size = static_cast<qint64>(bytes.size());
+    if (socket_->write(bytes.data(), size) != size) {
+        return false;
     }
-    const std::string request = CommandRequest::Text(*known);
-    socket->write(request.data(), static_cast<qint64>(request.size()));
-    socket->waitForBytesWritten(kConnectMs);
-    QByteArray reply;
-    while (reply.size() <= static_cast<qsizetype>(CommandRequest::kMaxBytes) &&
-           !reply.endsWith('\n') && socket->waitForReadyRead(kReplyMs)) {
-        reply += socket->readAll();
+    socket_->waitForBytesWritten(static_cast<int>(kConnectTimeout.count()));
+    return true;
+}
+
+std::string CommandClient::ReadSome() {
+    if (socket_->bytesAvailable() == 0 &&
+        !socket_->waitForReadyRead(static_cast<int>(kReplyTimeout.count()))) {
+        return {};
     }
-    reply += socket->readAll();
-    message = ReplyError(std::string_view(reply.constData(), reply.size()));
-    return message.empty() ? 0 : 1;
+    return socket_->readAll().toStdString();
 }
 
 }  // namespace brine

@@ -2,12 +2,14 @@
 
 #include <QPointer>
 
+#include "shell/CommandExchange.h"
+
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace brine {
 
-CommandConnection::CommandConnection(QLocalSocket* socket, CommandServer::Runner& runner,
+CommandConnection::CommandConnection(QLocalSocket* socket, ActionRunner& runner,
                                      std::function<void()> finished)
     : socket_(socket), runner_(runner), finished_(std::move(finished)) {
     socket_->setParent(this);
@@ -15,7 +17,7 @@ CommandConnection::CommandConnection(QLocalSocket* socket, CommandServer::Runner
     QObject::connect(socket_, &QLocalSocket::disconnected, this, [this] { Drop(); });
     deadline_.setSingleShot(true);
     QObject::connect(&deadline_, &QTimer::timeout, this, [this] { Drop(); });
-    deadline_.start(CommandServer::kRequestTimeoutMs);
+    deadline_.start(static_cast<int>(kRequestTimeout.count()));
     Read();
 }
 
@@ -37,23 +39,17 @@ void CommandConnection::Read() {
         return;
     }
     const QByteArray bytes = socket_->read(CommandRequest::kMaxBytes + 1);
-    switch (request_.Add(std::string_view(bytes.constData(), bytes.size()))) {
-        case CommandRequest::Status::Incomplete:
-            return;
-        case CommandRequest::Status::Refused:
-            Answer(request_.Refusal());
-            return;
-        case CommandRequest::Status::Ready:
-            running_ = true;
-            deadline_.stop();
-            runner_(request_.Action(),
-                    [self = QPointer<CommandConnection>(this)](const std::string& reply) {
-                        if (self) {
-                            self->Answer(reply);
-                        }
-                    });
-            return;
+    if (request_.Add(std::string_view(bytes.constData(), bytes.size())) ==
+        CommandRequest::Status::Incomplete) {
+        return;
     }
+    running_ = true;
+    deadline_.stop();
+    Serve(request_, runner_, [self = QPointer<CommandConnection>(this)](const std::string& reply) {
+        if (self) {
+            self->Answer(reply);
+        }
+    });
 }
 
 void CommandConnection::Answer(const std::string& reply) {

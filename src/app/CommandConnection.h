@@ -14,8 +14,7 @@ class CommandConnection : public QObject {
   public:
     // Takes the socket over; deletes itself once the client is answered or dropped, and then
     // calls `finished`.
-    CommandConnection(QLocalSocket* socket, CommandServer::Runner& runner,
-                      std::function<void()> finished);
+    CommandConnection(QLocalSocket* socket, ActionRunner& runner, std::function<void()> finished);
     ~CommandConnection() override;
 
     // True when the client runs as the same user as this process.
@@ -23,7 +22,7 @@ class CommandConnection : public QObject {
 
   private:
     QLocalSocket* socket_;
-    CommandServer::Runner& runner_;
+    ActionRunner& runner_;
     std::function<void()> finished_;
     CommandRequest request_;
     QTimer deadline_;

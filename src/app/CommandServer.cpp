@@ -1,10 +1,11 @@
 #include "app/CommandServer.h"
 
 #include "app/CommandConnection.h"
+#include "shell/CommandExchange.h"
 
 namespace brine {
 
-CommandServer::CommandServer(Runner runner) : runner_(std::move(runner)) {
+CommandServer::CommandServer(ActionRunner& runner) : runner_(runner) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     QObject::connect(&server_, &QLocalServer::newConnection, this, [this] { Accept(); });
 }
@@ -20,7 +21,7 @@ bool CommandServer::Listen(const QString& socketPath, std::string& error) {
 
 void CommandServer::Accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        if (clients_ >= kMaxClients || !CommandConnection::SameUser(*socket)) {
+        if (clients_ >= kMostClients || !CommandConnection::SameUser(*socket)) {
             socket->abort();
             socket->deleteLater();
             continue;

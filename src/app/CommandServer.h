@@ -9,21 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "command/PlayerAction.h"
+#include "shell/ActionRunner.h"
 
 namespace brine {
 
 class CommandServer : public QObject {
   public:
-    // Runs the action and calls `reply` once with what the client is told.
-    using Runner = std::function<void(PlayerAction action, std::function<void(std::string)> reply)>;
-
-    // A client gets this long to send its request.
-    static constexpr int kRequestTimeoutMs = 2000;
-    // Clients served at once; more are turned away at once.
-    static constexpr int kMaxClients = 8;
-
-    explicit CommandServer(Runner runner);
+    explicit CommandServer(ActionRunner& runner);
 
     // Listens at `socketPath`, replacing a socket that a killed run left there (the caller holds
     // the folder's lock, so no other window serves it). False with the reason on failure.
@@ -31,7 +23,7 @@ class CommandServer : public QObject {
 
   private:
     QLocalServer server_;
-    Runner runner_;
+    ActionRunner& runner_;
     int clients_ = 0;
 
     void Accept();

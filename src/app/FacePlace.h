@@ -6,6 +6,8 @@
 #include <QRect>
 #include <functional>
 
+#include "shell/WindowPlace.h"
+
 class QPainter;
 class QWidget;
 
@@ -13,8 +15,6 @@ namespace brine {
 
 class FacePlace {
   public:
-    static constexpr int kLargestZoom = 3;
-
     explicit FacePlace(const QRect& base) : base_(base) {}
 
     const QRect& Base() const { return base_; }

@@ -12,9 +12,13 @@ QString Text(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+std::size_t IndexOf(PlayerAction action) {
+    return static_cast<std::size_t>(action);
+}
+
 }  // namespace
 
-HotkeyDialog::HotkeyDialog(const HotkeyBindings& bindings, QWidget* parent) : QDialog(parent) {
+HotkeyDialog::HotkeyDialog(const HotkeyTexts& keys, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Brinecount hotkeys"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Click a field and press the key for the action. "
@@ -26,7 +30,10 @@ HotkeyDialog::HotkeyDialog(const HotkeyBindings& bindings, QWidget* parent) : QD
         QString label = Text(info.description);
         label[0] = label[0].toUpper();
         grid->addWidget(new QLabel(label, this), row, 0);
-        auto* edit = new QKeySequenceEdit(bindings[IndexOf(info.action)], this);
+        auto* edit = new QKeySequenceEdit(
+            QKeySequence::fromString(QString::fromStdString(keys[IndexOf(info.action)]),
+                                     QKeySequence::PortableText),
+            this);
         edit->setObjectName(Text(info.name));
         // One key (with its modifiers) per action: the first of a sequence is kept.
         QObject::connect(edit, &QKeySequenceEdit::keySequenceChanged, edit,
@@ -52,23 +59,23 @@ HotkeyDialog::HotkeyDialog(const HotkeyBindings& bindings, QWidget* parent) : QD
     grid->addWidget(buttons, row, 0, 1, 3);
 }
 
-HotkeyBindings HotkeyDialog::Bindings() const {
-    HotkeyBindings bindings;
+HotkeyTexts HotkeyDialog::Keys() const {
+    HotkeyTexts keys;
     for (std::size_t i = 0; i < edits_.size(); ++i) {
-        bindings[i] = edits_[i]->keySequence();
+        keys[i] = edits_[i]->keySequence().toString(QKeySequence::PortableText).toStdString();
     }
-    return bindings;
+    return keys;
 }
 
 // A key bound to two actions would run only one of them: the dialog stays open until each
 // key is used once.
 void HotkeyDialog::accept() {
-    const HotkeyBindings bindings = Bindings();
-    for (std::size_t i = 0; i < bindings.size(); ++i) {
-        for (std::size_t j = i + 1; j < bindings.size(); ++j) {
-            if (!bindings[i].isEmpty() && bindings[i] == bindings[j]) {
+    const HotkeyTexts keys = Keys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (std::size_t j = i + 1; j < keys.size(); ++j) {
+            if (!keys[i].empty() && keys[i] == keys[j]) {
                 problem_->setText(QStringLiteral("%1 is bound to both %2 and %3.")
-                                      .arg(bindings[i].toString(QKeySequence::NativeText),
+                                      .arg(QString::fromStdString(keys[i]),
                                            Text(AllPlayerActions()[i].name),
                                            Text(AllPlayerActions()[j].name)));
                 return;

@@ -6,15 +6,16 @@
 #include <QLabel>
 #include <array>
 
-#include "app/PlayerSettings.h"
+#include "shell/PlayerSettings.h"
 
 namespace brine {
 
 class HotkeyDialog : public QDialog {
   public:
-    HotkeyDialog(const HotkeyBindings& bindings, QWidget* parent);
+    // The keys as the settings file holds them.
+    HotkeyDialog(const HotkeyTexts& keys, QWidget* parent);
 
-    HotkeyBindings Bindings() const;
+    HotkeyTexts Keys() const;
 
     void accept() override;
 

@@ -5,19 +5,18 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 
 #include "app/FormFonts.h"
+#include "app/MenuView.h"
 #include "app/ShownText.h"
 #include "app/VesselList.h"
 #include "app/X11Window.h"
-#include "command/CommandRequest.h"
-#include "io/BrineError.h"
-#include "io/FormLayout.h"
+#include "command/PlayerAction.h"
 #include "io/PictureFile.h"
 #include "io/Text.h"
 #include "io/WorkDir.h"
+#include "shell/FormLayout.h"
 
 namespace brine {
 
@@ -57,11 +56,11 @@ QRect ToQRect(PixelRect r) {
 
 }  // namespace
 
-TForm10::TForm10(FileStore* store)
-    : ownStore_(store ? nullptr : std::make_unique<PosixFileStore>()),
-      store_(store ? *store : *ownStore_),
-      core_(*this, store_),
-      errorBox_(this) {
+TForm10::TForm10(const FormSeams& seams)
+    : store_(seams.store),
+      core_(*this, seams.store),
+      host_(*this),
+      shell_(core_, {*this, host_, seams.store, seams.settings, seams.places, seams.keys}) {
     setWindowTitle(QStringLiteral("Brinecount"));
     // The window never takes the keyboard from the game: clicks on it leave the active window
     // and the keyboard focus where they were.
@@ -72,7 +71,7 @@ TForm10::TForm10(FileStore* store)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(kFaceSize);
-    move(89, 59);
+    move(kFormLeft, kFormTop);
     setFont(FormFont(11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -80,27 +79,22 @@ TForm10::TForm10(FileStore* store)
     setAutoFillBackground(true);
     CreateControls();
     X11Window::NeverTakeFocus(*this);
-    timer1_.setInterval(1000);
-    QObject::connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    earlyPoll_.setSingleShot(true);
-    QObject::connect(&earlyPoll_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     FormCreate();
+    shell_.Prepare();
 }
 
 TForm10::~TForm10() = default;
 
-PictureBox* TForm10::AddPicture(PictureId id, const QRect& geometry, const QString& art) {
+PictureBox* TForm10::AddPicture(PictureId id, const QRect& geometry, const QString& art,
+                                const QString& hint) {
     auto* box = new PictureBox(panel1_, geometry, Art(art));
-    pictures_[Index(id)] = box;
+    pictures_[static_cast<std::size_t>(id)] = box;
+    if (ActionOfButton(id)) {
+        box->setToolTip(hint);
+        box->SetMouseHandlers([this, id](Qt::MouseButton b) { ImageMouseDown(id, b); },
+                              [this, id](Qt::MouseButton b) { ImageMouseUp(id, b); });
+    }
     return box;
-}
-
-void TForm10::AddButton(PictureId id, const QRect& geometry, const QString& art,
-                        const QString& hint) {
-    PictureBox* box = AddPicture(id, geometry, art);
-    box->setToolTip(hint);
-    box->SetMouseHandlers([this, id](Qt::MouseButton b) { ButtonDown(id, b); },
-                          [this, id](Qt::MouseButton b) { ButtonUp(id, b); });
 }
 
 QComboBox* TForm10::AddList(ListId id, const QRect& geometry, const QString& hint,
@@ -147,11 +141,8 @@ void TForm10::CreateControls() {
         const QRect geometry(c.left, c.top, c.width, c.height);
         switch (c.kind) {
             case ControlKind::Picture:
-                AddPicture(static_cast<PictureId>(c.id), geometry, Latin1(c.art))
+                AddPicture(static_cast<PictureId>(c.id), geometry, Latin1(c.art), Latin1(c.text))
                     ->setVisible(!c.hidden);
-                break;
-            case ControlKind::Button:
-                AddButton(static_cast<PictureId>(c.id), geometry, Latin1(c.art), Latin1(c.text));
                 break;
             case ControlKind::Label:
                 labels_[static_cast<std::size_t>(c.id)] = new CaptionLabel(
@@ -173,7 +164,7 @@ void TForm10::CreateControls() {
 // The window and every control grow by the zoom; each control paints itself at ×1 and shows
 // that enlarged.
 void TForm10::SetZoom(int zoom) {
-    zoom_ = std::clamp(zoom, 1, FacePlace::kLargestZoom);
+    zoom_ = std::clamp(zoom, 1, kLargestZoom);
     setFixedSize(kFaceSize * zoom_);
     panel1_->setGeometry(QRect(QPoint(0, 0), kPanelSize * zoom_));
     for (PictureBox* picture : pictures_) {
@@ -195,21 +186,13 @@ void TForm10::FormCreate() {
 }
 
 void TForm10::FormShow() {
-    bool completed = false;
-    Run([this, &completed] {
-        core_.FormShow();
-        completed = true;
-    });
-    if (completed) {
-        timer1_.start();
-    }
+    shell_.Start();
 }
 
 // Closing releases the window and ends the program; nothing is saved here, every change was
 // written when it happened.
 void TForm10::FormClose() {
-    timer1_.stop();
-    earlyPoll_.stop();
+    shell_.Close();
 }
 
 void TForm10::closeEvent(QCloseEvent* event) {
@@ -217,122 +200,42 @@ void TForm10::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void TForm10::Run(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        if (failureWitness_) {
-            std::exchange(failureWitness_, nullptr)(error.what());
-        }
-        errorBox_.Show(error.what());
+void TForm10::moveEvent(QMoveEvent* event) {
+    if (isVisible()) {
+        shell_.WindowMoved();
     }
-    FollowUpPoll();
-}
-
-void TForm10::FollowUpPoll() {
-    if (!timer1_.isActive()) {
-        return;  // the start-up did not complete: nothing is polled
-    }
-    if (const auto wait = followUp_.AfterPoll(core_.DataFileSettlesIn())) {
-        earlyPoll_.start(static_cast<int>(wait->count()));
-    }
+    QWidget::moveEvent(event);
 }
 
 void TForm10::contextMenuEvent(QContextMenuEvent* event) {
-    if (!fillMenu_) {
-        return;
-    }
-    QMenu menu(this);
-    fillMenu_(menu);
-    menu.exec(event->globalPos());
-}
-
-void TForm10::PressAction(PlayerAction action) {
-    if (const std::optional<PictureId> button = InfoOf(action).button) {
-        Picture(*button)->Press(Qt::LeftButton);
+    if (const std::optional<MenuChoice> choice =
+            MenuView::Show(shell_.Menu(), event->globalPos(), this)) {
+        shell_.Choose(*choice);
     }
 }
 
-void TForm10::ReleaseAction(PlayerAction action) {
-    if (const std::optional<PictureId> button = InfoOf(action).button) {
-        Picture(*button)->Release(Qt::LeftButton);
-    } else {
-        Label4DblClick();
-    }
-}
-
-void TForm10::TapAction(PlayerAction action, std::function<void(std::string)> reply) {
-    if (!TakesActions()) {
-        reply(ErrorReply(kBoxOpenReason));
-        return;
-    }
-    const auto release = [this, action, reply = std::move(reply)] {
-        bool failed = false;
-        failureWitness_ = [&failed, &reply](const std::string& error) {
-            failed = true;
-            reply(ErrorReply(ErrorBox::BoxText(error).toStdString()));
-        };
-        ReleaseAction(action);
-        failureWitness_ = nullptr;
-        if (failed) {
-            return;
-        }
-        if (action == PlayerAction::Reread) {
-            // Answered once the file is taken over, and shown, or known not to be ready.
-            followUp_.AwaitReread([this, reply](const std::string& answer) {
-                Present();
-                reply(answer);
-            });
-            FollowUpPoll();
-        } else {
-            reply(std::string(kOkReply));
-        }
-    };
-    if (!InfoOf(action).button) {
-        release();  // no button to show pressed
-        return;
-    }
-    // Long enough to be seen, short enough not to slow a script down.
-    constexpr int kHoldMs = 100;
-    PressAction(action);
-    QTimer::singleShot(kHoldMs, this, release);
-}
-
-// Other mouse buttons do nothing.
-void TForm10::ButtonDown(PictureId id, Qt::MouseButton button) {
+void TForm10::ImageMouseDown(PictureId id, Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
-        core_.PressButton(id);
+        shell_.Runner().PressPicture(id);
     }
 }
 
-void TForm10::ButtonUp(PictureId id, Qt::MouseButton button) {
+void TForm10::ImageMouseUp(PictureId id, Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
-        Run([this, id] { core_.ReleaseButton(id); });
+        shell_.Runner().ReleasePicture(id);
     }
 }
 
 void TForm10::ComboBox1Change() {
-    Run([this] { core_.ComboBox1Change(); });
+    shell_.Runner().ListChanged(ListId::ComboBox1);
 }
 
 void TForm10::ComboBox2Change() {
-    Run([this] { core_.ComboBox2Change(); });
+    shell_.Runner().ListChanged(ListId::ComboBox2);
 }
 
 void TForm10::Label4DblClick() {
-    Run([this] { core_.Label4DblClick(); });
-}
-
-// Ticks go on while an error box is open; a tick then waits for the box.
-void TForm10::Timer1Timer() {
-    if (errorBox_.IsOpen()) {
-        return;
-    }
-    if (const std::optional<std::string> shown =
-            errorShowing_.Poll([this] { core_.Timer1Timer(); })) {
-        errorBox_.Show(*shown);
-    }
-    FollowUpPoll();
+    shell_.Runner().Label4DoubleClicked();
 }
 
 void TForm10::SetCaption(LabelId label, const std::string& text) {

@@ -8,8 +8,6 @@ namespace brine {
 class WholePixelScale {
   public:
     static void Prepare();
-    // The whole scale for a QT_SCALE_FACTOR value; 1 for anything that is not a number > 0.
-    static int Rounded(const char* factor);
 };
 
 }  // namespace brine

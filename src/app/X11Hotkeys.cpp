@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdlib>
 
+#include <QKeySequence>
 #include "app/X11KeySymbol.h"
+
 #include "command/KeyChord.h"
 
 namespace brine {
@@ -22,25 +24,15 @@ namespace {
 constexpr std::array<std::uint16_t, 4> kLockStates{0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2,
                                                    XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
 
-QString Problem(const QKeySequence& key, PlayerAction action, HotkeyFault fault) {
-    return QString::fromStdString(
-        HotkeyProblem(key.toString(QKeySequence::NativeText).toStdString(), action, fault));
-}
-
 }  // namespace
 
-std::unique_ptr<X11Hotkeys> X11Hotkeys::Create(Handler handler) {
+X11Hotkeys::X11Hotkeys() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr) {
-        return nullptr;
+        return;
     }
-    return std::make_unique<X11Hotkeys>(x11->connection(), std::move(handler));
-}
-
-X11Hotkeys::X11Hotkeys(xcb_connection_t* connection, Handler handler)
-    : connection_(connection),
-      root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root),
-      handler_(std::move(handler)) {
+    connection_ = x11->connection();
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     // A held key then repeats as presses alone, without a release between them, so a hold is
     // told from a second press.
     xcb_discard_reply(
@@ -54,9 +46,17 @@ X11Hotkeys::X11Hotkeys(xcb_connection_t* connection, Handler handler)
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
+std::string X11Hotkeys::Unavailable() const {
+    if (connection_ != nullptr) {
+        return {};
+    }
+    return "Hotkeys work in an X11 session only (under Wayland, start Brinecount with "
+           "QT_QPA_PLATFORM=xcb, or bind your desktop's keys to brinecount --send).";
+}
+
 X11Hotkeys::~X11Hotkeys() {
     ReleaseAll();
-    if (QCoreApplication::instance() != nullptr) {
+    if (connection_ != nullptr && QCoreApplication::instance() != nullptr) {
         QCoreApplication::instance()->removeNativeEventFilter(this);
     }
 }
@@ -107,41 +107,39 @@ void X11Hotkeys::UngrabKey(std::uint8_t keycode, std::uint16_t modifiers) {
     }
 }
 
-QStringList X11Hotkeys::Grab(const HotkeyBindings& bindings) {
-    ReleaseAll();
-    QStringList problems;
-    for (const PlayerActionInfo& info : AllPlayerActions()) {
-        const QKeySequence& key = bindings[IndexOf(info.action)];
-        if (key.isEmpty()) {
-            continue;
-        }
-        const X11KeySymbol symbol = X11KeySymbol::Of(key[0]);
-        const std::vector<std::uint8_t> codes =
-            symbol.keysym == 0 ? std::vector<std::uint8_t>{} : Keycodes(symbol.keysym);
-        if (codes.empty()) {
-            problems << Problem(key, info.action, HotkeyFault::NotOnKeyboard);
-            continue;
-        }
-        bool taken = false;
-        for (const Grabbed& other : grabbed_) {
-            taken =
-                taken || (other.keycode == codes.front() && other.modifiers == symbol.modifiers);
-        }
-        if (taken) {
-            problems << Problem(key, info.action, HotkeyFault::BoundTwice);
-            continue;
-        }
-        if (!GrabKey(codes.front(), symbol.modifiers)) {
-            problems << Problem(key, info.action, HotkeyFault::HeldElsewhere);
-            continue;
-        }
-        grabbed_.push_back({codes.front(), symbol.modifiers, info.action});
+std::optional<SystemKey> X11Hotkeys::Resolve(const KeyChord& chord) const {
+    if (connection_ == nullptr) {
+        return std::nullopt;
     }
+    const QKeySequence key =
+        QKeySequence::fromString(QString::fromStdString(chord.Text()), QKeySequence::PortableText);
+    if (key.isEmpty()) {
+        return std::nullopt;
+    }
+    const X11KeySymbol symbol = X11KeySymbol::Of(key[0]);
+    const std::vector<std::uint8_t> codes =
+        symbol.keysym == 0 ? std::vector<std::uint8_t>{} : Keycodes(symbol.keysym);
+    if (codes.empty()) {
+        return std::nullopt;
+    }
+    return SystemKey{codes.front(), symbol.modifiers};
+}
+
+bool X11Hotkeys::Grab(SystemKey key, PlayerAction action) {
+    const auto keycode = static_cast<std::uint8_t>(key.code);
+    const auto modifiers = static_cast<std::uint16_t>(key.modifiers);
+    if (!GrabKey(keycode, modifiers)) {
+        return false;
+    }
+    grabbed_.push_back({keycode, modifiers, action});
     xcb_flush(connection_);
-    return problems;
+    return true;
 }
 
 void X11Hotkeys::ReleaseAll() {
+    if (connection_ == nullptr) {
+        return;
+    }
     for (const Grabbed& grab : grabbed_) {
         UngrabKey(grab.keycode, grab.modifiers);
     }
@@ -170,7 +168,9 @@ bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
         for (const Grabbed& grab : grabbed_) {
             if (grab.keycode == key->detail && grab.modifiers == (key->state & kBindingModifiers)) {
                 down_[key->detail] = grab.action;
-                handler_(grab.action, true);
+                if (handler_) {
+                    handler_(grab.action, true);
+                }
                 return true;
             }
         }
@@ -181,7 +181,9 @@ bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
     if (held != down_.end()) {
         const PlayerAction action = held->second;
         down_.erase(held);
-        handler_(action, false);
+        if (handler_) {
+            handler_(action, false);
+        }
     }
     return true;
 }

@@ -1,38 +1,38 @@
 // Hotkeys that work while the game has the keyboard: each bound key is grabbed on the X
-// server's root window, so its presses come here whichever window is active.
+// server's root window, so its presses come here whichever window is active. The key back-end
+// of the Linux window; where the window does not run on X11 it binds nothing and says why.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "app/PlayerSettings.h"
+#include "shell/KeyBackend.h"
 
 struct xcb_connection_t;
 
 namespace brine {
 
-class X11Hotkeys : public QAbstractNativeEventFilter {
+class X11Hotkeys : public QAbstractNativeEventFilter, public KeyBackend {
   public:
     // Called when a bound key goes down (pressed) and when it comes up again. Holding a key
     // down calls it once, however long the key is held.
     using Handler = std::function<void(PlayerAction action, bool pressed)>;
 
-    // None when the window does not run on X11.
-    static std::unique_ptr<X11Hotkeys> Create(Handler handler);
-
-    X11Hotkeys(xcb_connection_t* connection, Handler handler);
+    // On the application's X connection, if it has one.
+    X11Hotkeys();
     ~X11Hotkeys() override;
     X11Hotkeys(const X11Hotkeys&) = delete;
     X11Hotkeys& operator=(const X11Hotkeys&) = delete;
 
-    // Grabs the bound keys in place of the ones grabbed before. Returns one line for each key
-    // that does not work, naming the key, its action and why.
-    QStringList Grab(const HotkeyBindings& bindings);
-    void ReleaseAll();
+    void SetHandler(Handler handler) { handler_ = std::move(handler); }
+
+    std::string Unavailable() const override;
+    std::optional<SystemKey> Resolve(const KeyChord& chord) const override;
+    bool Grab(SystemKey key, PlayerAction action) override;
+    void ReleaseAll() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -43,8 +43,8 @@ class X11Hotkeys : public QAbstractNativeEventFilter {
         PlayerAction action;
     };
 
-    xcb_connection_t* connection_;
-    std::uint32_t root_;
+    xcb_connection_t* connection_ = nullptr;
+    std::uint32_t root_ = 0;
     Handler handler_;
     std::vector<Grabbed> grabbed_;
     std::map<std::uint8_t, PlayerAction> down_;  // keycode of each bound key held down

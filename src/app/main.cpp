@@ -8,31 +8,35 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "app/CommandClient.h"
+#include "app/CommandServer.h"
 #include "app/DisplayChoice.h"
 #include "app/InstanceLock.h"
 #include "app/PlayerFolder.h"
-#include "app/PlayerSession.h"
-#include "app/PlayerSettings.h"
 #include "app/PrivateFolder.h"
+#include "app/QtSettingsStore.h"
 #include "app/TForm10.h"
 #include "app/WholePixelScale.h"
-#include "command/CommandLine.h"
+#include "app/X11Hotkeys.h"
+#include "io/PosixFileStore.h"
+#include "io/Warn.h"
 #include "io/WorkDir.h"
+#include "shell/Launch.h"
 
 namespace {
 
-int Fail(const std::string& message, int code) {
-    std::cerr << "brinecount: " << message << "\n";
+int Stop(const std::string& problem, int code) {
+    brine::Warn(problem);
     return code;
 }
 
 // A second window in the same folder would write the same file against the first.
 int AlreadyRunning(const std::string& workDir) {
     const std::string text = brine::AlreadyRunsText(workDir);
-    std::cerr << "brinecount: " << text << "\n";
+    brine::Warn(text);
     if (::isatty(STDERR_FILENO) == 0) {  // started from a menu: nobody reads standard error
         QMessageBox::information(nullptr, QStringLiteral("Brinecount"),
                                  QString::fromLocal8Bit(text.c_str()));
@@ -60,44 +64,40 @@ bool EnterFolder(const brine::CommandLine& line, std::string& error) {
 
 int Send(int argc, char** argv, const std::string& action) {
     QCoreApplication application(argc, argv);
+    brine::CommandClient client(brine::CurrentWorkDir());
     std::string message;
-    const int code = brine::CommandClient::Send(action, brine::CurrentWorkDir(), message);
-    return code == 0 ? 0 : Fail(message, code);
+    const int code = brine::SendAction(action, client, message);
+    return code == 0 ? 0 : Stop(message, code);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const brine::CommandLine line = brine::CommandLine::Parse(args);
-    switch (line.mode) {
-        case brine::CommandLine::Mode::Help:
-            std::cout << brine::HelpText();
-            return 0;
-        case brine::CommandLine::Mode::Version:
-            std::cout << brine::VersionText();
-            return 0;
-        case brine::CommandLine::Mode::Invalid:
-            return Fail(line.error, 2);
-        case brine::CommandLine::Mode::Send:
-        case brine::CommandLine::Mode::Window:
-            break;
+    const auto begun = brine::BeginLaunch(args);
+    if (const auto* end = std::get_if<brine::LaunchEnd>(&begun)) {
+        if (end->problem) {
+            return Stop(end->text, end->code);
+        }
+        std::cout << end->text;
+        return end->code;
     }
+    const brine::CommandLine& line = std::get<brine::CommandLine>(begun);
     std::string error;
     if (line.playerFolder) {
         QCoreApplication paths(argc, argv);  // the program's own folder, to find the sample
         if (!EnterFolder(line, error)) {
-            return Fail(error, 1);
+            return Stop(error, 1);
         }
     } else if (!EnterFolder(line, error)) {
-        return Fail(error, 2);
+        return Stop(error, 2);
     }
     if (line.mode == brine::CommandLine::Mode::Send) {
         return Send(argc, argv, line.action);
     }
 
     if (!brine::DisplayChoice::Prepare(error)) {
-        return Fail(error, 1);
+        return Stop(error, 1);
     }
     brine::WholePixelScale::Prepare();
     QApplication application(argc, argv);
@@ -123,15 +123,29 @@ int main(int argc, char** argv) {
         }
     }
     if (!socketPath) {
-        std::cerr << "brinecount: without --send and the one-window guard: " << error << "\n";
+        brine::Warn("without --send and the one-window guard: " + error);
     }
 
-    brine::PlayerSettings settings;
-    brine::TForm10 form10;
+    brine::PosixFileStore store;
+    brine::QtSettingsStore settings;
+    brine::NativePlayerPlaces places;
+    brine::X11Hotkeys keys;
+    brine::TForm10 form10({store, settings, places, keys});
     form10.setWindowIcon(wheel);
-    brine::PlayerSession session(form10, settings);
+    brine::ActionRunner& runner = form10.Shell().Runner();
+    keys.SetHandler([&runner](brine::PlayerAction action, bool pressed) {
+        pressed ? runner.KeyDown(action) : runner.KeyUp(action);
+    });
     form10.FormShow();
     form10.show();
-    session.Start(socketPath);
+    // The command route reaches the window as its buttons do.
+    std::unique_ptr<brine::CommandServer> server;
+    if (socketPath) {
+        server = std::make_unique<brine::CommandServer>(runner);
+        if (!server->Listen(QString::fromStdString(*socketPath), error)) {
+            brine::Warn("--send cannot reach this window: " + error);
+            server.reset();
+        }
+    }
     return QApplication::exec();
 }

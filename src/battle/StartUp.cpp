@@ -6,7 +6,8 @@ namespace brine {
 
 namespace {
 
-// Selects the entry of ComboBox1 equal to `name` (letter case ignored), else the first one.
+// The place in the vessel lists (both hold the same entries) of the entry equal to `name`,
+// letter case ignored; else the first entry, or none in an empty list.
 int PositionOf(const FormControls& form, const std::string& name) {
     const int found = form.FindInList(ListId::ComboBox1, name);
     return found >= 0 ? found : (form.ListCount(ListId::ComboBox1) > 0 ? 0 : -1);

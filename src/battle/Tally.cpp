@@ -33,58 +33,6 @@ void Tally::FormShow() {
     keeper_.Restore();
 }
 
-namespace {
-
-// The release action of each picture button.
-void (Tally::*ActionOf(PictureId id))() {
-    using P = PictureId;
-    switch (id) {
-        case P::Image4:
-            return &Tally::Image4MouseUp;
-        case P::Image5:
-            return &Tally::Image5MouseUp;
-        case P::Image6:
-            return &Tally::Image6MouseUp;
-        case P::Image7:
-            return &Tally::Image7MouseUp;
-        case P::Image8:
-            return &Tally::Image8MouseUp;
-        case P::Image9:
-            return &Tally::Image9MouseUp;
-        case P::Image10:
-            return &Tally::Image10MouseUp;
-        case P::Image11:
-            return &Tally::Image11MouseUp;
-        case P::Image12:
-            return &Tally::Image12MouseUp;
-        case P::Image19:
-            return &Tally::Image19MouseUp;
-        case P::Image23:
-            return &Tally::Image23MouseUp;
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
-
-bool Tally::IsButton(PictureId id) {
-    return ActionOf(id) != nullptr;
-}
-
-void Tally::PressButton(PictureId id) {
-    form_.SetPictureVisible(id, false);
-}
-
-void Tally::ReleaseButton(PictureId id) {
-    if (id != PictureId::Image4 && id != PictureId::Image5) {
-        form_.SetPictureVisible(id, true);
-    }
-    if (const auto action = ActionOf(id)) {
-        (this->*action)();
-    }
-}
-
 bool Tally::SetOption(int k, bool on) {
     return EditDataFile(kOptionsMarker, k, on ? "+" : "-");
 }

@@ -32,13 +32,6 @@ class Tally {
     // The start-up sequence; throws the error that ended it.
     void FormShow();
 
-    // The press convention of the picture buttons, for every window: a left press hides the
-    // button's picture; the release shows it again and runs the button's action. The two mode
-    // buttons change their pictures in their action before they are shown again.
-    static bool IsButton(PictureId id);
-    void PressButton(PictureId id);
-    void ReleaseButton(PictureId id);
-
     // Release actions of the picture buttons (the window has shown the picture again).
     void Image4MouseUp() {
         Handle([this] { gauges_.ShowSwordFightBoards(); });

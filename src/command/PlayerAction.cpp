@@ -6,21 +6,31 @@ namespace brine {
 
 namespace {
 
+using P = PictureId;
+using T = Tally;
+
 constexpr std::array<PlayerActionInfo, 12> kActions{{
-    {PlayerAction::OwnHit, "own-hit", "a cannon ball hit on your own ship", PictureId::Image7},
-    {PlayerAction::EnemyHit, "enemy-hit", "a cannon ball hit on the enemy ship", PictureId::Image8},
-    {PlayerAction::OwnRock, "own-rock", "your ship hit rocks or the edge of the map",
-     PictureId::Image9},
+    {PlayerAction::OwnHit, "own-hit", "a cannon ball hit on your own ship", P::Image7,
+     &T::Image7MouseUp},
+    {PlayerAction::EnemyHit, "enemy-hit", "a cannon ball hit on the enemy ship", P::Image8,
+     &T::Image8MouseUp},
+    {PlayerAction::OwnRock, "own-rock", "your ship hit rocks or the edge of the map", P::Image9,
+     &T::Image9MouseUp},
     {PlayerAction::EnemyRock, "enemy-rock", "the enemy hit rocks or the edge of the map",
-     PictureId::Image10},
-    {PlayerAction::Ram, "ram", "a collision between you and the enemy", PictureId::Image11},
-    {PlayerAction::UndoOwn, "undo-own", "undo your ship's last event", PictureId::Image19},
-    {PlayerAction::UndoEnemy, "undo-enemy", "undo the enemy's last event", PictureId::Image23},
-    {PlayerAction::Reset, "reset", "reset all damage", PictureId::Image12},
-    {PlayerAction::Score, "score", "write the score report", PictureId::Image6},
-    {PlayerAction::SwordFight, "sword-fight", "show the sword-fight board", PictureId::Image4},
-    {PlayerAction::Rumble, "rumble", "show the rumble board", PictureId::Image5},
-    {PlayerAction::Reread, "reread", "read the data file again now", std::nullopt},
+     P::Image10, &T::Image10MouseUp},
+    {PlayerAction::Ram, "ram", "a collision between you and the enemy", P::Image11,
+     &T::Image11MouseUp},
+    {PlayerAction::UndoOwn, "undo-own", "undo your ship's last event", P::Image19,
+     &T::Image19MouseUp},
+    {PlayerAction::UndoEnemy, "undo-enemy", "undo the enemy's last event", P::Image23,
+     &T::Image23MouseUp},
+    {PlayerAction::Reset, "reset", "reset all damage", P::Image12, &T::Image12MouseUp},
+    {PlayerAction::Score, "score", "write the score report", P::Image6, &T::Image6MouseUp},
+    {PlayerAction::SwordFight, "sword-fight", "show the sword-fight board", P::Image4,
+     &T::Image4MouseUp},
+    {PlayerAction::Rumble, "rumble", "show the rumble board", P::Image5, &T::Image5MouseUp},
+    {PlayerAction::Reread, "reread", "read the data file again now", std::nullopt,
+     &T::Label4DblClick},
 }};
 
 }  // namespace
@@ -36,6 +46,15 @@ const PlayerActionInfo& InfoOf(PlayerAction action) {
 std::optional<PlayerAction> PlayerActionNamed(std::string_view name) {
     for (const PlayerActionInfo& info : kActions) {
         if (info.name == name) {
+            return info.action;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PlayerAction> ActionOfButton(PictureId picture) {
+    for (const PlayerActionInfo& info : kActions) {
+        if (info.button == picture) {
             return info.action;
         }
     }

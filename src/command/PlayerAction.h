@@ -1,11 +1,13 @@
-// The actions a player can run without the mouse: one per picture button, and the re-read of the
-// data file. Hotkeys and the command route name them the same way on every platform.
+// The player's actions: one per picture button, and the re-read of the data file. This one table
+// says, for every window, which picture is whose button, what its release runs, and how hotkeys,
+// the command route and --help name and describe it.
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "battle/Tally.h"
 #include "io/FormControls.h"
 
 namespace brine {
@@ -31,6 +33,8 @@ struct PlayerActionInfo {
     std::string_view description;  // one line for --help and the binding dialog
     // The picture button whose press and release the action runs; none for the re-read.
     std::optional<PictureId> button;
+    // What the release runs (for the re-read, the double click's routine).
+    void (Tally::*handler)();
 };
 
 // Every action, in the order of the help text and the binding dialog.
@@ -40,5 +44,8 @@ const PlayerActionInfo& InfoOf(PlayerAction action);
 
 // The action of that name, exactly as listed; none for anything else.
 std::optional<PlayerAction> PlayerActionNamed(std::string_view name);
+
+// The action whose button the picture is; none for a picture that is no button.
+std::optional<PlayerAction> ActionOfButton(PictureId picture);
 
 }  // namespace brine

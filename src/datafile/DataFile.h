@@ -56,7 +56,6 @@ class DataFile {
     // a missing marker counts as standing just before the first line.
     std::string Value(std::string_view marker, int k = 1) const;
 
-    // Loads the file into the shared buffer; false when there is no file.
     // The file's settled content into the shared buffer (see FileAccess::LoadSettled). A
     // data file without all five sections (as a writer that truncated it leaves it for a
     // moment) must hold still for 2 s, a whole one for 250 ms, before it is taken.

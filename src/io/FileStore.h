@@ -53,6 +53,9 @@ class FileStore {
 
     // Removes the temporary files that saves of `path` cut short by a kill left beside it.
     virtual void RemoveLeftovers(const std::string&) {}
+
+    // Removes the file; nothing when it is not there.
+    virtual void Remove(const std::string& path) = 0;
 };
 
 class FileStoreError : public std::exception {

@@ -1,5 +1,5 @@
-// What the logic may do with the window: the few operations it needs of its controls.
-// The window implements it; tests use an in-memory form.
+// What the logic may do with the window: the few operations it needs of its controls. Each
+// window implements it over its own controls.
 #pragma once
 
 #include <string>

@@ -235,6 +235,12 @@ std::optional<FileIdentity> PosixFileStore::Identity(const std::string& path) co
                         info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec};
 }
 
+void PosixFileStore::Remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        Fail();
+    }
+}
+
 void PosixFileStore::RemoveLeftovers(const std::string& path) {
     const std::string prefix = TemporaryPrefix(ResolvedTarget(path));
     const std::size_t slash = prefix.rfind('/');

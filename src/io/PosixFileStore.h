@@ -14,6 +14,7 @@ class PosixFileStore : public FileStore {
     void ReplaceUnflushed(const std::string& path, std::string_view bytes) override;
     std::optional<FileIdentity> Identity(const std::string& path) const override;
     void RemoveLeftovers(const std::string& path) override;
+    void Remove(const std::string& path) override;
 
   private:
     void Replace(const std::string& path, std::string_view bytes, bool flushed);

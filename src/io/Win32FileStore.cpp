@@ -212,8 +212,8 @@ void Win32FileStore::Replace(const std::string& path, std::string_view bytes, bo
 }
 
 // From an open handle: the directory entry's copy of the size and times may lag while another
-// program writes. The volume's serial number is not asked for (under Wine that alone costs
-// most of a millisecond); a replacement changes the change time anyway.
+// program writes. The volume's serial number is not asked for: it would cost a volume query at
+// every poll, and a replacement changes the change time anyway.
 std::optional<FileIdentity> Win32FileStore::Identity(const std::string& path) const {
     const HANDLE handle = ::CreateFileW(WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -233,6 +233,15 @@ std::optional<FileIdentity> Win32FileStore::Identity(const std::string& path) co
     };
     return FileIdentity{0, 0, size.EndOfFile.QuadPart, Nanoseconds(asFileTime(times.LastWriteTime)),
                         Nanoseconds(asFileTime(times.ChangeTime))};
+}
+
+void Win32FileStore::Remove(const std::string& path) {
+    if (!::DeleteFileW(WidePath(path).c_str())) {
+        const DWORD code = ::GetLastError();
+        if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND) {
+            throw FileStoreError(SystemMessage(code));
+        }
+    }
 }
 
 void Win32FileStore::RemoveLeftovers(const std::string& path) {

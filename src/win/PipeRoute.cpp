@@ -15,9 +15,6 @@ namespace brine {
 
 namespace {
 
-constexpr DWORD kRequestTimeoutMs = 2000;
-constexpr DWORD kHoldMs = 100;  // long enough to be seen, short enough not to slow a script
-
 // The user a process runs as, as a SID's text; empty when it cannot be told.
 std::wstring UserSidOf(HANDLE process) {
     HANDLE token = nullptr;
@@ -71,7 +68,7 @@ CommandRequest ReadRequest(HANDLE pipe) {
     CommandRequest request;
     OVERLAPPED overlapped{};
     overlapped.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    const DWORD deadline = ::GetTickCount() + kRequestTimeoutMs;
+    const DWORD deadline = ::GetTickCount() + static_cast<DWORD>(kRequestTimeout.count());
     while (request.Current() == CommandRequest::Status::Incomplete) {
         char chunk[CommandRequest::kMaxBytes + 1];
         DWORD got = 0;
@@ -190,34 +187,13 @@ void PipeRoute::Serve() {
 
 void PipeRoute::Answer(HANDLE pipe) {
     const CommandRequest request = ReadRequest(pipe);
-    if (request.Current() == CommandRequest::Status::Refused) {
-        WriteAll(pipe, request.Refusal());
-        return;
-    }
-    if (request.Current() != CommandRequest::Status::Ready) {
-        return;
-    }
-    if (::SendMessageW(window_, kTakesActions, 0, 0) == 0) {
-        WriteAll(pipe, ErrorReply(kBoxOpenReason));
-        return;
-    }
-    const PlayerAction action = request.Action();
-    if (InfoOf(action).button) {
-        ::SendMessageW(window_, kPress, static_cast<WPARAM>(action), 0);
-        ::Sleep(kHoldMs);
+    if (request.Current() == CommandRequest::Status::Incomplete) {
+        return;  // silent too long, or gone
     }
     Client client(pipe);
-    switch (::SendMessageW(window_, kRelease, static_cast<WPARAM>(action),
-                           reinterpret_cast<LPARAM>(&client))) {
-        case kRan:
-            WriteAll(pipe, std::string(kOkReply));
-            break;
-        case kAnswersLater:
-            client.AwaitAnswer(stop_);
-            break;
-        default:
-            break;  // answered before the error box opened
-    }
+    Request handed{request, client};
+    ::SendMessageW(window_, kRequest, 0, reinterpret_cast<LPARAM>(&handed));
+    client.AwaitAnswer(stop_);
 }
 
 PipeRoute::Client::Client(HANDLE pipe)
@@ -238,46 +214,48 @@ void PipeRoute::Client::AwaitAnswer(HANDLE stop) const {
     ::WaitForMultipleObjects(2, events, FALSE, INFINITE);
 }
 
-int PipeRoute::Send(const std::string& action, const std::string& workDir, std::string& message) {
-    const std::optional<PlayerAction> known = PlayerActionNamed(action);
-    if (!known) {
-        message = UnknownActionText(action);
-        return 2;
+PipeClient::~PipeClient() {
+    if (pipe_ != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(pipe_);
     }
-    const std::wstring name = NameFor(workDir);
+}
+
+bool PipeClient::Connect(std::string& whyNot) {
     // The server may learn who sends, never act as the sender.
-    const auto open = [&name] {
-        return ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+    const auto open = [this] {
+        return ::CreateFileW(name_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                              SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
     };
-    HANDLE pipe = open();
+    pipe_ = open();
+    // One client is served at a time: a busy pipe frees within an action's run.
     for (int attempt = 0;
-         pipe == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_PIPE_BUSY && attempt < 20;
+         pipe_ == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_PIPE_BUSY && attempt < 20;
          ++attempt) {
-        ::WaitNamedPipeW(name.c_str(), 250);
-        pipe = open();
+        ::WaitNamedPipeW(name_.c_str(), 250);
+        pipe_ = open();
     }
-    if (pipe == INVALID_HANDLE_VALUE) {
-        message = std::string(kNoWindowText);
-        return 1;
+    if (pipe_ == INVALID_HANDLE_VALUE) {
+        whyNot = std::string(kNoWindowText);
+        return false;
     }
-    if (!ServedByThisUser(pipe)) {
-        ::CloseHandle(pipe);
-        message = "the command route's pipe is held by a program of another user; nothing was sent";
-        return 1;
+    if (!ServedByThisUser(pipe_)) {
+        whyNot = "the command route's pipe is held by a program of another user; nothing was sent";
+        return false;
     }
-    std::string reply;
-    if (WriteAll(pipe, CommandRequest::Text(*known))) {
-        char chunk[256];
-        DWORD got = 0;
-        while (reply.find('\n') == std::string::npos &&
-               ::ReadFile(pipe, chunk, sizeof chunk, &got, nullptr) && got > 0) {
-            reply.append(chunk, got);
-        }
+    return true;
+}
+
+bool PipeClient::Write(std::string_view bytes) {
+    return WriteAll(pipe_, std::string(bytes));
+}
+
+std::string PipeClient::ReadSome() {
+    char chunk[256];
+    DWORD got = 0;
+    if (!::ReadFile(pipe_, chunk, sizeof chunk, &got, nullptr) || got == 0) {
+        return {};
     }
-    ::CloseHandle(pipe);
-    message = ReplyError(reply);
-    return message.empty() ? 0 : 1;
+    return std::string(chunk, got);
 }
 
 }  // namespace brine

@@ -1,8 +1,7 @@
-// The command route on Windows: a named pipe that only the user who started the window may
-// open, one per working folder. `brinecount.exe --send ACTION` sends one action's name and
-// waits for "ok" or "error: ...", as on Linux. Requests are read on a thread of the route's
-// own; every action runs on the window's thread (through SendMessage), where all the figures
-// are computed.
+// The command route's transport on Windows: a named pipe that only the user who started the
+// window may open, one per working folder. Requests are read on a thread of the route's own;
+// every action runs on the window's thread (through SendMessage), where all the figures are
+// computed. The exchange itself is the shell's (shell/CommandExchange).
 #pragma once
 
 #include <windows.h>
@@ -11,21 +10,16 @@
 #include <string>
 #include <thread>
 
+#include "command/CommandRequest.h"
+#include "shell/CommandExchange.h"
+
 namespace brine {
 
 class PipeRoute {
   public:
-    // Messages the window receives: a press (wParam: the PlayerAction), a release (wParam: the
-    // PlayerAction, lParam: the Client, for a reply sent from the window's thread), and whether
-    // actions are taken now. A release returns one of the Released values.
-    static constexpr UINT kPress = WM_APP + 1;
-    static constexpr UINT kRelease = WM_APP + 2;
-    static constexpr UINT kTakesActions = WM_APP + 3;
-    enum Released : LRESULT {
-        kFailed = 0,        // the error reply was sent before the error box opened
-        kRan = 1,           // the action ran: the route replies "ok"
-        kAnswersLater = 2,  // the window replies with Client::Answer once it can
-    };
+    // The message the window receives for a whole request: lParam points at a Request, which
+    // lives until the client has its answer.
+    static constexpr UINT kRequest = WM_APP + 1;
 
     // The client of one request, as the window sees it.
     class Client {
@@ -34,7 +28,7 @@ class PipeRoute {
         ~Client();
         Client(const Client&) = delete;
         Client& operator=(const Client&) = delete;
-        // Sends the reply at once, from the window's thread; the route then lets the client go.
+        // Sends the reply, from the window's thread; the route then lets the client go.
         void Answer(const std::string& reply);
         // Waits for Answer, or for `stop`.
         void AwaitAnswer(HANDLE stop) const;
@@ -42,6 +36,11 @@ class PipeRoute {
       private:
         HANDLE pipe_;
         HANDLE answered_;
+    };
+
+    struct Request {
+        const CommandRequest& request;
+        Client& client;
     };
 
     // The pipe's name for the user and the working folder.
@@ -56,10 +55,6 @@ class PipeRoute {
     // Serves the window's clients from now on.
     void Start(HWND window);
 
-    // The client: sends the action to the window of `workDir`. 0 when it ran; 1 when no window
-    // is open or the action failed; 2 for an unknown action. `message` says why.
-    static int Send(const std::string& action, const std::string& workDir, std::string& message);
-
   private:
     HWND window_ = nullptr;
     std::wstring name_;
@@ -71,6 +66,22 @@ class PipeRoute {
     HANDLE MakeInstance(bool first) const;
     void Serve();
     void Answer(HANDLE pipe);
+};
+
+// The client's side of --send: the pipe of the window of a working folder, served by a program
+// of the same user.
+class PipeClient : public CommandClientTransport {
+  public:
+    explicit PipeClient(const std::string& workDir) : name_(PipeRoute::NameFor(workDir)) {}
+    ~PipeClient() override;
+
+    bool Connect(std::string& whyNot) override;
+    bool Write(std::string_view bytes) override;
+    std::string ReadSome() override;
+
+  private:
+    std::wstring name_;
+    HANDLE pipe_ = INVALID_HANDLE_VALUE;
 };
 
 }  // namespace brine

@@ -1,34 +1,34 @@
-// The Brinecount window on Windows: every control of the form's table at its place, drawn as
-// one face; the press convention of the picture buttons; the two vessel lists; the error box;
-// the one-second timer. The window stays on top and never takes the keyboard from the game.
+// The Brinecount window on Windows: the window and its dispatch, every control of the form's
+// table (drawn as one face by the face painter, the two lists as windows of their own), and
+// what the shell asks of a window. What the player does is reported to the shell, which runs
+// it; the form decides no rule.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
 #include <functional>
-#include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "battle/ErrorShowing.h"
 #include "battle/Tally.h"
-#include "command/HeldKeys.h"
-#include "command/PlayerAction.h"
-#include "command/PollFollowUp.h"
 #include "io/FormControls.h"
-#include "io/FormLayout.h"
+#include "io/PlayerPlaces.h"
 #include "io/Win32FileStore.h"
-#include "win/PipeRoute.h"
-#include "win/PixelPicture.h"
+#include "shell/PlayerShell.h"
+#include "shell/WindowHost.h"
+#include "win/FacePainter.h"
+#include "win/VesselLists.h"
+#include "win/Win32Look.h"
 #include "win/WindowsHotkeys.h"
-#include "win/WindowsSettings.h"
+#include "win/WindowsSettingsStore.h"
 
 namespace brine {
 
-class Win32Form : public FormControls {
+class Win32Form : public FormControls, public WindowHost {
   public:
     Win32Form();
     ~Win32Form() override;
@@ -38,19 +38,9 @@ class Win32Form : public FormControls {
     // Makes the window (not yet shown) and takes the current folder as the working folder.
     bool Create(HINSTANCE instance);
     // The start-up sequence, then the window is shown; an error ends the start-up and is shown
-    // in the error box, and the timer then stays off.
+    // in the error box, and the poll then stays off.
     void FormShow();
     HWND Window() const { return window_; }
-
-    // The whole face enlarged ×1, ×2 or ×3, pixel for pixel, on top of the display's own
-    // whole scale.
-    void SetZoom(int zoom);
-
-    // The display's scale for its dots per inch, rounded to a whole factor as on Linux (150 %
-    // and above to ×2), so the face is never stretched by a fraction and blurred.
-    static int WholeScaleFor(UINT dpi);
-
-    Tally& Core() { return core_; }
 
     // FormControls
     void SetCaption(LabelId label, const std::string& text) override;
@@ -70,101 +60,54 @@ class Win32Form : public FormControls {
     void Present() override;
     void OfferText(const std::string& text) override;
 
+    // WindowHost
+    void ShowErrorBox(const std::string& text) override;
+    void ShowNote(const std::string& text) override;
+    void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
+                    std::function<void()> due) override;
+    void StopTimer(ShellTimer timer) override;
+    void ApplyLook(const WindowLook& look) override;
+    std::optional<ScreenPoint> Place() const override;
+    void MoveTo(ScreenPoint place) override;
+    std::vector<ScreenRect> Screens() const override;
+    std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
+                                              const std::u16string& current) override;
+    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) override;
+    void OpenFolder(const std::string& path) override;
+    void ShowAbout(const std::string& text) override;
+    void Quit() override;
+
   private:
-    struct Picture {
-        const ControlSpec* spec = nullptr;
-        PixelPicture picture;
-        bool visible = true;  // the control itself
-        bool shown = true;    // its picture (a pressed button hides it)
-    };
-    struct Label {
-        const ControlSpec* spec = nullptr;
-        std::string text;
-        HFONT font = nullptr;
-    };
-    struct List {
-        HWND window = nullptr;
-        std::vector<std::string> entries;  // the bytes each entry was made from
-        HBRUSH brush = nullptr;
-        Colour colour{};
+    struct Timer {
+        bool repeat = false;
+        std::function<void()> due;
     };
 
-    WindowsSettings settings_;
     Win32FileStore store_;
+    WindowsSettingsStore settings_;
+    NativePlayerPlaces places_;
+    WindowsHotkeys hotkeys_;
     Tally core_;
+    PlayerShell shell_;
     HWND window_ = nullptr;
-    HFONT listFont_ = nullptr;
-    std::array<Picture, 23> pictures_{};
-    std::array<Label, 4> labels_{};
-    std::array<PixelRect, 2> shapes_{};
-    std::array<Colour, 2> shapeColours_{};
-    std::array<List, 2> lists_{};
+    std::unique_ptr<Win32Look> look_;
+    FaceControls controls_;
+    FacePainter painter_;
     PixelPicture face_;
-    std::list<std::wstring> hints_;  // the tooltip control keeps pointers into these
-    HWND tips_ = nullptr;
-    int zoom_ = 1;          // the factor the face is drawn at: the player's zoom × the display's
-    int playerZoom_ = 1;    // as chosen in the menu
-    int displayScale_ = 1;  // WholeScaleFor the window's display
+    VesselLists lists_;
+    std::map<UINT_PTR, Timer> timers_;
     std::optional<PictureId> pressed_;
-    int openBoxes_ = 0;
-    // While an action of the command route runs: its client, told a failure before the box.
-    PipeRoute::Client* failureClient_ = nullptr;
-    bool failed_ = false;
-    bool polling_ = false;  // the start-up completed and the timer runs
-    PollFollowUp followUp_;
-    ErrorShowing errorShowing_;
-    std::unique_ptr<WindowsHotkeys> hotkeys_;
-    HeldKeys heldKeys_;
     bool placed_ = false;  // shown, so a move is the player's
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
-
-    void CreateControls();
-    void AddHints();
-    // The menu of a right click outside the buttons, and what its entries do.
-    void ShowMenu(POINT at);
-    void ApplyStayOnTop();
-    void ApplyOpacity();
-    // Sizes the window, its lists and hints for the zoom and the display's scale.
-    void ApplyScale();
-    // Opens where the player left the window, when that place is on a screen now.
-    void RestorePosition();
-    void SavePosition();
-    // Registers the bound keys; one line for each key that does nothing.
-    std::string RegisterHotkeys();
-    void EditHotkeys();
-    void EditTemplate();
-    void Note(const std::string& text);
-    // An action's button pressed and released, as a click, a hotkey and --send do it; the
-    // re-read has no button and runs on the release.
-    void PressAction(PlayerAction action);
-    void ReleaseAction(PlayerAction action);
-    void OnHotkey(WPARAM id);
+    // Windows tells of a hotkey's press only: whether it is up again is asked while it is held.
     void CheckKeysUp();
-    // Keeps the battle in %LOCALAPPDATA%\Brinecount while the setting says so; turned off,
-    // the kept battle is removed.
-    void ApplyBattleKeeping();
     void Paint(HDC target);
     void Invalidate(const PixelRect& area);
-    // Where an area of the face is in the window, at the zoom it is drawn at.
-    RECT OnWindow(const PixelRect& area) const;
-    Picture& PictureOf(PictureId id) { return pictures_[static_cast<std::size_t>(id)]; }
-    List& ListOf(ListId id) { return lists_[static_cast<std::size_t>(id)]; }
-    const List& ListOf(ListId id) const { return lists_[static_cast<std::size_t>(id)]; }
-
     // The button under a point of the face, the topmost first; none over no button.
     std::optional<PictureId> ButtonAt(int x, int y) const;
-    void ButtonDown(PictureId id);
-    void ButtonUp(PictureId id);
     bool OverLabel4(int x, int y) const;
-
-    // Runs a handler; an error ends it and is shown in the error box.
-    void Run(const std::function<void()>& handler);
-    void ShowError(const std::string& errorText);
-    void Timer1Timer();
-    // After every poll: arms the early poll, answers the re-reads that wait for the file.
-    void FollowUpPoll();
 };
 
 }  // namespace brine

@@ -1,7 +1,5 @@
 #include "win/WindowsHotkeys.h"
 
-#include "command/KeyChord.h"
-
 namespace brine {
 
 namespace {
@@ -13,40 +11,24 @@ int IdOf(PlayerAction action) {
 
 }  // namespace
 
-std::vector<std::string> WindowsHotkeys::Register(const HotkeyTexts& keys) {
-    UnregisterAll();
-    std::vector<std::string> problems;
-    for (const PlayerActionInfo& info : AllPlayerActions()) {
-        const std::string& text = keys[static_cast<std::size_t>(info.action)];
-        if (text.empty()) {
-            continue;
-        }
-        const std::optional<KeyChord> chord = KeyChord::Parse(text);
-        const std::optional<VirtualKey> key = chord ? VirtualKey::Of(*chord) : std::nullopt;
-        if (!key) {
-            problems.push_back(HotkeyProblem(text, info.action, HotkeyFault::NotOnKeyboard));
-            continue;
-        }
-        bool taken = false;
-        for (const std::optional<VirtualKey>& other : registered_) {
-            taken = taken || other == key;
-        }
-        if (taken) {
-            problems.push_back(HotkeyProblem(text, info.action, HotkeyFault::BoundTwice));
-            continue;
-        }
-        // A key held down is one press: it sends no repeats.
-        if (!::RegisterHotKey(window_, IdOf(info.action), key->modifiers | MOD_NOREPEAT,
-                              key->code)) {
-            problems.push_back(HotkeyProblem(text, info.action, HotkeyFault::HeldElsewhere));
-            continue;
-        }
-        registered_[static_cast<std::size_t>(info.action)] = key;
+std::optional<SystemKey> WindowsHotkeys::Resolve(const KeyChord& chord) const {
+    const std::optional<VirtualKey> key = VirtualKey::Of(chord);
+    if (!key) {
+        return std::nullopt;
     }
-    return problems;
+    return SystemKey{key->code, key->modifiers};
 }
 
-void WindowsHotkeys::UnregisterAll() {
+// A key held down is one press: it sends no repeats.
+bool WindowsHotkeys::Grab(SystemKey key, PlayerAction action) {
+    if (!::RegisterHotKey(window_, IdOf(action), key.modifiers | MOD_NOREPEAT, key.code)) {
+        return false;
+    }
+    registered_[static_cast<std::size_t>(action)] = key;
+    return true;
+}
+
+void WindowsHotkeys::ReleaseAll() {
     for (std::size_t i = 0; i < registered_.size(); ++i) {
         if (registered_[i]) {
             ::UnregisterHotKey(window_, IdOf(static_cast<PlayerAction>(i)));
@@ -63,7 +45,7 @@ std::optional<PlayerAction> WindowsHotkeys::ActionOf(WPARAM id) const {
 }
 
 UINT WindowsHotkeys::CodeOf(PlayerAction action) const {
-    const std::optional<VirtualKey>& key = registered_[static_cast<std::size_t>(action)];
+    const std::optional<SystemKey>& key = registered_[static_cast<std::size_t>(action)];
     return key ? key->code : 0;
 }
 

@@ -1,33 +1,31 @@
 // Hotkeys that work while the game has the keyboard: each bound key is registered with
 // RegisterHotKey for the window, so its presses come to the window whichever one is active.
+// The key back-end of the Windows window.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "command/PlayerAction.h"
+#include "shell/KeyBackend.h"
 #include "win/VirtualKey.h"
 
 namespace brine {
 
-// The key of each action as the settings file holds it; empty leaves the action unbound.
-using HotkeyTexts = std::array<std::string, 12>;
-
-class WindowsHotkeys {
+class WindowsHotkeys : public KeyBackend {
   public:
-    explicit WindowsHotkeys(HWND window) : window_(window) {}
-    ~WindowsHotkeys() { UnregisterAll(); }
+    WindowsHotkeys() = default;
+    ~WindowsHotkeys() override { ReleaseAll(); }
     WindowsHotkeys(const WindowsHotkeys&) = delete;
     WindowsHotkeys& operator=(const WindowsHotkeys&) = delete;
 
-    // Registers the bound keys in place of the ones registered before. Returns one line for
-    // each key that does not work, naming the key, its action and why.
-    std::vector<std::string> Register(const HotkeyTexts& keys);
-    void UnregisterAll();
+    // The window the keys are registered for; none is until it is set.
+    void SetWindow(HWND window) { window_ = window; }
+
+    std::optional<SystemKey> Resolve(const KeyChord& chord) const override;
+    bool Grab(SystemKey key, PlayerAction action) override;
+    void ReleaseAll() override;
 
     // The action of a WM_HOTKEY's identifier; none for another one.
     std::optional<PlayerAction> ActionOf(WPARAM id) const;
@@ -35,8 +33,8 @@ class WindowsHotkeys {
     UINT CodeOf(PlayerAction action) const;
 
   private:
-    HWND window_;
-    std::array<std::optional<VirtualKey>, 12> registered_{};
+    HWND window_ = nullptr;
+    std::array<std::optional<SystemKey>, 12> registered_{};
 };
 
 }  // namespace brine

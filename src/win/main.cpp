@@ -3,34 +3,44 @@
 
 #include <shellapi.h>
 
-#include <cstdio>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "model/Extended.h"
-#include "command/CommandLine.h"
+#include "io/Warn.h"
 #include "io/WideText.h"
 #include "io/WorkDir.h"
+#include "shell/CommandExchange.h"
+#include "shell/Launch.h"
 #include "win/PictureDecoder.h"
 #include "win/PipeRoute.h"
 #include "win/Win32Form.h"
 
 namespace {
 
-// A message of --send for the script that ran it: on its console when it has one (standard
-// error under Wine), else in a box.
-void Complain(const std::string& text) {
+// What a script that ran the program reads: on its console, when it was started from one.
+void AttachParentConsole() {
     if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
         std::FILE* console = nullptr;
         ::_wfreopen_s(&console, L"CONOUT$", L"w", stderr);
     }
-    std::fprintf(stderr, "brinecount: %s\n", text.c_str());
-    std::fflush(stderr);
 }
 
-// The face is enlarged by whole factors for the display's scale (Win32Form::WholeScaleFor);
-// Windows must not stretch it once more by a fraction, blurred. Per monitor where the system
-// knows how (Windows 10 1703 on), else for the whole system.
+void Show(const std::string& text, UINT icon) {
+    ::MessageBoxW(nullptr, brine::WidePath(text).c_str(), L"Brinecount", MB_OK | icon);
+}
+
+// Why the program ends or cannot do all it should: on standard error, where a script sees it,
+// and in a box, where a player started it from a shortcut.
+int Stop(const std::string& problem, int code) {
+    brine::Warn(problem);
+    Show(problem, MB_ICONERROR);
+    return code;
+}
+
+// The face is enlarged by whole factors for the display's scale (shell/WindowPlace); Windows
+// must not stretch it once more by a fraction, blurred. Per monitor where the system knows how
+// (Windows 10 1703 on), else for the whole system.
 void TakeDisplayScaleOver() {
     using SetContextCall = BOOL(WINAPI*)(HANDLE);
     const auto setContext = reinterpret_cast<SetContextCall>(reinterpret_cast<void*>(
@@ -41,31 +51,7 @@ void TakeDisplayScaleOver() {
     }
 }
 
-void Say(const std::string& text, UINT icon) {
-    ::MessageBoxW(nullptr, brine::WidePath(text).c_str(), L"Brinecount", MB_OK | icon);
-}
-
-// Why the program ends or cannot do all it should: in a box, and on standard error too, where a
-// script that started it sees why even when no box can be shown.
-void Warn(const std::string& text, UINT icon) {
-    std::fprintf(stderr, "brinecount: %s\n", text.c_str());
-    std::fflush(stderr);
-    Say(text, icon);
-}
-
-}  // namespace
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    TakeDisplayScaleOver();
-    // The figures are exact only with the whole 64-bit significand; a start without it would
-    // show other numbers than the game's players expect, so it stops here, loudly.
-    if (!brine::ExtendedPrecisionInEffect()) {
-        Warn(
-            "This processor state computes with less than 64 significant bits; Brinecount "
-            "cannot count exactly and stops.",
-            MB_ICONERROR);
-        return 3;
-    }
+std::vector<std::string> Arguments() {
     int count = 0;
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     std::vector<std::string> arguments;
@@ -73,34 +59,39 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         arguments.push_back(brine::Utf8(wide[i]));
     }
     ::LocalFree(wide);
+    return arguments;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    TakeDisplayScaleOver();
+    const std::vector<std::string> arguments = Arguments();
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    const brine::CommandLine line = brine::CommandLine::Parse(views);
-    switch (line.mode) {
-        case brine::CommandLine::Mode::Window:
-            break;
-        case brine::CommandLine::Mode::Help:
-            Say(brine::HelpText(), MB_ICONINFORMATION);
-            return 0;
-        case brine::CommandLine::Mode::Version:
-            Say(brine::VersionText(), MB_ICONINFORMATION);
-            return 0;
-        case brine::CommandLine::Mode::Send:
-            break;
-        case brine::CommandLine::Mode::Invalid:
-            Warn(line.error, MB_ICONERROR);
-            return 2;
+    const auto begun = brine::BeginLaunch(views);
+    if (const auto* end = std::get_if<brine::LaunchEnd>(&begun)) {
+        if (end->problem) {
+            AttachParentConsole();
+            return Stop(end->text, end->code);
+        }
+        Show(end->text, MB_ICONINFORMATION);  // no console for the program's own output
+        return end->code;
     }
+    const brine::CommandLine& line = std::get<brine::CommandLine>(begun);
     if (!line.folder.empty() && !::SetCurrentDirectoryW(brine::WidePath(line.folder).c_str())) {
-        Warn("cannot work in " + line.folder + " (" + brine::SystemMessage(::GetLastError()) + ")",
-             MB_ICONERROR);
-        return 2;
+        AttachParentConsole();
+        return Stop(
+            "cannot work in " + line.folder + " (" + brine::SystemMessage(::GetLastError()) + ")",
+            2);
     }
 
     if (line.mode == brine::CommandLine::Mode::Send) {
+        AttachParentConsole();
+        brine::PipeClient client(brine::CurrentWorkDir());
         std::string message;
-        const int code = brine::PipeRoute::Send(line.action, brine::CurrentWorkDir(), message);
+        const int code = brine::SendAction(line.action, client, message);
         if (code != 0) {
-            Complain(message);
+            brine::Warn(message);
         }
         return code;
     }
@@ -112,22 +103,23 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const std::wstring guardName = L"Local\\" + routeName.substr(routeName.find_last_of(L'\\') + 1);
     const HANDLE guard = ::CreateMutexW(nullptr, TRUE, guardName.c_str());
     if (guard != nullptr && ::GetLastError() == ERROR_ALREADY_EXISTS) {
-        Warn(brine::AlreadyRunsText(workDir), MB_ICONINFORMATION);
+        brine::Warn(brine::AlreadyRunsText(workDir));
+        Show(brine::AlreadyRunsText(workDir), MB_ICONINFORMATION);
         return 1;
     }
     brine::PipeRoute route(routeName);
     std::string routeError;
     if (!route.Open(routeError)) {
-        Warn("--send cannot reach this window: " + routeError, MB_ICONWARNING);
+        brine::Warn("--send cannot reach this window: " + routeError);
+        Show("--send cannot reach this window: " + routeError, MB_ICONWARNING);
     }
     brine::PictureDecoder pictures;
     brine::Win32Form form;
     if (!form.Create(instance)) {
-        Warn("cannot open the window (" + brine::SystemMessage(::GetLastError()) + ")",
-             MB_ICONERROR);
-        return 1;
+        return Stop("cannot open the window (" + brine::SystemMessage(::GetLastError()) + ")", 1);
     }
     form.FormShow();
+    // The command route reaches the window as its buttons do.
     route.Start(form.Window());
     MSG message{};
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {

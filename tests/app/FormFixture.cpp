@@ -19,6 +19,9 @@ void FormFixture::SetUp() {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy(BRINECOUNT_SAMPLE_DIR, dir, fs::copy_options::recursive);
+    fs::create_directories(dir / ".state");
+    places.state = (dir / ".state").string();
+    places.data = (dir / ".data").string();
 }
 
 void FormFixture::TearDown() {
@@ -29,8 +32,8 @@ void FormFixture::TearDown() {
 
 void FormFixture::Open() {
     fs::current_path(dir);
-    form = std::make_unique<TForm10>();
-    form->Errors().SetPresenter([this](const QString& text) { boxes.push_back(text); });
+    form = std::make_unique<TForm10>(FormSeams{store, settings, places, keys});
+    form->Host().SetBoxPresenter([this](const QString& text) { boxes.push_back(text); });
     form->FormShow();
     form->show();
 }

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "FakeKeyBackend.h"
+#include "FolderPlaces.h"
+#include "MemorySettingsStore.h"
 #include "app/TForm10.h"
+#include "io/PosixFileStore.h"
 
 namespace brine::test {
 
@@ -17,6 +21,10 @@ class FormFixture : public testing::Test {
   protected:
     std::filesystem::path dir;
     std::filesystem::path previousDir;
+    PosixFileStore store;
+    MemorySettingsStore settings;
+    FolderPlaces places;
+    FakeKeyBackend keys;
     std::unique_ptr<TForm10> form;
     std::vector<QString> boxes;  // texts of the error boxes shown
 

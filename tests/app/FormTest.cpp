@@ -5,9 +5,8 @@
 #include <filesystem>
 
 #include "FormFixture.h"
-#include "app/WholePixelScale.h"
-#include "model/EventLog.h"
 #include "command/KeyChord.h"
+#include "model/EventLog.h"
 
 namespace brine::test {
 namespace {
@@ -37,8 +36,7 @@ TEST_F(FormFixture, OpensWithEveryControlInPlace) {
               "Record a collsion between you and the enemy.");
     EXPECT_EQ(form->List(ListId::ComboBox2)->geometry(), QRect(127, 66, 83, 21));
     EXPECT_FALSE(form->Picture(PictureId::Image13)->isVisible());
-    EXPECT_TRUE(form->Timer1().isActive());
-    EXPECT_EQ(form->Timer1().interval(), 1000);
+    EXPECT_TRUE(form->Host().TimerActive(ShellTimer::Poll));
     EXPECT_EQ(Entries(form->List(ListId::ComboBox1)), kFormNames);  // the sample fleet
     EXPECT_EQ(Caption(LabelId::Label1), "0.0");
     EXPECT_EQ(Caption(LabelId::Label3), "Mx:6.0");
@@ -58,7 +56,7 @@ TEST_F(FormFixture, WithoutConfigTheStartUpStopsAtItsFirstStep) {
     EXPECT_EQ(Entries(form->List(ListId::ComboBox1)), kFormNames);
     EXPECT_EQ(form->List(ListId::ComboBox2)->currentText(), "Sloop");
     EXPECT_FALSE(fs::exists(dir / "KeelData.txt"));
-    EXPECT_FALSE(form->Timer1().isActive());
+    EXPECT_FALSE(form->Host().TimerActive(ShellTimer::Poll));
 }
 
 struct PressCase {
@@ -111,37 +109,6 @@ TEST_F(FormFixture, AFailingActionLeavesItsButtonShownAndShowsTheError) {
     EXPECT_EQ(boxes[0],
               QString::fromStdString("Cannot open file " + dir.string() + "/images/cutter.bmp."));
     EXPECT_EQ(State().Home.Damage, 0);  // the hit did not happen: its poll failed first
-}
-
-TEST_F(FormFixture, ALastingPollFaultShowsOneBoxNotOneATick) {
-    Open();
-    SetDataValue("==HomeVessel==", "Cutter");
-    fs::remove(dir / "images" / "cutter.bmp");
-    for (int tick = 0; tick < 5; ++tick) {
-        form->Timer1Timer();
-    }
-    EXPECT_EQ(boxes.size(), 1u);
-    WriteFile("images/cutter.bmp", ReadFile("images/sloop.png"));
-    form->Timer1Timer();
-    EXPECT_EQ(State().Home.VesselName, "Cutter");
-    EXPECT_EQ(boxes.size(), 1u);
-}
-
-TEST_F(FormFixture, TicksWaitWhileAnErrorBoxIsOpen) {
-    Open();
-    int ticksInsideBox = 0;
-    form->Errors().SetPresenter([&](const QString&) {
-        SetDataValue("==HomeDmg==", "5000000");
-        form->Timer1Timer();
-        ticksInsideBox += State().Home.Damage == 5 ? 1 : 0;
-    });
-    form->Label4DblClick();  // no error yet: nothing opens
-    fs::remove(dir / "images" / "sloop.png");
-    form->List(ListId::ComboBox1)->setCurrentIndex(0);
-    form->ComboBox1Change();
-    EXPECT_EQ(ticksInsideBox, 0);
-    form->Timer1Timer();
-    EXPECT_EQ(State().Home.Damage, 5);
 }
 
 TEST_F(FormFixture, GaugesAndPortraitsArePaintedIntoTheRealPictures) {
@@ -203,28 +170,6 @@ INSTANTIATE_TEST_SUITE_P(Form, Zoom, testing::Values(2, 3),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Times" + std::to_string(info.param);
                          });
-
-struct ScaleCase {
-    const char* name;
-    const char* factor;
-    int whole;
-};
-
-class DesktopScale : public testing::TestWithParam<ScaleCase> {};
-
-TEST_P(DesktopScale, IsRoundedToAWholeFactor) {
-    EXPECT_EQ(WholePixelScale::Rounded(GetParam().factor), GetParam().whole);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Form, DesktopScale,
-    testing::Values(ScaleCase{"Unset", nullptr, 1}, ScaleCase{"One", "1", 1},
-                    ScaleCase{"OneAndAHalf", "1.5", 2}, ScaleCase{"OneAndAQuarter", "1.25", 1},
-                    ScaleCase{"Half", "0.5", 1}, ScaleCase{"Tiny", "0.1", 1},
-                    ScaleCase{"TwoPointSix", "2.6", 3}, ScaleCase{"NotANumber", "big", 1},
-                    ScaleCase{"Trailing", "2x", 1}, ScaleCase{"Negative", "-2", 1},
-                    ScaleCase{"Huge", "1e9", 1}),
-    [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FormFixture, ModeButtonsSwapTheirPictures) {
     Open();
@@ -296,40 +241,6 @@ TEST_F(FormFixture, ChoosingAVesselInTheListStoresIt) {
     emit list->activated(3);
     EXPECT_EQ(DataValue("==HomeVessel=="), "War Brig");
     EXPECT_EQ(Caption(LabelId::Label3), "Mx:12.0");
-}
-
-// Hotkeys and --send run the click's own handlers: the pressed look for a moment, then the
-// action; a client learns the outcome before any error box opens.
-TEST_F(FormFixture, ATappedActionShowsThePressAndRepliesOnceItRan) {
-    Open();
-    std::vector<std::string> events;
-    form->Errors().SetPresenter([&](const QString& text) {
-        events.push_back("box: " + text.toStdString());
-        form->TapAction(PlayerAction::EnemyHit, [&](const std::string& reply) {
-            events.push_back("inside box: " + reply);
-        });
-    });
-    auto tap = [&](PlayerAction action) {
-        const std::size_t before = events.size();
-        form->TapAction(action, [&](const std::string& reply) { events.push_back(reply); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return events.size() > before; }, 2000));
-    };
-
-    form->TapAction(PlayerAction::OwnHit,
-                    [&](const std::string& reply) { events.push_back(reply); });
-    EXPECT_FALSE(form->Picture(PictureId::Image7)->IsShown());  // held
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 2000));
-    EXPECT_TRUE(form->Picture(PictureId::Image7)->IsShown());
-    EXPECT_EQ(DataValue("==HDRepair=="), ":HMHT:");
-
-    SetDataValue("==HomeVessel==", "Cutter");  // its portrait is gone
-    fs::remove(dir / "images" / "cutter.bmp");
-    tap(PlayerAction::Reread);
-    const std::string error = "Cannot open file " + dir.string() + "/images/cutter.bmp.";
-    EXPECT_EQ(events,
-              (std::vector<std::string>{
-                  "ok\n", "error: " + error + "\n", "box: " + error,
-                  "inside box: error: an error box is open in Brinecount: close it first\n"}));
 }
 
 TEST_F(FormFixture, ListsTakeNoKeys) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "MemoryFileStore.h"
-#include "NullForm.h"
+#include "MemoryForm.h"
 #include "battle/Tally.h"
 #include "io/BrineError.h"
 
@@ -18,8 +18,10 @@ const char kConfig[] =
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     brine::test::MemoryFileStore files;
     files.files["/w/Config.txt"] = kConfig;
+    files.files["/w/images/sloop.png"] = "picture";
+    files.files["/w/images/brig.png"] = "picture";
     files.files["/w/KeelData.txt"] = std::string(reinterpret_cast<const char*>(data), size);
-    brine::fuzz::NullForm form;
+    brine::test::MemoryForm form{&files};
     brine::Tally tool(form, files, [](std::chrono::milliseconds) {});
     tool.FormCreate("/w");
     try {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "NullForm.h"
+#include "MemoryForm.h"
 #include "battle/VesselTable.h"
 #include "io/BrineError.h"
 
@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         table.ReadVesselTable(buffer);
     } catch (const brine::BrineError&) {
     }
-    brine::fuzz::NullForm form;
+    brine::test::MemoryForm form;
     table.FillVesselLists(form);
-    for (int p = 0; p < form.count; ++p) {
+    for (int p = 0; p < form.ListCount(brine::ListId::ComboBox1); ++p) {
         table.Field(table.RowOfListPosition(p), 5);
     }
     return 0;

@@ -8,10 +8,11 @@ seconds=${3:-15}
 mkdir -p "$out"
 
 flags=(-std=c++20 -O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-       -D_GLIBCXX_ASSERTIONS -I"$src/src" -I"$src/tests/support" -I"$src/tests/fuzz")
+       -D_GLIBCXX_ASSERTIONS -I"$src/src" -I"$src/tests/support")
 objects=()
-for source in "$src"/src/{io,battle,gauge,datafile,report}/*.cpp; do
-    case $(basename "$source") in Win32FileStore.cpp | WideText.cpp) continue ;; esac  # Windows only
+for source in "$src"/src/{io,model,datafile,gauge,report,battle,shell}/*.cpp \
+              "$src"/src/command/*.cpp "$src"/tests/support/MemoryForm.cpp; do
+    case $(basename "$source") in Win32*.cpp | WideText.cpp) continue ;; esac  # Windows only
     object="$out/$(basename "$source" .cpp).o"
     # Rebuilt when any source or header of the core is newer than the object.
     if [ ! -f "$object" ] || [ -n "$(find "$src/src" -newer "$object" -print -quit)" ]; then

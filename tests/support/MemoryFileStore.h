@@ -54,6 +54,8 @@ class MemoryFileStore : public FileStore {
                             static_cast<std::int64_t>(file->second.size()), ns, ns};
     }
 
+    void Remove(const std::string& path) override { files.erase(path); }
+
     void Replace(const std::string& path, std::string_view bytes) override {
         ++writes;
         if (failingWrites > 0) {

@@ -4,6 +4,7 @@
 
 #include "io/BrineError.h"
 #include "io/Text.h"
+#include "shell/FormLayout.h"
 
 namespace brine::test {
 
@@ -44,7 +45,7 @@ MemoryForm::MemoryForm(const FileStore* portraits) : portraits_(portraits) {
     for (const LabelId label : {LabelId::Label3, LabelId::Label4}) {
         captions[label] = "SF:00.0";
     }
-    pictures[PictureId::Image1] = MemoryPicture::Filled(213, 89, kBackground);
+    pictures[PictureId::Image1] = MemoryPicture::Filled(kFaceWidth, kFaceHeight, kBackground);
     pictures[PictureId::Image13] = MemoryPicture::Filled(26, 61, kSwordBoard);
     pictures[PictureId::Image22] = MemoryPicture::Filled(26, 61, kRumbleBoard);
     pictures[PictureId::Image14] = MemoryPicture::Filled(4, 5, kBlockSprite);

@@ -1,0 +1,144 @@
+#include "app/FormHost.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/HotkeyDialog.h"
+#include "app/TForm10.h"
+#include "app/X11Window.h"
+
+namespace brine {
+
+namespace {
+
+QString FromUtf16(const std::u16string& text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+FormHost::FormHost(TForm10& form)
+    : form_(form), presentBox_([&form](const QString& text) {
+          QMessageBox::critical(&form, QStringLiteral("Brinecount"), text);
+      }) {}
+
+FormHost::~FormHost() = default;
+
+void FormHost::ShowErrorBox(const std::string& text) {
+    presentBox_(QString::fromLocal8Bit(text.c_str()));
+}
+
+// Not modal: the tally goes on while the note is open.
+void FormHost::ShowNote(const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brinecount"),
+                                QString::fromStdString(text), QMessageBox::Ok, &form_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+struct FormHost::Timer {
+    QTimer timer;
+    std::function<void()> due;
+};
+
+void FormHost::StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
+                          std::function<void()> due) {
+    std::unique_ptr<Timer>& t = timers_[timer];
+    if (!t) {
+        t = std::make_unique<Timer>();
+        // A copy runs: the call may set the timer anew.
+        QObject::connect(&t->timer, &QTimer::timeout, &form_, [t = t.get()] {
+            const std::function<void()> due = t->due;
+            due();
+        });
+    }
+    t->due = std::move(due);
+    t->timer.setSingleShot(!repeat);
+    t->timer.start(static_cast<int>(interval.count()));
+}
+
+void FormHost::StopTimer(ShellTimer timer) {
+    if (const auto t = timers_.find(timer); t != timers_.end()) {
+        t->second->timer.stop();
+    }
+}
+
+bool FormHost::TimerActive(ShellTimer timer) const {
+    const auto t = timers_.find(timer);
+    return t != timers_.end() && t->second->timer.isActive();
+}
+
+void FormHost::ApplyLook(const WindowLook& look) {
+    if (form_.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != look.stayOnTop) {
+        const bool visible = form_.isVisible();
+        form_.setWindowFlag(Qt::WindowStaysOnTopHint, look.stayOnTop);
+        X11Window::NeverTakeFocus(form_);  // the window may be made anew
+        if (visible) {
+            form_.show();  // changed flags take effect on the next show
+        }
+    }
+    form_.setWindowOpacity(look.opacity / 100.0);
+    form_.SetZoom(look.zoom);
+}
+
+std::optional<ScreenPoint> FormHost::Place() const {
+    if (form_.isMinimized()) {
+        return std::nullopt;
+    }
+    const QPoint topLeft = form_.geometry().topLeft();
+    return ScreenPoint{topLeft.x(), topLeft.y()};
+}
+
+// The client area's place: before the first show the frame's size is not known yet.
+void FormHost::MoveTo(ScreenPoint place) {
+    form_.setGeometry(QRect(QPoint(place.x, place.y), form_.size()));
+}
+
+std::vector<ScreenRect> FormHost::Screens() const {
+    std::vector<ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect r = screen->geometry();
+        screens.push_back({r.x(), r.y(), r.width(), r.height()});
+    }
+    return screens;
+}
+
+std::optional<std::u16string> FormHost::AskTemplate(const std::u16string& prompt,
+                                                    const std::u16string& current) {
+    bool accepted = false;
+    const QString text =
+        QInputDialog::getText(&form_, QStringLiteral("Brinecount report template"),
+                              FromUtf16(prompt), QLineEdit::Normal, FromUtf16(current), &accepted);
+    if (!accepted) {
+        return std::nullopt;
+    }
+    return text.toStdU16String();
+}
+
+std::optional<HotkeyTexts> FormHost::AskHotkeys(const HotkeyTexts& current) {
+    HotkeyDialog dialog(current, &form_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Keys();
+}
+
+void FormHost::OpenFolder(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void FormHost::ShowAbout(const std::string& text) {
+    QMessageBox::about(&form_, QStringLiteral("About Brinecount"), QString::fromStdString(text));
+}
+
+void FormHost::Quit() {
+    form_.close();
+}
+
+}  // namespace brine

@@ -1,0 +1,52 @@
+// What the shell asks of the Linux window beyond its controls: the error box and notes, the
+// timers, the window's look and place, its two dialogs, and the desktop's services.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "shell/WindowHost.h"
+
+class QTimer;
+class QWidget;
+
+namespace brine {
+
+class TForm10;
+
+class FormHost : public WindowHost {
+  public:
+    explicit FormHost(TForm10& form);
+    ~FormHost() override;
+
+    // Where the error boxes' texts go; by default a modal box with the error icon.
+    using BoxPresenter = std::function<void(const QString& text)>;
+    void SetBoxPresenter(BoxPresenter presenter) { presentBox_ = std::move(presenter); }
+
+    void ShowErrorBox(const std::string& text) override;
+    void ShowNote(const std::string& text) override;
+    void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
+                    std::function<void()> due) override;
+    void StopTimer(ShellTimer timer) override;
+    bool TimerActive(ShellTimer timer) const;
+    void ApplyLook(const WindowLook& look) override;
+    std::optional<ScreenPoint> Place() const override;
+    void MoveTo(ScreenPoint place) override;
+    std::vector<ScreenRect> Screens() const override;
+    std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
+                                              const std::u16string& current) override;
+    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) override;
+    void OpenFolder(const std::string& path) override;
+    void ShowAbout(const std::string& text) override;
+    void Quit() override;
+
+  private:
+    TForm10& form_;
+    BoxPresenter presentBox_;
+    struct Timer;
+    std::map<ShellTimer, std::unique_ptr<Timer>> timers_;
+};
+
+}  // namespace brine

@@ -1,0 +1,28 @@
+// Binds the player's keys to the actions through a key back-end, and says which do nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/KeyBackend.h"
+#include "shell/PlayerSettings.h"
+
+namespace brine {
+
+class HotkeyBinder {
+  public:
+    explicit HotkeyBinder(KeyBackend& backend) : backend_(backend) {}
+    ~HotkeyBinder() { backend_.ReleaseAll(); }
+    HotkeyBinder(const HotkeyBinder&) = delete;
+    HotkeyBinder& operator=(const HotkeyBinder&) = delete;
+
+    // Binds the keys in place of those bound before. One line for each key that does nothing:
+    // not a key of this keyboard, bound to an earlier action too, or held by another program.
+    std::vector<std::string> Bind(const HotkeyTexts& keys);
+    void ReleaseAll() { backend_.ReleaseAll(); }
+
+  private:
+    KeyBackend& backend_;
+};
+
+}  // namespace brine

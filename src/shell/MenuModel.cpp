@@ -1,0 +1,67 @@
+#include "shell/MenuModel.h"
+
+#include "command/CommandLine.h"
+#include "shell/OptionNames.h"
+
+namespace brine {
+
+namespace {
+
+MenuEntry Item(std::string label, MenuChoice choice) {
+    return MenuEntry{std::move(label), choice, false, false, {}};
+}
+
+MenuEntry Check(std::string label, MenuChoice choice, bool checked) {
+    return MenuEntry{std::move(label), choice, true, checked, {}};
+}
+
+MenuEntry Submenu(std::string label, std::vector<MenuEntry> entries) {
+    return MenuEntry{std::move(label), {MenuCommand::Quit}, false, false, std::move(entries)};
+}
+
+MenuEntry Separator() {
+    return MenuEntry{};
+}
+
+}  // namespace
+
+// The options and the template are the data file's: choosing them edits the file and the poll
+// takes the edit over. The rest is the player's settings'.
+std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings& settings) {
+    const WindowLook look = settings.Look();
+    std::vector<MenuEntry> options;
+    for (int k = 1; k <= kOptionCount; ++k) {
+        options.push_back(Check(std::string(OptionName(k)), {MenuCommand::Option, k},
+                                state.Options[static_cast<std::size_t>(k - 1)]));
+    }
+    std::vector<MenuEntry> opacities;
+    for (const int percent : kOpacities) {
+        opacities.push_back(Check(std::to_string(percent) + " %", {MenuCommand::Opacity, percent},
+                                  look.opacity == percent));
+    }
+    std::vector<MenuEntry> zooms;
+    for (int zoom = 1; zoom <= kLargestZoom; ++zoom) {
+        zooms.push_back(
+            Check("\u00d7" + std::to_string(zoom), {MenuCommand::Zoom, zoom}, look.zoom == zoom));
+    }
+    return {
+        Submenu("Options", std::move(options)),
+        Item("Report template...", {MenuCommand::Template}),
+        Separator(),
+        Check("Stay on top", {MenuCommand::StayOnTop}, look.stayOnTop),
+        Submenu("Opacity", std::move(opacities)),
+        Submenu("Zoom", std::move(zooms)),
+        Item("Hotkeys...", {MenuCommand::Hotkeys}),
+        Check("Keep the battle over a restart", {MenuCommand::KeepBattle}, settings.KeepsBattle()),
+        Separator(),
+        Item("Open the working folder", {MenuCommand::OpenFolder}),
+        Item("About Brinecount", {MenuCommand::About}),
+        Item("Quit", {MenuCommand::Quit}),
+    };
+}
+
+std::string AboutText(const std::string& settingsFile) {
+    return VersionText() + "A damage tally kept on top of a sea battle.\nSettings: " + settingsFile;
+}
+
+}  // namespace brine

@@ -1,0 +1,47 @@
+// The menu of a right click on the window's background, as data: its entries in order, their
+// check marks and the choices they offer. Each window only draws it and reports the entry
+// chosen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/BattleState.h"
+#include "shell/PlayerSettings.h"
+
+namespace brine {
+
+enum class MenuCommand {
+    Option,    // value: the option, 1 to 10
+    Template,  // "Report template..."
+    StayOnTop,
+    Opacity,  // value: the percent
+    Zoom,     // value: the zoom
+    Hotkeys,  // "Hotkeys..."
+    KeepBattle,
+    OpenFolder,
+    About,
+    Quit,
+};
+
+struct MenuChoice {
+    MenuCommand command;
+    int value = 0;
+    bool operator==(const MenuChoice&) const = default;
+};
+
+struct MenuEntry {
+    std::string label;  // empty: a separator
+    MenuChoice choice{MenuCommand::Quit};
+    bool checkable = false;
+    bool checked = false;
+    std::vector<MenuEntry> submenu;  // an entry with a submenu opens it, and does nothing itself
+};
+
+// The menu as it stands for this battle and these settings.
+std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings& settings);
+
+// The About box's text.
+std::string AboutText(const std::string& settingsFile);
+
+}  // namespace brine

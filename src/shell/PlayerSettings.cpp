@@ -1,0 +1,65 @@
+#include "shell/PlayerSettings.h"
+
+#include "shell/SettingsTable.h"
+
+namespace brine {
+
+namespace {
+
+std::string FlagText(bool on) {
+    return on ? "true" : "false";
+}
+
+}  // namespace
+
+WindowLook PlayerSettings::Look() const {
+    return WindowLook{ReadSetting(store_, Setting::StayOnTop) == "true",
+                      std::stoi(ReadSetting(store_, Setting::Opacity)),
+                      std::stoi(ReadSetting(store_, Setting::Zoom))};
+}
+
+void PlayerSettings::SetStayOnTop(bool onTop) {
+    WriteSetting(store_, Setting::StayOnTop, FlagText(onTop));
+}
+
+void PlayerSettings::SetOpacity(int percent) {
+    WriteSetting(store_, Setting::Opacity, std::to_string(percent));
+}
+
+void PlayerSettings::SetZoom(int zoom) {
+    WriteSetting(store_, Setting::Zoom, std::to_string(zoom));
+}
+
+std::optional<ScreenPoint> PlayerSettings::Position() const {
+    return PlaceOfText(ReadSetting(store_, Setting::Position));
+}
+
+void PlayerSettings::SetPosition(ScreenPoint place) {
+    WriteSetting(store_, Setting::Position, PlaceText(place));
+}
+
+bool PlayerSettings::KeepsBattle() const {
+    return ReadSetting(store_, Setting::KeepBattle) == "true";
+}
+
+void PlayerSettings::SetKeepsBattle(bool keep) {
+    WriteSetting(store_, Setting::KeepBattle, FlagText(keep));
+}
+
+HotkeyTexts PlayerSettings::Hotkeys() const {
+    HotkeyTexts keys;
+    for (const PlayerActionInfo& info : AllPlayerActions()) {
+        keys[static_cast<std::size_t>(info.action)] =
+            ReadSetting(store_, Setting::Hotkey, info.name);
+    }
+    return keys;
+}
+
+void PlayerSettings::SetHotkeys(const HotkeyTexts& keys) {
+    for (const PlayerActionInfo& info : AllPlayerActions()) {
+        WriteSetting(store_, Setting::Hotkey, keys[static_cast<std::size_t>(info.action)],
+                     info.name);
+    }
+}
+
+}  // namespace brine

@@ -1,0 +1,44 @@
+// The player's settings as the windows use them, read and written through the settings table.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "command/PlayerAction.h"
+#include "shell/SettingsStore.h"
+#include "shell/WindowPlace.h"
+
+namespace brine {
+
+// The key of each action as the settings file holds it; empty leaves the action unbound.
+using HotkeyTexts = std::array<std::string, 12>;
+
+class PlayerSettings {
+  public:
+    explicit PlayerSettings(SettingsStore& store) : store_(store) {}
+
+    WindowLook Look() const;
+    void SetStayOnTop(bool onTop);
+    void SetOpacity(int percent);
+    void SetZoom(int zoom);
+
+    // Where the player last left the window; none until it was moved.
+    std::optional<ScreenPoint> Position() const;
+    void SetPosition(ScreenPoint place);
+
+    // Whether the battle is kept over a restart (the default).
+    bool KeepsBattle() const;
+    void SetKeepsBattle(bool keep);
+
+    // Nothing is bound until the player binds it.
+    HotkeyTexts Hotkeys() const;
+    void SetHotkeys(const HotkeyTexts& keys);
+
+    std::string Where() const { return store_.Where(); }
+
+  private:
+    SettingsStore& store_;
+};
+
+}  // namespace brine

@@ -1,0 +1,130 @@
+#include "shell/PlayerShell.h"
+
+#include "io/Warn.h"
+#include "io/Windows1252.h"
+#include "report/ScoreMessage.h"
+#include "shell/BattleKeeping.h"
+
+namespace brine {
+
+PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, ActionRunner::Clock clock)
+    : tally_(tally),
+      host_(seams.host),
+      store_(seams.store),
+      places_(seams.places),
+      settings_(seams.settings),
+      runner_(tally, seams.form, seams.host, std::move(clock)),
+      hotkeys_(seams.keys) {}
+
+void PlayerShell::Prepare() {
+    host_.ApplyLook(settings_.Look());
+    const std::optional<ScreenPoint> place = settings_.Position();
+    if (place && OnScreen(*place, host_.Screens())) {
+        host_.MoveTo(*place);
+    }
+    ApplyBattleKeeping(tally_, settings_, places_, store_);
+}
+
+void PlayerShell::Start() {
+    runner_.Start();
+    BindHotkeys();
+}
+
+std::vector<MenuEntry> PlayerShell::Menu() const {
+    return BuildMenu(tally_.State(), settings_);
+}
+
+// A dialog opened from the menu does not hold the tally as an error box does: polls, hotkeys
+// and requests go on while the player types, and nothing they change is lost when it closes.
+void PlayerShell::Choose(MenuChoice choice) {
+    WindowLook look = settings_.Look();
+    switch (choice.command) {
+        case MenuCommand::Option: {
+            const bool on = tally_.State().Options[static_cast<std::size_t>(choice.value - 1)];
+            runner_.Run([this, choice, on] { tally_.SetOption(choice.value, !on); });
+            return;
+        }
+        case MenuCommand::Template:
+            EditTemplate();
+            return;
+        case MenuCommand::StayOnTop:
+            settings_.SetStayOnTop(!look.stayOnTop);
+            break;
+        case MenuCommand::Opacity:
+            settings_.SetOpacity(choice.value);
+            break;
+        case MenuCommand::Zoom:
+            settings_.SetZoom(choice.value);
+            break;
+        case MenuCommand::Hotkeys:
+            EditHotkeys();
+            return;
+        case MenuCommand::KeepBattle:
+            settings_.SetKeepsBattle(!settings_.KeepsBattle());
+            ApplyBattleKeeping(tally_, settings_, places_, store_);
+            return;
+        case MenuCommand::OpenFolder:
+            host_.OpenFolder(tally_.State().WorkDir);
+            return;
+        case MenuCommand::About:
+            host_.ShowAbout(AboutText(settings_.Where()));
+            return;
+        case MenuCommand::Quit:
+            host_.Quit();
+            return;
+    }
+    host_.ApplyLook(settings_.Look());
+}
+
+void PlayerShell::WindowMoved() {
+    host_.StartTimer(ShellTimer::PlaceSave, kPlaceSaveDelay, false, [this] {
+        if (const std::optional<ScreenPoint> place = host_.Place()) {
+            settings_.SetPosition(*place);
+        }
+    });
+}
+
+void PlayerShell::BindHotkeys() {
+    ShowNote(hotkeys_.Bind(settings_.Hotkeys()));
+}
+
+// The dialog must see the keys it binds, so none is bound while it is open.
+void PlayerShell::EditHotkeys() {
+    hotkeys_.ReleaseAll();
+    runner_.ForgetHeldKeys();
+    if (const std::optional<HotkeyTexts> keys = host_.AskHotkeys(settings_.Hotkeys())) {
+        settings_.SetHotkeys(*keys);
+    }
+    BindHotkeys();
+}
+
+// The template is the data file's: it is written as another program would and the poll takes
+// it over.
+void PlayerShell::EditTemplate() {
+    const std::optional<std::u16string> typed =
+        host_.AskTemplate(u"Placeholders: " + Windows1252ToUtf16(TemplatePlaceholderList()),
+                          Windows1252ToUtf16(tally_.State().MessageTemplate));
+    if (!typed) {
+        return;
+    }
+    const std::optional<std::string> bytes = Utf16ToWindows1252(*typed);
+    if (!bytes) {
+        ShowNote({std::string(kTemplateNotInCodePage)});
+        return;
+    }
+    runner_.Run([this, &bytes] { tally_.SetMessageTemplate(*bytes); });
+}
+
+void PlayerShell::ShowNote(const std::vector<std::string>& lines) {
+    if (lines.empty()) {
+        return;
+    }
+    std::string text;
+    for (const std::string& line : lines) {
+        Warn(line);
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    host_.ShowNote(text);
+}
+
+}  // namespace brine

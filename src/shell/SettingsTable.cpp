@@ -1,0 +1,87 @@
+#include "shell/SettingsTable.h"
+
+#include <array>
+#include <charconv>
+
+#include "shell/WindowPlace.h"
+
+namespace brine {
+
+namespace {
+
+using K = SettingKind;
+using S = Setting;
+
+constexpr std::array<SettingSpec, 6> kSettings{{
+    {S::StayOnTop, "window", "stayOnTop", K::Flag, "true"},
+    // 50 % keeps the window readable; the menu offers 100, 85, 70 and 50.
+    {S::Opacity, "window", "opacity", K::Number, "100", 50, 100},
+    {S::Zoom, "window", "zoom", K::Number, "1", 1, kLargestZoom},
+    {S::Position, "window", "position", K::Place, ""},
+    {S::KeepBattle, "battle", "keep", K::Flag, "true"},
+    {S::Hotkey, "hotkeys", "", K::Key, ""},
+}};
+
+}  // namespace
+
+std::span<const SettingSpec> AllSettings() {
+    return kSettings;
+}
+
+const SettingSpec& SpecOf(Setting setting) {
+    return kSettings[static_cast<std::size_t>(setting)];
+}
+
+std::optional<std::string> Allowed(const SettingSpec& spec, std::string_view text) {
+    switch (spec.kind) {
+        case K::Flag:
+            if (text == "true" || text == "1") {
+                return "true";
+            }
+            if (text == "false" || text == "0") {
+                return "false";
+            }
+            return std::nullopt;
+        case K::Number: {
+            int value = 0;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc() || end != text.data() + text.size() || value < spec.least ||
+                value > spec.most) {
+                return std::nullopt;
+            }
+            return std::to_string(value);
+        }
+        case K::Place:
+            if (const std::optional<ScreenPoint> place = PlaceOfText(text)) {
+                return PlaceText(*place);
+            }
+            return std::nullopt;
+        case K::Key:
+            return std::string(text);
+    }
+    return std::nullopt;
+}
+
+std::string ReadSetting(const SettingsStore& store, Setting setting, std::string_view key) {
+    const SettingSpec& spec = SpecOf(setting);
+    const std::optional<std::string> stored =
+        store.Read(spec.group, spec.key.empty() ? key : spec.key);
+    if (!stored) {
+        return std::string(spec.fallback);
+    }
+    return Allowed(spec, *stored).value_or(std::string(spec.fallback));
+}
+
+void WriteSetting(SettingsStore& store, Setting setting, const std::string& text,
+                  std::string_view key) {
+    const SettingSpec& spec = SpecOf(setting);
+    const std::string_view name = spec.key.empty() ? key : spec.key;
+    if (text.empty()) {
+        store.Remove(spec.group, name);
+    } else {
+        store.Write(spec.group, name, text);
+    }
+}
+
+}  // namespace brine

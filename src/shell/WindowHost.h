@@ -1,0 +1,59 @@
+// What the shell needs of a window beyond its controls (FormControls): the error box and notes,
+// timers, its look and place on the desktop, its two dialogs and the desktop's services. Each
+// window implements it once; the rules that use it live in the shell.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/PlayerSettings.h"
+#include "shell/WindowPlace.h"
+
+namespace brine {
+
+enum class ShellTimer {
+    Poll,        // every second, the poll of the data file
+    EarlyPoll,   // once, when content still settling may be taken
+    TapRelease,  // once, when a tapped action's button is let go
+    PlaceSave,   // once, when a moved window has come to rest
+};
+
+class WindowHost {
+  public:
+    virtual ~WindowHost() = default;
+
+    // The error box (error icon, caption "Brinecount"): returns once the player closed it.
+    // Ticks, keys and requests may arrive meanwhile.
+    virtual void ShowErrorBox(const std::string& text) = 0;
+    // A note that leaves the tally going: shown without waiting for it to be read.
+    virtual void ShowNote(const std::string& text) = 0;
+
+    // Calls `due` after `interval`, again and again when `repeat`; starting a timer again
+    // replaces what it was set to.
+    virtual void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
+                            std::function<void()> due) = 0;
+    virtual void StopTimer(ShellTimer timer) = 0;
+
+    // Stay on top, opacity and zoom.
+    virtual void ApplyLook(const WindowLook& look) = 0;
+    // The client area's top left on the desktop (none while minimised), and moving it there.
+    virtual std::optional<ScreenPoint> Place() const = 0;
+    virtual void MoveTo(ScreenPoint place) = 0;
+    // The desktop's screens, as rectangles of the desktop.
+    virtual std::vector<ScreenRect> Screens() const = 0;
+
+    // The template dialog: `prompt` above a field holding `current`; none when cancelled.
+    virtual std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
+                                                      const std::u16string& current) = 0;
+    // The hotkey dialog: a field per action holding its key; none when cancelled.
+    virtual std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) = 0;
+
+    virtual void OpenFolder(const std::string& path) = 0;
+    virtual void ShowAbout(const std::string& text) = 0;
+    virtual void Quit() = 0;
+};
+
+}  // namespace brine

@@ -1,0 +1,61 @@
+#include "shell/WindowPlace.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace brine {
+
+bool OnScreen(ScreenPoint place, std::span<const ScreenRect> screens) {
+    constexpr int kInside = 16;
+    const int x = place.x + kInside;
+    const int y = place.y + kInside;
+    for (const ScreenRect& s : screens) {
+        if (x >= s.left && y >= s.top && x < s.left + s.width && y < s.top + s.height) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int WholeScale(double scale) {
+    if (!std::isfinite(scale) || scale <= 0 || scale > 16) {
+        return 1;
+    }
+    return std::max(1, static_cast<int>(std::lround(scale)));
+}
+
+int WholeScale(const char* scale) {
+    if (scale == nullptr) {
+        return 1;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(scale, &end);
+    return end == scale || *end != '\0' ? 1 : WholeScale(value);
+}
+
+std::string PlaceText(ScreenPoint place) {
+    return "@Point(" + std::to_string(place.x) + " " + std::to_string(place.y) + ")";
+}
+
+std::optional<ScreenPoint> PlaceOfText(std::string_view text) {
+    constexpr std::string_view kStart = "@Point(";
+    if (!text.starts_with(kStart) || !text.ends_with(')')) {
+        return std::nullopt;
+    }
+    text = text.substr(kStart.size(), text.size() - kStart.size() - 1);
+    const std::size_t space = text.find(' ');
+    ScreenPoint place;
+    if (space == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto x = std::from_chars(text.data(), text.data() + space, place.x);
+    const auto y = std::from_chars(text.data() + space + 1, text.data() + text.size(), place.y);
+    if (x.ec != std::errc() || x.ptr != text.data() + space || y.ec != std::errc() ||
+        y.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return place;
+}
+
+}  // namespace brine

@@ -1,0 +1,21 @@
+// The two dialogs the menu opens on Windows: the report template and the hotkeys.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "shell/PlayerSettings.h"
+
+namespace brine {
+
+// One line of text under `prompt`; none when cancelled.
+std::optional<std::u16string> AskTemplate(HWND owner, const std::u16string& prompt,
+                                          const std::u16string& current);
+
+// A field per action that records the key pressed in it; none when cancelled. A key left as it
+// was keeps its text, with what the field cannot show (the Windows key).
+std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current);
+
+}  // namespace brine

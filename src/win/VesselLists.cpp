@@ -1,0 +1,104 @@
+#include "win/VesselLists.h"
+
+#include "io/Text.h"
+#include "io/Windows1252.h"
+
+namespace brine {
+
+namespace {
+
+std::wstring Wide(std::string_view bytes) {
+    const std::u16string text = Windows1252ToUtf16(bytes);
+    return std::wstring(text.begin(), text.end());
+}
+
+COLORREF ColourRef(Colour c) {
+    return RGB(c.red, c.green, c.blue);
+}
+
+}  // namespace
+
+VesselLists::~VesselLists() {
+    for (List& list : lists_) {
+        if (list.brush != nullptr) {
+            ::DeleteObject(list.brush);
+        }
+    }
+}
+
+void VesselLists::Create(HWND window) {
+    for (const ControlSpec& c : FormLayout()) {
+        if (c.kind != ControlKind::List) {
+            continue;
+        }
+        List& list = lists_[static_cast<std::size_t>(c.id)];
+        list.colour = c.colour;
+        list.brush = ::CreateSolidBrush(ColourRef(c.colour));
+        list.window = ::CreateWindowExW(
+            0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, c.left,
+            c.top, c.width, 200, window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBaseId + c.id)), nullptr, nullptr);
+        for (const std::string_view name : FormVesselNames()) {
+            Append(static_cast<ListId>(c.id), std::string(name));
+        }
+        SetPosition(static_cast<ListId>(c.id), 0);
+    }
+}
+
+HBRUSH VesselLists::Colours(HDC dc, HWND control) const {
+    for (const List& list : lists_) {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        if (list.window != nullptr && ::GetComboBoxInfo(list.window, &info) &&
+            (control == list.window || control == info.hwndList || control == info.hwndItem)) {
+            ::SetTextColor(dc, RGB(255, 255, 255));
+            ::SetBkColor(dc, ColourRef(list.colour));
+            return list.brush;
+        }
+    }
+    return nullptr;
+}
+
+void VesselLists::Clear(ListId list) {
+    List& l = Of(list);
+    l.entries.clear();
+    ::SendMessageW(l.window, CB_RESETCONTENT, 0, 0);
+}
+
+void VesselLists::Append(ListId list, const std::string& entry) {
+    List& l = Of(list);
+    l.entries.push_back(entry);
+    ::SendMessageW(l.window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
+}
+
+int VesselLists::Count(ListId list) const {
+    return static_cast<int>(Of(list).entries.size());
+}
+
+int VesselLists::Find(ListId list, const std::string& text) const {
+    const std::vector<std::string>& entries = Of(list).entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (SameText(entries[i], text)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int VesselLists::Position(ListId list) const {
+    return static_cast<int>(::SendMessageW(Of(list).window, CB_GETCURSEL, 0, 0));
+}
+
+void VesselLists::SetPosition(ListId list, int position) {
+    ::SendMessageW(Of(list).window, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+}
+
+std::string VesselLists::Text(ListId list) const {
+    const int position = Position(list);
+    const std::vector<std::string>& entries = Of(list).entries;
+    return position >= 0 && position < static_cast<int>(entries.size())
+               ? entries[static_cast<std::size_t>(position)]
+               : std::string();
+}
+
+}  // namespace brine

@@ -1,0 +1,169 @@
+#include "win/Win32Look.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "command/PlayerAction.h"
+#include "io/Windows1252.h"
+#include "shell/FormLayout.h"
+#include "win/DisplayDpi.h"
+
+namespace brine {
+
+namespace {
+
+std::wstring Wide(std::string_view bytes) {
+    const std::u16string text = Windows1252ToUtf16(bytes);
+    return std::wstring(text.begin(), text.end());
+}
+
+PixelRect Area(const ControlSpec& c) {
+    return PixelRect{c.left, c.top, c.left + c.width, c.top + c.height};
+}
+
+// The controls with a hint: the buttons and the lists, in the order of the form's table.
+bool HasHint(const ControlSpec& c) {
+    return c.kind == ControlKind::List ||
+           (c.kind == ControlKind::Picture && ActionOfButton(static_cast<PictureId>(c.id)));
+}
+
+BOOL CALLBACK AddScreen(HMONITOR monitor, HDC, LPRECT, LPARAM screens) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (::GetMonitorInfoW(monitor, &info)) {
+        const RECT& r = info.rcMonitor;
+        reinterpret_cast<std::vector<ScreenRect>*>(screens)->push_back(
+            {r.left, r.top, r.right - r.left, r.bottom - r.top});
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+Win32Look::Win32Look(HWND window, std::array<HWND, 2> lists)
+    : window_(window), lists_(lists), displayScale_(WholeScale(DisplayDpi(window) / 96.0)) {}
+
+Win32Look::~Win32Look() {
+    if (listFont_ != nullptr) {
+        ::DeleteObject(listFont_);
+    }
+}
+
+void Win32Look::AddHints() {
+    tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
+    if (tips_ == nullptr) {
+        return;
+    }
+    for (const ControlSpec& c : FormLayout()) {
+        if (!HasHint(c)) {
+            continue;
+        }
+        hints_.push_back(Wide(c.text));
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = hints_.size();
+        tool.rect = OnWindow(Area(c));
+        tool.lpszText = hints_.back().data();
+        if (c.kind == ControlKind::List) {
+            tool.uFlags |= TTF_IDISHWND;
+            tool.uId = reinterpret_cast<UINT_PTR>(lists_[static_cast<std::size_t>(c.id)]);
+        }
+        ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+void Win32Look::Apply(const WindowLook& look) {
+    ::SetWindowPos(window_, look.stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // At 100 % the window is not layered at all: Windows draws it as any other.
+    const LONG_PTR style = ::GetWindowLongPtrW(window_, GWL_EXSTYLE);
+    if (look.opacity >= 100) {
+        if ((style & WS_EX_LAYERED) != 0) {
+            ::SetWindowLongPtrW(window_, GWL_EXSTYLE, style & ~LONG_PTR{WS_EX_LAYERED});
+        }
+    } else {
+        ::SetWindowLongPtrW(window_, GWL_EXSTYLE, style | WS_EX_LAYERED);
+        ::SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(look.opacity * 255 / 100),
+                                     LWA_ALPHA);
+    }
+    playerZoom_ = std::clamp(look.zoom, 1, kLargestZoom);
+    Resize();
+}
+
+void Win32Look::DisplayChanged(UINT dpi, const RECT& suggested) {
+    displayScale_ = WholeScale(dpi / 96.0);
+    ::SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Resize();
+}
+
+void Win32Look::Resize() {
+    zoom_ = playerZoom_ * displayScale_;
+    RECT frame{0, 0, kFaceWidth * zoom_, kFaceHeight * zoom_};
+    ::AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
+    ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HFONT previous = listFont_;
+    listFont_ = ::CreateFontW(-11 * zoom_, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                              DEFAULT_PITCH, L"Arial");
+    UINT_PTR tool = 0;
+    for (const ControlSpec& c : FormLayout()) {
+        if (c.kind == ControlKind::List) {
+            const HWND list = lists_[static_cast<std::size_t>(c.id)];
+            ::SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_), TRUE);
+            // The closed list is as tall as the form has it.
+            ::SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), (c.height - 6) * zoom_);
+            ::SendMessageW(list, CB_SETITEMHEIGHT, 0, 12 * zoom_);
+            ::MoveWindow(list, c.left * zoom_, c.top * zoom_, c.width * zoom_, 200 * zoom_, TRUE);
+            ++tool;
+        } else if (HasHint(c) && tips_ != nullptr) {
+            TTTOOLINFOW info{};
+            info.cbSize = sizeof info;
+            info.hwnd = window_;
+            info.uId = ++tool;
+            info.rect = OnWindow(Area(c));
+            ::SendMessageW(tips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
+        }
+    }
+    if (previous != nullptr) {
+        ::DeleteObject(previous);
+    }
+    ::InvalidateRect(window_, nullptr, FALSE);
+}
+
+RECT Win32Look::OnWindow(const PixelRect& area) const {
+    return RECT{area.left * zoom_, area.top * zoom_, area.right * zoom_, area.bottom * zoom_};
+}
+
+std::optional<ScreenPoint> Win32Look::Place() const {
+    if (::IsIconic(window_)) {
+        return std::nullopt;
+    }
+    POINT origin{0, 0};
+    ::ClientToScreen(window_, &origin);
+    return ScreenPoint{origin.x, origin.y};
+}
+
+void Win32Look::MoveTo(ScreenPoint place) {
+    POINT origin{0, 0};
+    ::ClientToScreen(window_, &origin);
+    RECT frame{};
+    ::GetWindowRect(window_, &frame);
+    ::SetWindowPos(window_, nullptr, place.x - (origin.x - frame.left),
+                   place.y - (origin.y - frame.top), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::vector<ScreenRect> Win32Look::Screens() {
+    std::vector<ScreenRect> screens;
+    ::EnumDisplayMonitors(nullptr, nullptr, &AddScreen, reinterpret_cast<LPARAM>(&screens));
+    return screens;
+}
+
+}  // namespace brine

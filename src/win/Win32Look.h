@@ -1,0 +1,59 @@
+// How the Windows window sits on the desktop and how it looks: on top or not, its opacity, its
+// size for the zoom and the display's scale, its place, and the hints over its controls.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "io/FormControls.h"
+#include "shell/WindowPlace.h"
+
+namespace brine {
+
+inline constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// On top of the game, never activated by a click, yet in the taskbar.
+inline constexpr DWORD kWindowExStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_APPWINDOW;
+
+class Win32Look {
+  public:
+    Win32Look(HWND window, std::array<HWND, 2> lists);
+    ~Win32Look();
+    Win32Look(const Win32Look&) = delete;
+    Win32Look& operator=(const Win32Look&) = delete;
+
+    // Each button's and list's hint, shown when the pointer rests on it.
+    void AddHints();
+
+    // Stay on top, opacity, and the face at the player's zoom times the display's whole scale.
+    void Apply(const WindowLook& look);
+    // Moved to a display of another scale (WM_DPICHANGED): the suggested place, our own size.
+    void DisplayChanged(UINT dpi, const RECT& suggested);
+
+    // The factor the face is drawn at, and where an area of the face is in the window then.
+    int Zoom() const { return zoom_; }
+    RECT OnWindow(const PixelRect& area) const;
+
+    // The client area's place, as on Linux: the frame's size differs between systems.
+    std::optional<ScreenPoint> Place() const;
+    void MoveTo(ScreenPoint place);
+    static std::vector<ScreenRect> Screens();
+
+  private:
+    HWND window_;
+    std::array<HWND, 2> lists_;
+    HWND tips_ = nullptr;
+    std::list<std::wstring> hints_;  // the tooltip control keeps pointers into these
+    HFONT listFont_ = nullptr;
+    int playerZoom_ = 1;
+    int displayScale_ = 1;
+    int zoom_ = 1;
+
+    void Resize();
+};
+
+}  // namespace brine

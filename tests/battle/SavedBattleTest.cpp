@@ -1,0 +1,77 @@
+#include "battle/SavedBattle.h"
+
+#include <gtest/gtest.h>
+
+#include "model/Extended.h"
+
+namespace brine {
+namespace {
+
+TEST(SavedBattle, KeepsEveryFigureExactly) {
+    SavedBattle saved;
+    saved.TableKey = "0123456789abcdef";
+    saved.EnemyVesselName = std::string("Br\xe9sil\0\n x", 10);
+    saved.EnemyDamage = Divide(-1, 3) * 1e300L;
+    saved.Enemy.Log = ":EMHT::RAM1:";
+    saved.RamSerial = 2147483647;
+    saved.SwordFightMode = false;
+    saved.Home.Hits = 1;
+    saved.Home.Rocks = 2;
+    saved.Home.Rams = 3;
+    saved.Enemy.Hits = 4;
+    saved.Enemy.Rocks = 5;
+    saved.Enemy.Rams = 6;
+    saved.Home.Log = "";
+    saved.Home.Blocks = 7;
+    saved.Enemy.Rows = 2;
+    std::string why;
+    const auto decoded = SavedBattle::Decode(saved.Encode(), why);
+    ASSERT_TRUE(decoded) << why;
+    EXPECT_EQ(*decoded, saved);
+    for (const Extended damage : {0.0L, 1.0L, Divide(1, 3), 0.05L * 17, 1e-4000L}) {
+        saved.EnemyDamage = damage;
+        EXPECT_EQ(SavedBattle::Decode(saved.Encode(), why)->EnemyDamage, damage);
+    }
+}
+
+struct DamagedCase {
+    std::string name;
+    std::string from;  // replaced in a good record...
+    std::string to;    // ...by this
+};
+
+class DamagedRecord : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedRecord, IsRefusedWithAReason) {
+    SavedBattle saved;
+    saved.TableKey = "0123456789abcdef";
+    saved.Enemy.Log = ":EMHT:";
+    std::string text = saved.Encode();
+    const std::size_t at = text.find(GetParam().from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, GetParam().from.size(), GetParam().to);
+    std::string why;
+    EXPECT_FALSE(SavedBattle::Decode(text, why));
+    EXPECT_FALSE(why.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedBattle, DamagedRecord,
+    testing::Values(DamagedCase{"OtherHeader", "battle 1", "battle 2"},
+                    DamagedCase{"CutShort", "0 0 0 0\n", "0 0 0 0"},
+                    DamagedCase{"LineMissing", "ram-serial 0\n", ""},
+                    DamagedCase{"OddHex", "enemy-log 3a", "enemy-log 3"},
+                    DamagedCase{"NotHex", "enemy-log 3a", "enemy-log zz"},
+                    DamagedCase{"NegativeCounter", "own-counters 0", "own-counters -1"},
+                    DamagedCase{"TooFewCounters", "enemy-counters 0 0 0", "enemy-counters 0 0"},
+                    DamagedCase{"UnknownMode", "fight-mode sword", "fight-mode dance"},
+                    DamagedCase{"HugeExponent", "enemy-damage +0 0", "enemy-damage +1 99999"},
+                    DamagedCase{"NoSign", "enemy-damage +0 0", "enemy-damage 0 0"},
+                    DamagedCase{"ExtraLine", "0 0 0 0\n", "0 0 0 0\nmore 1\n"}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+
+// Two own hits, restart, one undo: the undo works from the restored counters and takes one
+// hit off, as it would have without the restart.
+
+}  // namespace
+}  // namespace brine

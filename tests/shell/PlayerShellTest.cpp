@@ -1,0 +1,141 @@
+#include "shell/PlayerShell.h"
+
+#include <gtest/gtest.h>
+
+#include "ShellHarness.h"
+#include "io/LineBuffer.h"
+
+namespace brine {
+namespace {
+
+using std::chrono::milliseconds;
+using test::ShellHarness;
+
+TEST(PlayerShell, OpensWithTheSettingsLookWhereThePlayerLeftIt) {
+    ShellHarness h;
+    h.settings.values = {{"window/zoom", "2"}, {"window/position", "@Point(250 150)"}};
+    h.shell.Prepare();
+    EXPECT_EQ(h.host.look, (WindowLook{true, 100, 2}));
+    EXPECT_EQ(h.host.place, (ScreenPoint{250, 150}));
+
+    ShellHarness unplugged;  // the place was on a screen that is gone
+    unplugged.settings.values = {{"window/position", "@Point(2500 150)"}};
+    unplugged.shell.Prepare();
+    EXPECT_EQ(unplugged.host.place, std::nullopt);
+}
+
+TEST(PlayerShell, AMovedWindowsPlaceIsKeptOnceItRests) {
+    ShellHarness h;
+    h.host.place = ScreenPoint{300, 200};
+    h.shell.WindowMoved();
+    EXPECT_EQ(h.host.timers[ShellTimer::PlaceSave].interval, kPlaceSaveDelay);
+    EXPECT_FALSE(h.settings.values.contains("window/position"));
+    h.host.Fire(ShellTimer::PlaceSave);
+    EXPECT_EQ(h.settings.values["window/position"], "@Point(300 200)");
+}
+
+struct ChoiceCase {
+    std::string name;
+    MenuChoice choice;
+    std::map<std::string, std::string> settingsAfter;
+    std::optional<WindowLook> lookAfter;
+};
+
+class MenuChoices : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(MenuChoices, ChangeTheSettingsAndTheLook) {
+    const ChoiceCase& c = GetParam();
+    ShellHarness h;
+    h.shell.Start();
+    h.shell.Choose(c.choice);
+    EXPECT_EQ(h.settings.values, c.settingsAfter);
+    EXPECT_EQ(h.host.look, c.lookAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, MenuChoices,
+                         testing::Values(ChoiceCase{"StayOnTop",
+                                                    {MenuCommand::StayOnTop},
+                                                    {{"window/stayOnTop", "false"}},
+                                                    WindowLook{false, 100, 1}},
+                                         ChoiceCase{"Opacity",
+                                                    {MenuCommand::Opacity, 70},
+                                                    {{"window/opacity", "70"}},
+                                                    WindowLook{true, 70, 1}},
+                                         ChoiceCase{"Zoom",
+                                                    {MenuCommand::Zoom, 3},
+                                                    {{"window/zoom", "3"}},
+                                                    WindowLook{true, 100, 3}}),
+                         [](const auto& info) { return info.param.name; });
+
+// The options and the template are the data file's: the menu edits the file and the poll
+// takes the edit over.
+TEST(PlayerShell, OptionsAndTheTemplateAreWrittenIntoTheDataFile) {
+    ShellHarness h;
+    h.shell.Start();
+    h.shell.Choose({MenuCommand::Option, 4});
+    EXPECT_TRUE(h.State().Has(Option::ShowPercent));
+    LineBuffer lines;
+    lines.LoadText(h.Data());
+    EXPECT_EQ(lines.Line(lines.Find("==TallyOptions==") + 4), "+");
+    h.host.typedTemplate = u"Us [HomeCB-Dmg] \u00e9t\u00e9";
+    h.shell.Choose({MenuCommand::Template});
+    EXPECT_EQ(h.DataValue("==Message=="), "Us [HomeCB-Dmg] \xe9t\xe9");
+    EXPECT_NE(h.host.templatePrompt.find(u"[BlocksRows-Max]"), std::u16string::npos);
+    h.host.typedTemplate = u"Us \u4e00";  // no byte of the code page has it
+    h.shell.Choose({MenuCommand::Template});
+    EXPECT_EQ(h.DataValue("==Message=="), "Us [HomeCB-Dmg] \xe9t\xe9");
+    EXPECT_EQ(h.host.notes.size(), 1u);
+}
+
+TEST(PlayerShell, KeepingTheBattleOffRemovesTheKeptBattle) {
+    ShellHarness h;
+    h.shell.Prepare();
+    h.shell.Start();
+    h.tool.Image8MouseUp();
+    const auto kept = std::find_if(h.files.files.begin(), h.files.files.end(), [](const auto& f) {
+        return f.first.starts_with("/state") && f.first.ends_with(".battle");
+    });
+    ASSERT_NE(kept, h.files.files.end());
+    const std::string path = kept->first;
+    h.shell.Choose({MenuCommand::KeepBattle});
+    EXPECT_EQ(h.settings.values["battle/keep"], "false");
+    EXPECT_FALSE(h.files.files.contains(path));
+    h.tool.Image8MouseUp();
+    EXPECT_FALSE(h.files.files.contains(path));
+}
+
+TEST(PlayerShell, TheHotkeyDialogBindsWhatItChoseAndNamesWhatDoesNothing) {
+    ShellHarness h;
+    h.keys.taken = {"F10"};
+    h.shell.Start();
+    EXPECT_TRUE(h.host.notes.empty());
+    HotkeyTexts keys;
+    keys[0] = "F9";
+    keys[1] = "F10";
+    h.host.chosenKeys = keys;
+    h.shell.Choose({MenuCommand::Hotkeys});
+    EXPECT_EQ(h.settings.values["hotkeys/own-hit"], "F9");
+    EXPECT_EQ(h.keys.grabbed.size(), 1u);
+    ASSERT_EQ(h.host.notes.size(), 1u);
+    EXPECT_EQ(h.host.notes[0],
+              "The hotkey F10 for enemy-hit (a cannon ball hit on the enemy ship) is held by "
+              "another program and does nothing.");
+    h.host.chosenKeys.reset();  // cancelled: the keys stay bound
+    h.shell.Choose({MenuCommand::Hotkeys});
+    EXPECT_EQ(h.keys.grabbed.size(), 1u);
+}
+
+TEST(PlayerShell, TheDesktopsServices) {
+    ShellHarness h;
+    h.shell.Start();
+    h.shell.Choose({MenuCommand::OpenFolder});
+    h.shell.Choose({MenuCommand::About});
+    h.shell.Choose({MenuCommand::Quit});
+    EXPECT_EQ(h.host.opened, std::vector<std::string>{"/w"});
+    ASSERT_EQ(h.host.abouts.size(), 1u);
+    EXPECT_NE(h.host.abouts[0].find("Settings: memory.ini"), std::string::npos);
+    EXPECT_TRUE(h.host.quit);
+}
+
+}  // namespace
+}  // namespace brine

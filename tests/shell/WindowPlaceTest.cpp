@@ -1,0 +1,62 @@
+#include "shell/WindowPlace.h"
+
+#include <gtest/gtest.h>
+
+namespace brine {
+namespace {
+
+// A desktop scale, as Linux's QT_SCALE_FACTOR writes it or as a Windows display's dots per
+// inch give it (dpi / 96), and the whole factor the face is shown at.
+struct ScaleCase {
+    const char* name;
+    const char* text;
+    double scale;
+    int whole;
+};
+
+class DesktopScale : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(DesktopScale, IsRoundedToAWholeFactorHalvesUp) {
+    const ScaleCase& c = GetParam();
+    if (c.text != nullptr) {
+        EXPECT_EQ(WholeScale(c.text), c.whole);
+    } else {
+        EXPECT_EQ(WholeScale(c.scale), c.whole);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, DesktopScale,
+    testing::Values(
+        ScaleCase{"Unset", nullptr, 1.0, 1}, ScaleCase{"One", "1", 0, 1},
+        ScaleCase{"OneAndAHalf", "1.5", 0, 2}, ScaleCase{"OneAndAQuarter", "1.25", 0, 1},
+        ScaleCase{"Half", "0.5", 0, 1}, ScaleCase{"TwoPointSix", "2.6", 0, 3},
+        ScaleCase{"NotANumber", "big", 0, 1}, ScaleCase{"Trailing", "2x", 0, 1},
+        ScaleCase{"Negative", "-2", 0, 1}, ScaleCase{"Huge", "1e9", 0, 1},
+        ScaleCase{"Dpi96", nullptr, 96 / 96.0, 1}, ScaleCase{"Dpi120", nullptr, 120 / 96.0, 1},
+        ScaleCase{"Dpi143", nullptr, 143 / 96.0, 1}, ScaleCase{"Dpi144", nullptr, 144 / 96.0, 2},
+        ScaleCase{"Dpi239", nullptr, 239 / 96.0, 2}, ScaleCase{"Dpi240", nullptr, 240 / 96.0, 3},
+        ScaleCase{"Dpi0", nullptr, 0.0, 1}),
+    [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
+TEST(WindowPlace, ARememberedPlaceCountsWhenAScreenHoldsItsCorner) {
+    const std::vector<ScreenRect> screens{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    EXPECT_TRUE(OnScreen({250, 150}, screens));
+    EXPECT_TRUE(OnScreen({3000, 900}, screens));           // the second screen
+    EXPECT_FALSE(OnScreen({1190 + 1920, 1010}, screens));  // its corner past the second's edge
+    EXPECT_FALSE(OnScreen({-40, 100}, screens));           // a screen since unplugged
+    EXPECT_FALSE(OnScreen({250, 150}, {}));
+}
+
+TEST(WindowPlace, ThePlaceTextReadsBackAsWritten) {
+    for (const ScreenPoint place : {ScreenPoint{250, 150}, ScreenPoint{-1280, 0}}) {
+        EXPECT_EQ(PlaceOfText(PlaceText(place)), place);
+    }
+    EXPECT_EQ(PlaceText({250, 150}), "@Point(250 150)");
+    for (const char* bad : {"", "@Point(250)", "@Point(1 2", "Point(1 2)", "@Point(a b)"}) {
+        EXPECT_EQ(PlaceOfText(bad), std::nullopt) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace brine

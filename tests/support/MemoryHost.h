@@ -1,0 +1,79 @@
+// A window host that records what the shell asked of it; timers fire when a test says so.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/WindowHost.h"
+
+namespace brine::test {
+
+class MemoryHost : public WindowHost {
+  public:
+    struct Timer {
+        std::chrono::milliseconds interval{0};
+        bool repeat = false;
+        bool running = false;
+        std::function<void()> due;
+    };
+
+    std::vector<std::string> boxes;
+    std::vector<std::string> notes;
+    // Runs while an error box is open, before it is closed.
+    std::function<void(const std::string& text)> whileBoxOpen;
+    std::map<ShellTimer, Timer> timers;
+    std::optional<WindowLook> look;
+    std::optional<ScreenPoint> place;
+    std::vector<ScreenRect> screens{{0, 0, 1920, 1080}};
+    std::optional<std::u16string> typedTemplate;
+    std::u16string templatePrompt;
+    std::optional<HotkeyTexts> chosenKeys;
+    std::vector<std::string> opened;
+    std::vector<std::string> abouts;
+    bool quit = false;
+
+    // Runs a timer's callback once; a one-shot stops.
+    void Fire(ShellTimer timer) {
+        Timer& t = timers.at(timer);
+        if (!t.repeat) {
+            t.running = false;
+        }
+        const std::function<void()> due = t.due;
+        due();
+    }
+    bool Running(ShellTimer timer) const {
+        const auto t = timers.find(timer);
+        return t != timers.end() && t->second.running;
+    }
+
+    void ShowErrorBox(const std::string& text) override {
+        boxes.push_back(text);
+        if (whileBoxOpen) {
+            whileBoxOpen(text);
+        }
+    }
+    void ShowNote(const std::string& text) override { notes.push_back(text); }
+    void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
+                    std::function<void()> due) override {
+        timers[timer] = Timer{interval, repeat, true, std::move(due)};
+    }
+    void StopTimer(ShellTimer timer) override { timers[timer].running = false; }
+    void ApplyLook(const WindowLook& l) override { look = l; }
+    std::optional<ScreenPoint> Place() const override { return place; }
+    void MoveTo(ScreenPoint p) override { place = p; }
+    std::vector<ScreenRect> Screens() const override { return screens; }
+    std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
+                                              const std::u16string&) override {
+        templatePrompt = prompt;
+        return typedTemplate;
+    }
+    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts&) override { return chosenKeys; }
+    void OpenFolder(const std::string& path) override { opened.push_back(path); }
+    void ShowAbout(const std::string& text) override { abouts.push_back(text); }
+    void Quit() override { quit = true; }
+};
+
+}  // namespace brine::test
