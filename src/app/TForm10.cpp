@@ -295,12 +295,8 @@ int TForm10::ListCount(ListId list) const {
 
 int TForm10::FindInList(ListId list, const std::string& text) const {
     const QComboBox* box = List(list);
-    for (int i = 0; i < box->count(); ++i) {
-        if (SameText(EntryBytes(box, i), text)) {
-            return i;
-        }
-    }
-    return -1;
+    return FindIgnoringCase(
+        box->count(), [box](int i) { return EntryBytes(box, i); }, text);
 }
 
 int TForm10::ListPosition(ListId list) const {

@@ -22,6 +22,16 @@ bool SameText(std::string_view a, std::string_view b) {
     return true;
 }
 
+int FindIgnoringCase(int count, const std::function<std::string(int)>& entry,
+                     std::string_view text) {
+    for (int i = 0; i < count; ++i) {
+        if (SameText(entry(i), text)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     if (from.empty()) {
         return text;

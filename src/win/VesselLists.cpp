@@ -77,12 +77,8 @@ int VesselLists::Count(ListId list) const {
 
 int VesselLists::Find(ListId list, const std::string& text) const {
     const std::vector<std::string>& entries = Of(list).entries;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (SameText(entries[i], text)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return FindIgnoringCase(
+        Count(list), [&entries](int i) { return entries[static_cast<std::size_t>(i)]; }, text);
 }
 
 int VesselLists::Position(ListId list) const {

@@ -103,12 +103,8 @@ int MemoryForm::ListCount(ListId list) const {
 
 int MemoryForm::FindInList(ListId list, const std::string& text) const {
     const auto& entries = lists[static_cast<std::size_t>(list)];
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (SameText(entries[i], text)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return FindIgnoringCase(
+        ListCount(list), [&entries](int i) { return entries[static_cast<std::size_t>(i)]; }, text);
 }
 
 int MemoryForm::ListPosition(ListId list) const {
