@@ -38,7 +38,8 @@ class Win32Look {
     int Zoom() const { return zoom_; }
     RECT OnWindow(const PixelRect& area) const;
 
-    // The client area's place, as on Linux: the frame's size differs between systems.
+    // The client area's place, which the settings keep: the frame's size differs between
+    // systems and themes.
     std::optional<ScreenPoint> Place() const;
     void MoveTo(ScreenPoint place);
     static std::vector<ScreenRect> Screens();
