@@ -7,7 +7,7 @@
 
 #include "app/PrivateFolder.h"
 #include "command/CommandLine.h"
-#include "command/InstanceKey.h"
+#include "io/InstanceKey.h"
 
 namespace brine {
 

@@ -129,7 +129,7 @@ std::optional<HotkeyTexts> FormHost::AskHotkeys(const HotkeyTexts& current) {
     return dialog.Keys();
 }
 
-void FormHost::OpenFolder(const std::string& path) {
+void FormHost::OpenPath(const std::string& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 

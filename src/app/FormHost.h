@@ -38,7 +38,7 @@ class FormHost : public WindowHost {
     std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
                                               const std::u16string& current) override;
     std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) override;
-    void OpenFolder(const std::string& path) override;
+    void OpenPath(const std::string& path) override;
     void ShowAbout(const std::string& text) override;
     void Quit() override;
 

@@ -24,6 +24,7 @@
 #include "io/PosixFileStore.h"
 #include "io/Warn.h"
 #include "io/WorkDir.h"
+#include "shell/HistoryFiles.h"
 #include "shell/Launch.h"
 
 namespace {
@@ -83,6 +84,11 @@ int main(int argc, char** argv) {
         return end->code;
     }
     const brine::CommandLine& line = std::get<brine::CommandLine>(begun);
+    if (line.mode == brine::CommandLine::Mode::History) {
+        brine::PosixFileStore store;
+        brine::NativePlayerPlaces places;
+        return brine::PrintHistory(line.historyFormat, store, places, std::cout);
+    }
     std::string error;
     if (line.playerFolder) {
         QCoreApplication paths(argc, argv);  // the program's own folder, to find the sample

@@ -10,7 +10,9 @@ void BattleKeeper::KeepIn(std::string path, Note note) {
 }
 
 SavedBattle BattleKeeper::Current() const {
-    return SavedBattle::Of(state_, tableKey_, form_.ListText(ListId::ComboBox2));
+    SavedBattle saved = SavedBattle::Of(state_, tableKey_, form_.ListText(ListId::ComboBox2));
+    saved.Recorded = recorder_.Carried();
+    return saved;
 }
 
 void BattleKeeper::Tell(const std::string& text) const {
@@ -27,7 +29,7 @@ void BattleKeeper::Restore() {
     }
     std::string text;
     try {
-        text = store_.Read(path_);
+        text = store_.Read(path_, kLargestKeptBattleBytes);
     } catch (const FileStoreError& error) {
         if (!error.Missing()) {
             Tell("the kept battle in " + path_ + " cannot be read (" + error.what() +
@@ -52,6 +54,10 @@ void BattleKeeper::Restore() {
         return;
     }
     TakeOver(*saved, position);
+    if (!recorder_.TakeCarried(saved->Recorded, why)) {
+        Tell("the kept battle's record in " + path_ + " is damaged (" + why +
+             "); the battle is recorded from now on");
+    }
     saved_ = text;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/BattleRecorder.h"
 #include "battle/SavedBattle.h"
 #include "battle/VesselSelection.h"
 #include "battle/VesselTable.h"
@@ -16,6 +17,9 @@
 
 namespace brine {
 
+// A kept battle carries its record, up to 10,000 events and the battles not yet in the history.
+inline constexpr std::int64_t kLargestKeptBattleBytes = std::int64_t{64} << 20;
+
 class BattleKeeper {
   public:
     // Problems of the saved battle are told here, never in an error box: the tally on screen
@@ -23,13 +27,15 @@ class BattleKeeper {
     using Note = std::function<void(const std::string&)>;
 
     BattleKeeper(BattleState& state, const VesselTable& table, FormControls& form,
-                 VesselSelection& selection, Gauges& gauges, FileStore& store)
+                 VesselSelection& selection, Gauges& gauges, FileStore& store,
+                 BattleRecorder& recorder)
         : state_(state),
           table_(table),
           form_(form),
           selection_(selection),
           gauges_(gauges),
-          store_(store) {}
+          store_(store),
+          recorder_(recorder) {}
 
     // Where the battle is kept; nothing is kept or restored until this is set, nor after it
     // is set to "". Set after the start-up, it keeps from the next change on.
@@ -44,6 +50,9 @@ class BattleKeeper {
     // Saves the battle when it changed since the last save.
     void Keep() noexcept;
 
+    // Whether the battle is kept over a restart now.
+    bool Keeping() const { return !path_.empty(); }
+
   private:
     BattleState& state_;
     const VesselTable& table_;
@@ -51,6 +60,7 @@ class BattleKeeper {
     VesselSelection& selection_;
     Gauges& gauges_;
     FileStore& store_;
+    BattleRecorder& recorder_;
     std::string path_;
     Note note_;
     bool started_ = false;  // the start-up completed

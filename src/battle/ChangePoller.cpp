@@ -86,6 +86,7 @@ void ChangePoller::TakeOver() {
     for (int k = 1; k <= kOptionCount; ++k) {
         state_.Options[static_cast<std::size_t>(k - 1)] = dataFile_.LineAt(options + k) == "+";
     }
+    const Extended before = state_.Home.Damage;
     state_.Home.Damage = ReadStoredDamage(dataFile_.Value(kHomeDamageMarker)).value_or(0);
     state_.Home.Log = dataFile_.Value(kHomeLogMarker);
     state_.RamSerial = CountRamTokens(state_.Home.Log);
@@ -94,6 +95,9 @@ void ChangePoller::TakeOver() {
     gauges_.DrawEnemyGauge();
     readouts_.RefreshHomeReadout(state_.Home.Damage);
     readouts_.RefreshEnemyReadout();
+    if (state_.Home.Damage != before && ownDamageTakenOver_) {
+        ownDamageTakenOver_();
+    }
 }
 
 void ChangePoller::DropUnmatchedEnemyRams() {

@@ -23,6 +23,9 @@ class ChangePoller {
         ownVesselChange_ = std::move(handler);
     }
 
+    // Told when a take-over changed the own damage: an outside change of it.
+    void SetOwnDamageTakenOver(std::function<void()> told) { ownDamageTakenOver_ = std::move(told); }
+
     void PollDataFile();
 
   private:
@@ -32,6 +35,7 @@ class ChangePoller {
     Gauges& gauges_;
     Readouts& readouts_;
     std::function<void()> ownVesselChange_;
+    std::function<void()> ownDamageTakenOver_;
     // Set while the own vessel handler started by a poll runs: the poll that handler begins
     // with must not start it again, or an unlisted name in the file would repeat without end.
     bool inOwnVesselChange_ = false;

@@ -143,7 +143,7 @@ std::string SavedBattle::Encode() const {
     text += "\nown-log " + Hex(Home.Log);
     text += "\ngauge-counters " + CounterText({Home.Blocks, Home.Rows, Enemy.Blocks, Enemy.Rows});
     text += "\n";
-    return text;
+    return text + Recorded;
 }
 
 std::optional<SavedBattle> SavedBattle::Decode(std::string_view text, std::string& why) {
@@ -168,9 +168,15 @@ std::optional<SavedBattle> SavedBattle::Decode(std::string_view text, std::strin
         values.push_back(line.substr(key.size() + 1));
         text.remove_prefix(end + 1);
     }
-    if (!text.empty()) {
-        why = "more lines than a saved battle has";
-        return std::nullopt;
+    // What follows is the record's: the recorder reads it back.
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos ||
+            !(rest.starts_with("battle ") || rest.starts_with("ended "))) {
+            why = "more lines than a saved battle has";
+            return std::nullopt;
+        }
+        rest.remove_prefix(end + 1);
     }
     SavedBattle saved;
     saved.TableKey = std::string(values[0]);
@@ -194,6 +200,7 @@ std::optional<SavedBattle> SavedBattle::Decode(std::string_view text, std::strin
     saved.RamSerial = *serial;
     saved.SwordFightMode = values[5] == "sword";
     saved.Home.Log = *homeLog;
+    saved.Recorded = std::string(text);
     return saved;
 }
 

@@ -34,6 +34,9 @@ struct SavedBattle {
     bool SwordFightMode = true;
     SavedShip Home;
     SavedShip Enemy;
+    // The battle's record as the recorder carries it over (BattleRecorder::Carried): lines of
+    // their own after the figures; none in a kept battle of an earlier version.
+    std::string Recorded;
 
     // The enemy vessel is the one chosen in its list: the battle keeps no name for it.
     static SavedBattle Of(const BattleState& state, std::string tableKey,

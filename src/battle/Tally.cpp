@@ -16,10 +16,12 @@ Tally::Tally(FormControls& form, FileStore& store, FileAccess::Pause pause, Retr
       selection_(state_, table_, form, gauges_, readouts_, dataFile_),
       events_(state_, gauges_, readouts_, dataFile_),
       report_(state_, form, buffer_, files_),
-      keeper_(state_, table_, form, selection_, gauges_, store) {
+      recorder_(state_, store, form, files_.WallClock()),
+      keeper_(state_, table_, form, selection_, gauges_, store, recorder_) {
     poller_.SetOwnVesselChange([this] { selection_.ChooseOwnVessel(); });
     selection_.SetPoll([this] { poller_.PollDataFile(); });
     events_.SetPoll([this] { poller_.PollDataFile(); });
+    poller_.SetOwnDamageTakenOver([this] { recorder_.Take(EventKind::Outside); });
     // What a handler changed is on the screen before the data file is touched.
     dataFile_.SetBeforeUpdate([this] { form_.Present(); });
 }
@@ -31,6 +33,21 @@ void Tally::FormShow() {
     }
     RunStartUpSequence({state_, buffer_, files_, form_, table_, dataFile_, selection_});
     keeper_.Restore();
+    recorder_.Start();
+}
+
+void Tally::FormClose() {
+    Handle([this] {
+        if (!keeper_.Keeping()) {
+            recorder_.EndBattle();
+        }
+        recorder_.WriteEnded();
+    });
+}
+
+Tally::Figures Tally::Now() const {
+    return Figures{state_.Home.Damage, state_.Enemy.Damage,        state_.Home.Log,
+                   state_.Enemy.Log,   state_.Home.VesselName, form_.ListText(ListId::ComboBox2)};
 }
 
 bool Tally::SetOption(int k, bool on) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/BattleKeeper.h"
+#include "battle/BattleRecorder.h"
 #include "battle/ChangePoller.h"
 #include "battle/DamageEvents.h"
 #include "battle/Readouts.h"
@@ -31,6 +32,8 @@ class Tally {
     void FormCreate(const std::string& workDir) { state_.WorkDir = workDir; }
     // The start-up sequence; throws the error that ended it.
     void FormShow();
+    // Closing: a battle not kept over a restart ends here and goes into the history.
+    void FormClose();
 
     // Release actions of the picture buttons (the window has shown the picture again).
     void Image4MouseUp() {
@@ -40,38 +43,46 @@ class Tally {
         Handle([this] { gauges_.ShowRumbleBoards(); });
     }
     void Image6MouseUp() {
-        Handle([this] { report_.WriteScoreReport(); });
+        Handle([this] {
+            report_.WriteScoreReport();
+            recorder_.ReportWritten(report_.LastMessage());
+        });
     }
     void Image7MouseUp() {
-        Handle([this] { events_.RecordOwnHit(); });
+        Record(EventKind::OwnHit, [this] { events_.RecordOwnHit(); });
     }
     void Image8MouseUp() {
-        Handle([this] { events_.RecordEnemyHit(); });
+        Record(EventKind::EnemyHit, [this] { events_.RecordEnemyHit(); });
     }
     void Image9MouseUp() {
-        Handle([this] { events_.RecordOwnRock(); });
+        Record(EventKind::OwnRock, [this] { events_.RecordOwnRock(); });
     }
     void Image10MouseUp() {
-        Handle([this] { events_.RecordEnemyRock(); });
+        Record(EventKind::EnemyRock, [this] { events_.RecordEnemyRock(); });
     }
     void Image11MouseUp() {
-        Handle([this] { events_.RecordRam(); });
+        Record(EventKind::Ram, [this] { events_.RecordRam(); });
     }
     void Image12MouseUp() {
-        Handle([this] { events_.ResetBattle(); });
+        // The battle ends as it stood; it is written once the reset is on the screen.
+        Handle([this] {
+            recorder_.EndBattle();
+            events_.ResetBattle();
+            recorder_.WriteEnded();
+        });
     }
     void Image19MouseUp() {
-        Handle([this] { events_.UndoOwnEvent(); });
+        Record(EventKind::UndoOwn, [this] { events_.UndoOwnEvent(); });
     }
     void Image23MouseUp() {
-        Handle([this] { events_.UndoEnemyEvent(); });
+        Record(EventKind::UndoEnemy, [this] { events_.UndoEnemyEvent(); });
     }
 
     void ComboBox1Change() {
-        Handle([this] { selection_.ChooseOwnVessel(); });
+        Record(EventKind::OwnVessel, [this] { selection_.ChooseOwnVessel(); });
     }
     void ComboBox2Change() {
-        Handle([this] { selection_.ChooseEnemyVessel(); });
+        Record(EventKind::EnemyVessel, [this] { selection_.ChooseEnemyVessel(); });
     }
     void Label4DblClick() {
         Handle([this] { poller_.PollDataFile(); });
@@ -100,6 +111,13 @@ class Tally {
         return files_.PendingSettlesIn(dataFile_.Path());
     }
 
+    // Adds each battle that ends to the history in `battlesFile`; problems go to `note`. With ""
+    // (or without a call) battles are recorded but added nowhere.
+    void RecordBattlesIn(std::string battlesFile, BattleRecorder::Note note) {
+        recorder_.RecordIn(std::move(battlesFile), std::move(note));
+    }
+    const BattleRecorder& Recorder() const { return recorder_; }
+
     const BattleState& State() const { return state_; }
     BattleState& MutableState() { return state_; }
     const VesselTable& Table() const { return table_; }
@@ -117,10 +135,34 @@ class Tally {
     VesselSelection selection_;
     DamageEvents events_;
     ScoreReport report_;
+    BattleRecorder recorder_;
     BattleKeeper keeper_;
 
     // Writes one line of a section of the data file as an outside edit, and takes it over.
     bool EditDataFile(std::string_view marker, int line, const std::string& text);
+
+    // What an event handler may change: when any of it changed, the tally took an event.
+    struct Figures {
+        Extended ownDamage;
+        Extended enemyDamage;
+        std::string ownLog;
+        std::string enemyLog;
+        std::string ownVessel;
+        std::string enemyVessel;
+        bool operator==(const Figures&) const = default;
+    };
+    Figures Now() const;
+    // Runs an event's handler and records the event, when it changed the battle.
+    template <typename Handler>
+    void Record(EventKind kind, Handler&& handler) {
+        Handle([&] {
+            const Figures before = Now();
+            handler();
+            if (!(Now() == before)) {
+                recorder_.Take(kind);
+            }
+        });
+    }
 
     // Runs a handler, then keeps what it changed of the battle, whether it ended or threw.
     template <typename Handler>

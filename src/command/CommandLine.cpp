@@ -67,6 +67,17 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
             }
             mode = Mode::Send;
             line.action = **action;
+        } else if (arg == "--history" || arg.starts_with("--history=")) {
+            mode = Mode::History;
+            std::string_view format = arg.size() > 9 ? arg.substr(10) : std::string_view();
+            if (arg.size() == 9 && i + 1 < args.size() &&
+                (args[i + 1] == "csv" || args[i + 1] == "html" || args[i + 1] == "table")) {
+                format = args[++i];
+            }
+            if (format != "" && format != "csv" && format != "html" && format != "table") {
+                return Invalid("--history takes csv, html or nothing; see --help");
+            }
+            line.historyFormat = format == "table" ? "" : std::string(format);
         } else if (const auto folder = ValueOf("--folder", args, i)) {
             if (!*folder) {
                 return Invalid("--folder needs a folder; see --help");
@@ -87,7 +98,7 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
             return Invalid("unexpected argument " + std::string(arg) + "; see --help");
         }
         if (line.mode != Mode::Window && line.mode != mode) {
-            return Invalid("choose one of --help, --version and --send");
+            return Invalid("choose one of --help, --version, --send and --history");
         }
         line.mode = mode;
     }
@@ -100,6 +111,7 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
 std::string HelpText() {
     std::string text =
         "Usage: brinecount [--folder DIR | --player-folder] [--send ACTION]\n"
+        "       brinecount --history [csv | html]\n"
         "       brinecount --help | --version\n"
         "\n"
         "Keeps the damage tally of a sea battle in a small window on top of the game.\n"
@@ -111,6 +123,8 @@ std::string HelpText() {
         "                   on first start; the menu entry starts it so\n"
         "  --send ACTION    run an action in the Brinecount window already open, as\n"
         "                   its button would, and exit 0 once it has run\n"
+        "  --history        print your battle history as a table; with csv as CSV;\n"
+        "                   with html write it as a page and print the page's path\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "\n"

@@ -40,6 +40,7 @@ class FileAccess {
                Clock clock = std::chrono::system_clock::now);
 
     bool Exists(const std::string& path) const { return store_.Exists(path); }
+    const Clock& WallClock() const { return clock_; }
 
     // Clears away what interrupted saves of the file left (see FileStore::RemoveLeftovers).
     void RemoveLeftovers(const std::string& path) { store_.RemoveLeftovers(path); }

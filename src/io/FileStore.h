@@ -23,6 +23,9 @@ struct FileIdentity {
 // No file the tool reads is near this size; a larger one is refused, not read.
 inline constexpr std::int64_t kLargestFileBytes = 1 << 20;
 
+// "larger than 1 MiB, the most Brinecount reads" for that limit.
+std::string TooLargeText(std::int64_t largest);
+
 class FileStore {
   public:
     virtual ~FileStore() = default;
@@ -30,10 +33,16 @@ class FileStore {
     // True when a file (not a folder) of that name exists.
     virtual bool Exists(const std::string& path) const = 0;
 
-    // The bytes of a regular file of at most kLargestFileBytes; throws FileStoreError with the
+    // The bytes of a regular file of at most `largest` bytes; throws FileStoreError with the
     // system's reason, or "not a regular file", or "larger than 1 MiB". A pipe or a device
     // never blocks the caller.
-    virtual std::string Read(const std::string& path) const = 0;
+    virtual std::string Read(const std::string& path,
+                             std::int64_t largest = kLargestFileBytes) const = 0;
+
+    // Adds a line at the end of the file in one write and waits for the disk; a kill meanwhile
+    // leaves at most that line cut short. A file not ending in a line break (one cut short
+    // before) gets one first, so the new line stands on its own. The file is made if missing.
+    virtual void AppendLine(const std::string& path, std::string_view line) = 0;
 
     // Replaces the file as a whole: a reader, or a crash halfway, meets the old or the new
     // bytes, never a part. Where the folder takes no new file but the file itself may be

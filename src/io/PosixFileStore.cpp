@@ -62,8 +62,6 @@ std::string ResolvedTarget(const std::string& path) {
     return path;
 }
 
-constexpr const char* kTooLarge = "larger than 1 MiB, the most Brinecount reads";
-
 void CheckRegular(const struct stat& info) {
     if (!S_ISREG(info.st_mode)) {
         throw FileStoreError("not a regular file");
@@ -149,12 +147,12 @@ bool PosixFileStore::Exists(const std::string& path) const {
     return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-std::string PosixFileStore::Read(const std::string& path) const {
+std::string PosixFileStore::Read(const std::string& path, std::int64_t largest) const {
     struct stat info {};
     const int fd = OpenRegular(path, O_RDONLY, info);
     Descriptor file(fd);
-    if (info.st_size > kLargestFileBytes) {
-        throw FileStoreError(kTooLarge);
+    if (info.st_size > largest) {
+        throw FileStoreError(TooLargeText(largest));
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -171,11 +169,38 @@ std::string PosixFileStore::Read(const std::string& path) const {
             break;
         }
         bytes.append(chunk, static_cast<std::size_t>(got));
-        if (bytes.size() > static_cast<std::size_t>(kLargestFileBytes)) {
-            throw FileStoreError(kTooLarge);  // it grew while being read
+        if (bytes.size() > static_cast<std::size_t>(largest)) {
+            throw FileStoreError(TooLargeText(largest));  // it grew while being read
         }
     }
     return bytes;
+}
+
+void PosixFileStore::AppendLine(const std::string& path, std::string_view line) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
+                          0666);
+    if (fd < 0) {
+        Fail();
+    }
+    Descriptor file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        Fail();
+    }
+    CheckRegular(info);
+    std::string bytes;
+    char last = '\n';
+    if (info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) != 1) {
+        Fail();
+    }
+    if (last != '\n') {
+        bytes += '\n';
+    }
+    bytes += line;
+    WriteAll(fd, bytes);
+    if (::fdatasync(fd) != 0) {
+        Fail();
+    }
 }
 
 void PosixFileStore::Replace(const std::string& path, std::string_view bytes) {

@@ -13,7 +13,6 @@ namespace brine {
 
 namespace {
 
-constexpr const char* kTooLarge = "larger than 1 MiB, the most Brinecount reads";
 
 [[noreturn]] void Fail(DWORD code = ::GetLastError()) {
     throw FileStoreError(SystemMessage(code),
@@ -120,14 +119,14 @@ bool Win32FileStore::Exists(const std::string& path) const {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-std::string Win32FileStore::Read(const std::string& path) const {
+std::string Win32FileStore::Read(const std::string& path, std::int64_t largest) const {
     Handle file(OpenFile(WidePath(path), GENERIC_READ));
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(file.get(), &size)) {
         Fail();
     }
-    if (size.QuadPart > kLargestFileBytes) {
-        throw FileStoreError(kTooLarge);
+    if (size.QuadPart > largest) {
+        throw FileStoreError(TooLargeText(largest));
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(size.QuadPart));
@@ -141,11 +140,48 @@ std::string Win32FileStore::Read(const std::string& path) const {
             break;
         }
         bytes.append(chunk, got);
-        if (bytes.size() > static_cast<std::size_t>(kLargestFileBytes)) {
-            throw FileStoreError(kTooLarge);  // it grew while being read
+        if (bytes.size() > static_cast<std::size_t>(largest)) {
+            throw FileStoreError(TooLargeText(largest));  // it grew while being read
         }
     }
     return bytes;
+}
+
+void Win32FileStore::AppendLine(const std::string& path, std::string_view line) {
+    const HANDLE handle = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | FILE_APPEND_DATA,
+                                        FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        Fail();
+    }
+    Handle file(handle);
+    if (::GetFileType(handle) != FILE_TYPE_DISK) {
+        throw FileStoreError("not a regular file");
+    }
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(handle, &size)) {
+        Fail();
+    }
+    std::string bytes;
+    if (size.QuadPart > 0) {
+        LARGE_INTEGER at{};
+        at.QuadPart = size.QuadPart - 1;
+        char last = 0;
+        DWORD got = 0;
+        if (!::SetFilePointerEx(handle, at, nullptr, FILE_BEGIN) ||
+            !::ReadFile(handle, &last, 1, &got, nullptr) || got != 1) {
+            Fail();
+        }
+        if (last != '\n') {
+            bytes += "\n";
+        }
+    }
+    bytes += line;
+    DWORD written = 0;
+    if (!::WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+        written != bytes.size() || !::FlushFileBuffers(handle)) {
+        Fail();
+    }
 }
 
 void Win32FileStore::Replace(const std::string& path, std::string_view bytes) {

@@ -10,7 +10,9 @@ namespace brine {
 class Win32FileStore : public FileStore {
   public:
     bool Exists(const std::string& path) const override;
-    std::string Read(const std::string& path) const override;
+    std::string Read(const std::string& path,
+                     std::int64_t largest = kLargestFileBytes) const override;
+    void AppendLine(const std::string& path, std::string_view line) override;
     void Replace(const std::string& path, std::string_view bytes) override;
     void ReplaceUnflushed(const std::string& path, std::string_view bytes) override;
     std::optional<FileIdentity> Identity(const std::string& path) const override;

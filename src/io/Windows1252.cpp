@@ -25,6 +25,24 @@ std::u16string Windows1252ToUtf16(std::string_view bytes) {
     return text;
 }
 
+std::string Windows1252ToUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char16_t c : Windows1252ToUtf16(bytes)) {
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
 std::optional<std::string> Utf16ToWindows1252(std::u16string_view text) {
     std::string bytes;
     bytes.reserve(text.size());

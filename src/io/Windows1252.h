@@ -11,6 +11,9 @@ namespace brine {
 
 std::u16string Windows1252ToUtf16(std::string_view bytes);
 
+// The same characters as UTF-8.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
 // The bytes of a text made of such characters; none when a character has no byte.
 std::optional<std::string> Utf16ToWindows1252(std::u16string_view text);
 

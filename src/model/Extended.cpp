@@ -1,7 +1,9 @@
 #include "model/Extended.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "io/BrineError.h"
 
@@ -77,6 +79,38 @@ bool ExtendedPrecisionInEffect() {
     volatile Extended one = 1;
     volatile Extended smallest = 1.0L / 9223372036854775808.0L;
     return one + smallest != one;
+}
+
+std::string ExactDecimal(Extended x) {
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, x);
+    return error == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+std::optional<Extended> ParseExactDecimal(std::string_view text) {
+    const bool plain = !text.empty() && text.find_first_not_of("0123456789+-.eE") == std::string_view::npos;
+    if (!plain) {
+        return std::nullopt;
+    }
+#ifdef _WIN32
+    // The C library here reads all 64 bits (mingw's own strtold); the locale is never set.
+    const std::string copy(text);
+    char* end = nullptr;
+    const Extended value = std::strtold(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size()) {
+        return std::nullopt;
+    }
+#else
+    Extended value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+#endif
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace brine

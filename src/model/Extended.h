@@ -1,6 +1,10 @@
 // The extended type of every damage figure, and its checked arithmetic.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include <cstdint>
 #include <limits>
 
@@ -16,6 +20,12 @@ static_assert(std::numeric_limits<Extended>::digits == 64,
 // not ensure it: on x86 the x87 control word sets the precision per thread, and a thread a
 // system starts may run at 53 bits, which changes the figures. Checked at start-up.
 bool ExtendedPrecisionInEffect();
+
+// The shortest decimal text that reads back as exactly this value ("2", "0.05",
+// "0.33333333333333333334"), and the value of such a text; none for anything but a finite
+// number. Both ignore the locale.
+std::string ExactDecimal(Extended x);
+std::optional<Extended> ParseExactDecimal(std::string_view text);
 
 // The extended values nearest to 0.05 and 0.6.
 inline constexpr Extended kRockShare = 0.05L;

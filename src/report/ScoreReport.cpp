@@ -13,6 +13,7 @@ void ScoreReport::WriteScoreReport() {
     buffer_.Clear();
     buffer_.Append(message);
     files_.SaveWithRetry(buffer_, PathIn(state_.WorkDir, std::string(kMessageFileName)));
+    lastMessage_ = message;
     // Ready to paste into the chat, once the file holds it.
     form_.OfferText(message);
 }

@@ -16,12 +16,15 @@ class ScoreReport {
         : state_(state), form_(form), buffer_(buffer), files_(files) {}
 
     void WriteScoreReport();
+    // The message the last report wrote (bytes, as the file holds them).
+    const std::string& LastMessage() const { return lastMessage_; }
 
   private:
     BattleState& state_;
     FormControls& form_;
     LineBuffer& buffer_;
     FileAccess& files_;
+    std::string lastMessage_;
 };
 
 }  // namespace brine

@@ -1,6 +1,6 @@
 #include "shell/BattleKeeping.h"
 
-#include "command/InstanceKey.h"
+#include "io/InstanceKey.h"
 #include "io/Warn.h"
 #include "io/WorkDir.h"
 

@@ -14,6 +14,7 @@ std::variant<CommandLine, LaunchEnd> BeginLaunch(std::span<const std::string_vie
         case CommandLine::Mode::Invalid:
             return LaunchEnd{line.error, 2, true};
         case CommandLine::Mode::Send:
+        case CommandLine::Mode::History:
         case CommandLine::Mode::Window:
             break;
     }

@@ -54,6 +54,7 @@ std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings&
         Item("Hotkeys...", {MenuCommand::Hotkeys}),
         Check("Keep the battle over a restart", {MenuCommand::KeepBattle}, settings.KeepsBattle()),
         Separator(),
+        Item("Battle history...", {MenuCommand::History}),
         Item("Open the working folder", {MenuCommand::OpenFolder}),
         Item("About Brinecount", {MenuCommand::About}),
         Item("Quit", {MenuCommand::Quit}),

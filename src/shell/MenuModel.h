@@ -19,6 +19,7 @@ enum class MenuCommand {
     Zoom,     // value: the zoom
     Hotkeys,  // "Hotkeys..."
     KeepBattle,
+    History,  // "Battle history..."
     OpenFolder,
     About,
     Quit,

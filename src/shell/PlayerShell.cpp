@@ -4,6 +4,7 @@
 #include "io/Windows1252.h"
 #include "report/ScoreMessage.h"
 #include "shell/BattleKeeping.h"
+#include "shell/HistoryFiles.h"
 
 namespace brine {
 
@@ -23,6 +24,41 @@ void PlayerShell::Prepare() {
         host_.MoveTo(*place);
     }
     ApplyBattleKeeping(tally_, settings_, places_, store_);
+    RecordHistory();
+}
+
+void PlayerShell::RecordHistory() {
+    std::string error;
+    if (const std::optional<std::string> file = BattlesFile(places_, error)) {
+        battlesFile_ = *file;
+        tally_.RecordBattlesIn(battlesFile_, [](const std::string& note) { Warn(note); });
+    } else {
+        Warn("battles are not added to the history: " + error);
+    }
+}
+
+void PlayerShell::Close() {
+    tally_.FormClose();
+    runner_.Close();
+}
+
+void PlayerShell::ShowHistory() {
+    if (battlesFile_.empty()) {
+        ShowNote({"There is no battle history: its folder cannot be made."});
+        return;
+    }
+    const BattleHistory history = LoadHistory(store_, battlesFile_);
+    for (const std::string& note : history.notes) {
+        Warn(note);
+    }
+    try {
+        const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
+        host_.OpenPath(WriteHistoryPage(store_, battlesFile_, history, now));
+    } catch (const FileStoreError& failed) {
+        ShowNote({"The history page cannot be written (" + std::string(failed.what()) + ")."});
+    }
 }
 
 void PlayerShell::Start() {
@@ -63,8 +99,11 @@ void PlayerShell::Choose(MenuChoice choice) {
             settings_.SetKeepsBattle(!settings_.KeepsBattle());
             ApplyBattleKeeping(tally_, settings_, places_, store_);
             return;
+        case MenuCommand::History:
+            ShowHistory();
+            return;
         case MenuCommand::OpenFolder:
-            host_.OpenFolder(tally_.State().WorkDir);
+            host_.OpenPath(tally_.State().WorkDir);
             return;
         case MenuCommand::About:
             host_.ShowAbout(AboutText(settings_.Where()));

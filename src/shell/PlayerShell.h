@@ -39,7 +39,8 @@ class PlayerShell {
     void Prepare();
     // The start-up sequence, then the hotkeys; a key that does nothing is named in a note.
     void Start();
-    void Close() { runner_.Close(); }
+    // Closing: a battle not kept over a restart goes into the history, and the polls stop.
+    void Close();
 
     ActionRunner& Runner() { return runner_; }
     const PlayerSettings& Settings() const { return settings_; }
@@ -57,8 +58,13 @@ class PlayerShell {
     PlayerPlaces& places_;
     PlayerSettings settings_;
     ActionRunner runner_;
+    std::string battlesFile_;
     HotkeyBinder hotkeys_;
 
+    // Battles that end go into the player's history.
+    void RecordHistory();
+    // Writes the history page and opens it.
+    void ShowHistory();
     void BindHotkeys();
     void EditHotkeys();
     void EditTemplate();

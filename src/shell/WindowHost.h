@@ -51,7 +51,8 @@ class WindowHost {
     // The hotkey dialog: a field per action holding its key; none when cancelled.
     virtual std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) = 0;
 
-    virtual void OpenFolder(const std::string& path) = 0;
+    // Opens a folder, or a page, the way the desktop opens it.
+    virtual void OpenPath(const std::string& path) = 0;
     virtual void ShowAbout(const std::string& text) = 0;
     virtual void Quit() = 0;
 };

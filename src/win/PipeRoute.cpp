@@ -7,7 +7,7 @@
 
 #include "command/CommandLine.h"
 #include "command/CommandRequest.h"
-#include "command/InstanceKey.h"
+#include "io/InstanceKey.h"
 #include "command/PlayerAction.h"
 #include "io/WideText.h"
 

@@ -400,7 +400,7 @@ std::optional<HotkeyTexts> Win32Form::AskHotkeys(const HotkeyTexts& current) {
     return brine::AskHotkeys(window_, current);
 }
 
-void Win32Form::OpenFolder(const std::string& path) {
+void Win32Form::OpenPath(const std::string& path) {
     ::ShellExecuteW(window_, L"open", WidePath(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

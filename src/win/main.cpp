@@ -3,6 +3,7 @@
 
 #include <shellapi.h>
 
+#include <iostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "io/WideText.h"
 #include "io/WorkDir.h"
 #include "shell/CommandExchange.h"
+#include "shell/HistoryFiles.h"
 #include "shell/Launch.h"
 #include "win/PictureDecoder.h"
 #include "win/PipeRoute.h"
@@ -23,6 +25,7 @@ void AttachParentConsole() {
     if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
         std::FILE* console = nullptr;
         ::_wfreopen_s(&console, L"CONOUT$", L"w", stderr);
+        ::_wfreopen_s(&console, L"CONOUT$", L"w", stdout);
     }
 }
 
@@ -78,6 +81,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         return end->code;
     }
     const brine::CommandLine& line = std::get<brine::CommandLine>(begun);
+    if (line.mode == brine::CommandLine::Mode::History) {
+        AttachParentConsole();
+        brine::Win32FileStore store;
+        brine::NativePlayerPlaces places;
+        const int code = brine::PrintHistory(line.historyFormat, store, places, std::cout);
+        std::cout.flush();
+        return code;
+    }
     if (!line.folder.empty() && !::SetCurrentDirectoryW(brine::WidePath(line.folder).c_str())) {
         AttachParentConsole();
         return Stop(

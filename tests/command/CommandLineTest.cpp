@@ -10,7 +10,7 @@ struct LineCase {
     const char* name;
     std::vector<std::string_view> args;
     CommandLine::Mode mode;
-    std::string detail;  // the action for Send, the error for Invalid
+    std::string detail;  // the action for Send, the format for History, the error for Invalid
 };
 
 class Lines : public testing::TestWithParam<LineCase> {};
@@ -21,6 +21,9 @@ TEST_P(Lines, Parse) {
     EXPECT_EQ(line.mode, c.mode);
     if (c.mode == CommandLine::Mode::Send) {
         EXPECT_EQ(line.action, c.detail);
+    }
+    if (c.mode == CommandLine::Mode::History) {
+        EXPECT_EQ(line.historyFormat, c.detail);
     }
     if (c.mode == CommandLine::Mode::Invalid) {
         EXPECT_EQ(line.error, c.detail);
@@ -47,7 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"two_modes",
                  {"--help", "--send", "ram"},
                  M::Invalid,
-                 "choose one of --help, --version and --send"}),
+                 "choose one of --help, --version, --send and --history"},
+        LineCase{"history_table", {"--history"}, M::History, ""},
+        LineCase{"history_csv", {"--history", "csv"}, M::History, "csv"},
+        LineCase{"history_html_with_equals", {"--history=html"}, M::History, "html"},
+        LineCase{"history_then_a_folder", {"--history", "--folder", "/x"}, M::History, ""},
+        LineCase{"history_of_an_unknown_form",
+                 {"--history=pdf"},
+                 M::Invalid,
+                 "--history takes csv, html or nothing; see --help"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, FoldersGoWithTheWindowAndWithSend) {

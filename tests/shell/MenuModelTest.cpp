@@ -46,6 +46,7 @@ TEST(MenuModel, ListsTheEntriesInOrderWithTheirMarks) {
               "Hotkeys...\n"
               "Keep the battle over a restart\n"
               "-\n"
+              "Battle history...\n"
               "Open the working folder\n"
               "About Brinecount\n"
               "Quit\n");

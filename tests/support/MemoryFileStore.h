@@ -25,7 +25,8 @@ class MemoryFileStore : public FileStore {
 
     bool Exists(const std::string& path) const override { return files.count(path) > 0; }
 
-    std::string Read(const std::string& path) const override {
+    std::string Read(const std::string& path,
+                     std::int64_t largest = kLargestFileBytes) const override {
         auto* self = const_cast<MemoryFileStore*>(this);
         ++self->reads;
         if (beforeRead) {
@@ -39,7 +40,24 @@ class MemoryFileStore : public FileStore {
         if (file == files.end()) {
             throw FileStoreError("No such file or directory", true);
         }
+        if (static_cast<std::int64_t>(file->second.size()) > largest) {
+            throw FileStoreError(TooLargeText(largest));
+        }
         return file->second;
+    }
+
+    int failingAppends = 0;  // the next n appends fail
+
+    void AppendLine(const std::string& path, std::string_view line) override {
+        if (failingAppends > 0) {
+            --failingAppends;
+            throw FileStoreError("No space left on device");
+        }
+        std::string& file = files[path];
+        if (!file.empty() && file.back() != '\n') {
+            file += '\n';
+        }
+        file += line;
     }
 
     // The content stands in for the inode, so that any change changes the identity.

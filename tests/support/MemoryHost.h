@@ -71,7 +71,7 @@ class MemoryHost : public WindowHost {
         return typedTemplate;
     }
     std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts&) override { return chosenKeys; }
-    void OpenFolder(const std::string& path) override { opened.push_back(path); }
+    void OpenPath(const std::string& path) override { opened.push_back(path); }
     void ShowAbout(const std::string& text) override { abouts.push_back(text); }
     void Quit() override { quit = true; }
 };

@@ -1,4 +1,4 @@
-#include "command/InstanceKey.h"
+#include "io/InstanceKey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,23 @@
+// battles.jsonl read back: every whole battle in it, oldest first, and a note for each line it
+// passed over. Nothing in the file stops the reading.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "history/BattleRecord.h"
+
+namespace brine {
+
+inline constexpr std::string_view kBattlesFileName = "battles.jsonl";
+inline constexpr std::string_view kHistoryPageName = "history.html";
+
+struct BattleHistory {
+    std::vector<BattleRecord> battles;
+    std::vector<std::string> notes;
+};
+
+BattleHistory ReadBattleHistory(std::string_view text);
+
+}  // namespace brine

@@ -1,0 +1,67 @@
+#include "history/BattleHistory.h"
+
+#include <gtest/gtest.h>
+
+namespace brine {
+namespace {
+
+std::string Line(std::int64_t start, const std::string& vessel) {
+    BattleRecord b;
+    b.startMs = start;
+    b.endMs = start + 1000;
+    b.own.vessel = vessel;
+    b.events = {{start, EventKind::EnemyHit, 0, 2}};
+    b.counts[static_cast<std::size_t>(EventKind::EnemyHit)] = 1;
+    return EncodeBattle(b);
+}
+
+struct FileCase {
+    std::string name;
+    std::string text;
+    std::vector<std::string> vessels;  // of the battles read, in order
+    std::vector<std::string> notes;
+};
+
+class HistoryFiles : public testing::TestWithParam<FileCase> {};
+
+TEST_P(HistoryFiles, GiveEveryWholeBattleAndANoteForTheRest) {
+    const FileCase& c = GetParam();
+    const BattleHistory history = ReadBattleHistory(c.text);
+    std::vector<std::string> vessels;
+    for (const BattleRecord& b : history.battles) {
+        vessels.push_back(b.own.vessel);
+    }
+    EXPECT_EQ(vessels, c.vessels);
+    EXPECT_EQ(history.notes, c.notes);
+}
+
+const std::string a = Line(1000, "A");
+const std::string b = Line(2000, "B");
+const std::string c = Line(3000, "C");
+INSTANTIATE_TEST_SUITE_P(
+    Files, HistoryFiles,
+    testing::Values(
+        FileCase{"Empty", "", {}, {}},
+        FileCase{"Whole", a + "\n" + b + "\n", {"A", "B"}, {}},
+        FileCase{"CutShortLastLine",
+                 a + "\n" + b + "\n" + c.substr(0, c.size() / 2),
+                 {"A", "B"},
+                 {"line 3 is a battle cut short and was skipped"}},
+        FileCase{"LineAfterACutShortOne",
+                 a + "\n" + b.substr(0, 40) + "\n" + c + "\n",
+                 {"A", "C"},
+                 {"line 2 is damaged (a string not closed) and was skipped"}},
+        FileCase{"DamagedAndLater",
+                 "garbage\n" + a + "\n" + std::string(a).replace(10, 1, "9") + "\n",
+                 {"A"},
+                 {"line 1 is damaged (not a value) and was skipped",
+                  "line 3 is of a format this version does not know (9) and was skipped"}},
+        FileCase{"CrLfAndBlankLines", "\r\n" + a + "\r\n\r\n", {"A"}, {}},
+        FileCase{"UnknownFields",
+                 std::string(a).insert(1, "\"tide\":1,") + "\n",
+                 {"A"},
+                 {"some battles hold fields this version does not know; they were passed over"}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace brine

@@ -1,0 +1,80 @@
+#include "history/BattleRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace brine {
+namespace {
+
+BattleRecord Sample() {
+    BattleRecord b;
+    b.folderKey = "0123456789abcdef";
+    b.startMs = 1765983600000;
+    b.endMs = 1765983725500;
+    b.own = {"Fr\xc3\xa9gate \"<b>\"", 50, 4, Divide(1, 3) * 7, 3, 1, 0};
+    b.enemy = {"Sloop", 20, 2, 0.05L * 20, 1, 0, 0};
+    b.counts[static_cast<std::size_t>(EventKind::OwnHit)] = 3;
+    b.report = "/vessel < Us > 2.3 : 0.5 < Them >";
+    b.events = {{1765983600000, EventKind::OwnHit, Divide(1, 3), 0},
+                {1765983610000, EventKind::Outside, 1e-4000L, -0.0L},
+                {1765983725500, EventKind::UndoEnemy, 0.05L, 1.0L / 7}};
+    b.eventsLeftOut = 2;
+    return b;
+}
+
+TEST(BattleRecord, EveryFigureReadsBackToItsLastBit) {
+    const BattleRecord b = Sample();
+    const std::string line = EncodeBattle(b);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    std::string why;
+    bool unknown = true;
+    const auto back = DecodeBattle(line, why, unknown);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(*back, b);
+    EXPECT_FALSE(unknown);
+}
+
+struct LineCase {
+    std::string name;
+    std::string from;  // replaced in a good line...
+    std::string to;    // ...by this
+    bool read;
+    bool unknown;
+};
+
+class RecordLines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(RecordLines, AreReadOrRefusedWithAReason) {
+    const LineCase& c = GetParam();
+    std::string line = EncodeBattle(Sample());
+    line.replace(line.find(c.from), c.from.size(), c.to);
+    std::string why;
+    bool unknown = false;
+    EXPECT_EQ(DecodeBattle(line, why, unknown).has_value(), c.read) << why;
+    EXPECT_EQ(unknown, c.unknown);
+    EXPECT_EQ(why.empty(), c.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RecordLines,
+    testing::Values(LineCase{"LaterFormat", "\"format\":1", "\"format\":2", false, false},
+                    LineCase{"UnknownMember", "\"report\":", "\"mood\":\"grim\",\"report\":", true,
+                             true},
+                    LineCase{"UnknownKindCount", "\"outside\":0", "\"outside\":0,\"storm\":4",
+                             true, true},
+                    LineCase{"EventOfAnUnknownKind", "\"own-hit\",", "\"storm\",", false, false},
+                    LineCase{"DamageNotANumber", "\"max\":50", "\"max\":\"fifty\"", false, false},
+                    LineCase{"MissingVessel", "\"vessel\":\"Sloop\",", "", false, false},
+                    LineCase{"CutShort", "\"eventsLeftOut\":2}", "\"events", false, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(BattleRecord, TellsHowFarEachShipCame) {
+    BattleRecord b = Sample();
+    b.own.max = 20;
+    b.events.push_back({1765983700000, EventKind::OwnHit, 13, 0});
+    EXPECT_EQ(b.HighestPercent(true), 65);
+    EXPECT_EQ(b.own.Balls(), Divide(b.own.damage, 4));
+    EXPECT_EQ(b.EventCount(), 3);
+}
+
+}  // namespace
+}  // namespace brine
