@@ -7,7 +7,9 @@
 
 #include "MemoryForm.h"
 #include "battle/Tally.h"
+#include "history/BattleRecord.h"
 #include "io/PosixFileStore.h"
+#include "shell/HistoryFiles.h"
 
 namespace {
 
@@ -110,6 +112,54 @@ void OwnHit(benchmark::State& state) {
     }
 }
 BENCHMARK(OwnHit);
+
+// A history of 10,000 battles of 40 events each, as a player of many evenings has it.
+struct History {
+    fs::path dir;
+    std::string file;
+    History() {
+        dir = fs::temp_directory_path() / ("brinecount-history-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        file = (dir / "battles.jsonl").string();
+        std::ofstream out(file, std::ios::binary);
+        for (int battle = 0; battle < 10000; ++battle) {
+            brine::BattleRecord b;
+            b.folderKey = "0123456789abcdef";
+            b.startMs = 1765983600000 + battle * 600000LL;
+            b.endMs = b.startMs + 240000;
+            b.own = {"War Brig", 40, 3, 21.5L, 6, 1, 1};
+            b.enemy = {"Merch Galleon", 50, 2, 34, 15, 2, 1};
+            for (int e = 0; e < 40; ++e) {
+                const auto kind = static_cast<brine::EventKind>(e % 5);
+                b.events.push_back({b.startMs + e * 6000, kind, e * 0.5L, e * 0.85L});
+                ++b.counts[static_cast<std::size_t>(kind)];
+            }
+            out << brine::EncodeBattle(b) << "\n";
+        }
+    }
+    ~History() { fs::remove_all(dir); }
+};
+
+void BareReadHistory(benchmark::State& state) {
+    History history;
+    brine::PosixFileStore store;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.Read(history.file, brine::kLargestHistoryBytes));
+    }
+    state.counters["file_bytes"] = static_cast<double>(fs::file_size(history.file));
+}
+BENCHMARK(BareReadHistory)->Unit(benchmark::kMillisecond);
+
+// The menu's page: the file read and taken apart, the page made and written atomically.
+void HistoryPage10000(benchmark::State& state) {
+    History history;
+    brine::PosixFileStore store;
+    for (auto _ : state) {
+        const brine::BattleHistory battles = brine::LoadHistory(store, history.file);
+        brine::WriteHistoryPage(store, history.file, battles, 1765983600000);
+    }
+}
+BENCHMARK(HistoryPage10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -24,6 +24,11 @@ printf "poll, nothing changed  %8.1f us   bare read         %8.1f us   ratio %s 
 printf "own hit                %8.1f us   bare load + save  %8.1f us   ratio %s (goal <= 1.5)\n" \
     "$(ratio "$hit_ns" 1000)" "$(ratio "$save_ns" 1000)" "$(ratio "$hit_ns" "$save_ns")"
 
+history_ms=$(time_of HistoryPage10000)
+history_read_ms=$(time_of BareReadHistory)
+printf "history page, 10,000 battles %6.1f ms   reading the file %6.1f ms   ratio %s (goal: under a second)\n" \
+    "$history_ms" "$history_read_ms" "$(ratio "$history_ms" "$history_read_ms")"
+
 echo "== memory after 10,000 recorded events and polls"
 "$build/bench/memory-growth"
 

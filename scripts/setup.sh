@@ -10,7 +10,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     xvfb xdotool x11-utils imagemagick fonts-liberation openbox
     libx11-dev libxtst-dev strace python3 xclip
-    lintian desktop-file-utils appstream man-db
+    lintian desktop-file-utils appstream man-db chromium
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64
 )
 

@@ -8,8 +8,13 @@ namespace brine {
 namespace {
 
 RecordedShip ShipOf(const ShipFigures& ship) {
-    return RecordedShip{Windows1252ToUtf8(ship.VesselName), ship.Max, ship.BallDamage, ship.Damage,
-                        ship.Hits, ship.Rocks, ship.Rams};
+    return RecordedShip{Windows1252ToUtf8(ship.VesselName),
+                        ship.Max,
+                        ship.BallDamage,
+                        ship.Damage,
+                        ship.Hits,
+                        ship.Rocks,
+                        ship.Rams};
 }
 
 }  // namespace
@@ -24,9 +29,11 @@ std::int64_t BattleRecorder::NowMs() const {
         .count();
 }
 
+// The enemy's vessel is the one chosen in its list: the battle keeps no name for it.
 void BattleRecorder::UpdateShips(BattleRecord& battle) const {
     battle.own = ShipOf(state_.Home);
     battle.enemy = ShipOf(state_.Enemy);
+    battle.enemy.vessel = Windows1252ToUtf8(form_.ListText(ListId::ComboBox2));
 }
 
 void BattleRecorder::Take(EventKind kind) {
@@ -125,8 +132,7 @@ bool BattleRecorder::TakeCarried(std::string_view lines, std::string& why) {
             return false;
         }
         bool unknown = false;
-        std::optional<BattleRecord> battle =
-            DecodeBattle(line.substr(under ? 7 : 6), why, unknown);
+        std::optional<BattleRecord> battle = DecodeBattle(line.substr(under ? 7 : 6), why, unknown);
         if (!battle) {
             why = "the recorded battle is " + why;
             return false;

@@ -24,7 +24,9 @@ class ChangePoller {
     }
 
     // Told when a take-over changed the own damage: an outside change of it.
-    void SetOwnDamageTakenOver(std::function<void()> told) { ownDamageTakenOver_ = std::move(told); }
+    void SetOwnDamageTakenOver(std::function<void()> told) {
+        ownDamageTakenOver_ = std::move(told);
+    }
 
     void PollDataFile();
 

@@ -46,7 +46,7 @@ void Tally::FormClose() {
 }
 
 Tally::Figures Tally::Now() const {
-    return Figures{state_.Home.Damage, state_.Enemy.Damage,        state_.Home.Log,
+    return Figures{state_.Home.Damage, state_.Enemy.Damage,    state_.Home.Log,
                    state_.Enemy.Log,   state_.Home.VesselName, form_.ListText(ListId::ComboBox2)};
 }
 

@@ -12,9 +12,9 @@ struct CommandLine {
     enum class Mode { Window, Help, Version, Send, History, Invalid };
 
     Mode mode = Mode::Window;
-    std::string action;  // for Send: the name as given, checked by the running tool
+    std::string action;         // for Send: the name as given, checked by the running tool
     std::string historyFormat;  // for History: "" (a table), "csv" or "html"
-    std::string error;   // for Invalid
+    std::string error;          // for Invalid
     // The working folder: the current one unless --folder names one or --player-folder asks
     // for the player's own (for the window and for --send alike).
     std::string folder;

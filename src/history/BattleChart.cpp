@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kWidth = 640;
 constexpr double kHeight = 220;
-constexpr double kLeft = 44;    // room for the percent labels
+constexpr double kLeft = 44;  // room for the percent labels
 constexpr double kRight = 12;
 constexpr double kTop = 10;
 constexpr double kBottom = 26;  // room for the time labels
@@ -48,9 +48,8 @@ std::string Mark(EventKind kind, double x, double y, const std::string& cls,
         case EventKind::UndoOwn:
         case EventKind::UndoEnemy:
             return "<path " + c + " d=\"M" + Number(x - 4) + " " + Number(y - 4) + "L" +
-                   Number(x + 4) + " " + Number(y + 4) + "M" + Number(x + 4) + " " +
-                   Number(y - 4) + "L" + Number(x - 4) + " " + Number(y + 4) + "\">" + t +
-                   "</path>";
+                   Number(x + 4) + " " + Number(y + 4) + "M" + Number(x + 4) + " " + Number(y - 4) +
+                   "L" + Number(x - 4) + " " + Number(y + 4) + "\">" + t + "</path>";
         case EventKind::Outside:
             return "<rect " + c + " x=\"" + Number(x - 3.5) + "\" y=\"" + Number(y - 3.5) +
                    "\" width=\"7\" height=\"7\">" + t + "</rect>";
@@ -86,8 +85,8 @@ const char* ChartStyle() {
 std::string BattleChart(const BattleRecord& b) {
     const double duration = static_cast<double>(std::max<std::int64_t>(
         {b.endMs - b.startMs, b.events.empty() ? 0 : b.events.back().timeMs - b.startMs, 1000}));
-    const double highest =
-        std::max(100.0, static_cast<double>(std::max(b.HighestPercent(true), b.HighestPercent(false))));
+    const double highest = std::max(
+        100.0, static_cast<double>(std::max(b.HighestPercent(true), b.HighestPercent(false))));
     const double top = std::ceil(highest / 20) * 20 + (highest >= 100 ? 20 : 0);
     const double plotWidth = kWidth - kLeft - kRight;
     const double plotHeight = kHeight - kTop - kBottom;
@@ -100,6 +99,7 @@ std::string BattleChart(const BattleRecord& b) {
     };
 
     std::string svg = "<svg viewBox=\"0 0 " + Number(kWidth) + " " + Number(kHeight) +
+                      "\" data-top=\"" + Number(top) +
                       "\" role=\"img\" aria-label=\"Damage over time\">";
     for (double p = 0; p <= top; p += 20) {
         const std::string y = Number(Y(p));
@@ -113,7 +113,8 @@ std::string BattleChart(const BattleRecord& b) {
         const char* cls;
         const char* label;
     };
-    for (const Rule& rule : {Rule{60.0, "melee", "melee 60 %"}, Rule{100.0, "sinking", "sinking 100 %"}}) {
+    for (const Rule& rule :
+         {Rule{60.0, "melee", "melee 60 %"}, Rule{100.0, "sinking", "sinking 100 %"}}) {
         const double percent = rule.percent;
         const char* cls = rule.cls;
         const char* label = rule.label;
@@ -125,8 +126,12 @@ std::string BattleChart(const BattleRecord& b) {
     }
     for (int i = 0; i <= 4; ++i) {
         const std::int64_t at = static_cast<std::int64_t>(duration * i / 4);
+        // A short battle's marks in seconds, so that no two read alike.
+        const std::string label =
+            duration < 60000 ? Number(static_cast<double>(at) / 1000) + " s" : DurationText(at);
+        const char* anchor = i == 0 ? "start" : i == 4 ? "end" : "middle";
         svg += "<text class=\"label\" x=\"" + Number(X(b.startMs + at)) + "\" y=\"" +
-               Number(kHeight - 8) + "\" text-anchor=\"middle\">" + DurationText(at) + "</text>";
+               Number(kHeight - 8) + "\" text-anchor=\"" + anchor + "\">" + label + "</text>";
     }
     std::string marks;
     for (const bool own : {true, false}) {
@@ -140,11 +145,10 @@ std::string BattleChart(const BattleRecord& b) {
             path += path.empty() ? "M" + Number(x) + " " + Number(y)
                                  : " H" + Number(x) + " V" + Number(y);
             if (own ? OnOwn(e.kind) : OnEnemy(e.kind)) {
-                marks += Mark(e.kind, x, y, cls,
-                              std::string(KindName(e.kind)) + " at " +
-                                  DurationText(e.timeMs - b.startMs) + ": " +
-                                  (own ? "your ship " : "the enemy ") + PercentText(percent) +
-                                  " %");
+                marks += Mark(
+                    e.kind, x, y, cls,
+                    std::string(KindName(e.kind)) + " at " + DurationText(e.timeMs - b.startMs) +
+                        ": " + (own ? "your ship " : "the enemy ") + PercentText(percent) + " %");
             }
         }
         if (!path.empty()) {
@@ -153,26 +157,30 @@ std::string BattleChart(const BattleRecord& b) {
         }
     }
     svg += marks + "</svg>";
-    return "<figure class=\"chart\"><figcaption><b>" + HtmlText(b.own.vessel) +
-           "</b> against <b>" + HtmlText(b.enemy.vessel) + "</b> · " +
-           LocalDateText(b.startMs) + " · " + DurationText(b.endMs - b.startMs) +
-           (b.eventsLeftOut > 0 ? " · the first " + std::to_string(b.events.size()) +
-                                      " events drawn, " + std::to_string(b.eventsLeftOut) +
-                                      " more counted"
-                                : "") +
+    return "<figure class=\"chart\"><figcaption><b>" + HtmlText(b.own.vessel) + "</b> against <b>" +
+           HtmlText(b.enemy.vessel) + "</b> · " + LocalDateText(b.startMs) + " · " +
+           DurationText(b.endMs - b.startMs) +
+           (b.eventsLeftOut > 0
+                ? " · the first " + std::to_string(b.events.size()) + " events drawn, " +
+                      std::to_string(b.eventsLeftOut) + " more counted"
+                : "") +
            "</figcaption>" + svg + "</figure>\n";
 }
 
 std::string ChartLegend() {
     std::string legend = "<div class=\"legend\">";
-    legend += "<span><svg width=\"34\" height=\"12\"><path class=\"line own\" "
-              "d=\"M2 6 H32\"/></svg> your ship</span>";
-    legend += "<span><svg width=\"34\" height=\"12\"><path class=\"line enemy\" "
-              "d=\"M2 6 H32\"/></svg> the enemy</span>";
-    const std::pair<EventKind, const char*> kinds[] = {
-        {EventKind::OwnHit, "hit"},     {EventKind::OwnRock, "rocks"},
-        {EventKind::Ram, "ram"},        {EventKind::UndoOwn, "undo"},
-        {EventKind::Outside, "outside change"}, {EventKind::OwnVessel, "vessel chosen"}};
+    legend +=
+        "<span><svg width=\"34\" height=\"12\"><path class=\"line own\" "
+        "d=\"M2 6 H32\"/></svg> your ship</span>";
+    legend +=
+        "<span><svg width=\"34\" height=\"12\"><path class=\"line enemy\" "
+        "d=\"M2 6 H32\"/></svg> the enemy</span>";
+    const std::pair<EventKind, const char*> kinds[] = {{EventKind::OwnHit, "hit"},
+                                                       {EventKind::OwnRock, "rocks"},
+                                                       {EventKind::Ram, "ram"},
+                                                       {EventKind::UndoOwn, "undo"},
+                                                       {EventKind::Outside, "outside change"},
+                                                       {EventKind::OwnVessel, "vessel chosen"}};
     for (const auto& [kind, label] : kinds) {
         legend += "<span><svg width=\"14\" height=\"14\">" + Mark(kind, 7, 7, "key", label) +
                   "</svg> " + label + "</span>";

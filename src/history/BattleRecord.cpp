@@ -10,7 +10,7 @@ namespace brine {
 namespace {
 
 constexpr std::array<std::string_view, kEventKinds> kKindNames{
-    "own-hit", "enemy-hit",  "own-rock",     "enemy-rock", "ram",
+    "own-hit",  "enemy-hit",  "own-rock",   "enemy-rock",   "ram",
     "undo-own", "undo-enemy", "own-vessel", "enemy-vessel", "outside"};
 
 std::string Ship(const RecordedShip& ship) {
@@ -35,7 +35,9 @@ class Members {
         }
         return nullptr;
     }
-    bool AllUsed() const { return std::all_of(used_.begin(), used_.end(), [](bool u) { return u; }); }
+    bool AllUsed() const {
+        return std::all_of(used_.begin(), used_.end(), [](bool u) { return u; });
+    }
 
   private:
     const JsonValue& object_;
@@ -189,8 +191,8 @@ std::optional<BattleRecord> DecodeBattle(std::string_view line, std::string& why
     const JsonValue* events = m.Get("events");
     const auto leftOut = Whole(m.Get("eventsLeftOut"));
     bool unknown = false;
-    if (folder == nullptr || !start || !end || report == nullptr || !leftOut ||
-        counts == nullptr || counts->kind != JsonValue::Kind::Object || events == nullptr ||
+    if (folder == nullptr || !start || !end || report == nullptr || !leftOut || counts == nullptr ||
+        counts->kind != JsonValue::Kind::Object || events == nullptr ||
         events->kind != JsonValue::Kind::Array || !ReadShip(m.Get("own"), b.own, unknown) ||
         !ReadShip(m.Get("enemy"), b.enemy, unknown)) {
         why = "a member is missing or malformed";

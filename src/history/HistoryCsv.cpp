@@ -21,8 +21,9 @@ std::string Row(const std::vector<std::string>& fields) {
 
 // The width of a UTF-8 text in characters.
 std::size_t Width(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(
-        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 }  // namespace
@@ -39,24 +40,22 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string HistoryCsv(const std::vector<BattleRecord>& battles) {
-    std::vector<std::string> header{"start", "end", "duration_seconds", "folder",
-                                    "own_vessel", "own_max", "own_damage", "own_balls",
-                                    "own_percent", "enemy_vessel", "enemy_max", "enemy_damage",
-                                    "enemy_balls", "enemy_percent", "events"};
+    std::vector<std::string> header{
+        "start",     "end",          "duration_seconds", "folder",        "own_vessel",
+        "own_max",   "own_damage",   "own_balls",        "own_percent",   "enemy_vessel",
+        "enemy_max", "enemy_damage", "enemy_balls",      "enemy_percent", "events"};
     for (std::size_t k = 0; k < kEventKinds; ++k) {
         header.push_back(std::string(KindName(static_cast<EventKind>(k))));
     }
     header.push_back("report");
     std::string csv = Row(header);
     for (const BattleRecord& b : battles) {
-        std::vector<std::string> fields{UtcText(b.startMs),
-                                        UtcText(b.endMs),
-                                        std::to_string((b.endMs - b.startMs) / 1000),
-                                        b.folderKey};
+        std::vector<std::string> fields{UtcText(b.startMs), UtcText(b.endMs),
+                                        std::to_string((b.endMs - b.startMs) / 1000), b.folderKey};
         for (const RecordedShip* ship : {&b.own, &b.enemy}) {
-            fields.insert(fields.end(), {ship->vessel, ExactDecimal(ship->max),
-                                         ExactDecimal(ship->damage), TenthsText(ship->Balls()),
-                                         TenthsText(ship->Percent())});
+            fields.insert(fields.end(),
+                          {ship->vessel, ExactDecimal(ship->max), ExactDecimal(ship->damage),
+                           TenthsText(ship->Balls()), TenthsText(ship->Percent())});
         }
         fields.push_back(std::to_string(b.EventCount()));
         for (const std::int64_t count : b.counts) {
@@ -69,9 +68,8 @@ std::string HistoryCsv(const std::vector<BattleRecord>& battles) {
 }
 
 std::string HistoryTable(const std::vector<BattleRecord>& battles) {
-    std::vector<std::vector<std::string>> rows{
-        {"Date", "Duration", "Your vessel", "Enemy vessel", "Your damage", "Enemy damage",
-         "Events"}};
+    std::vector<std::vector<std::string>> rows{{"Date", "Duration", "Your vessel", "Enemy vessel",
+                                                "Your damage", "Enemy damage", "Events"}};
     for (auto b = battles.rbegin(); b != battles.rend(); ++b) {
         rows.push_back({LocalDateText(b->startMs), DurationText(b->endMs - b->startMs),
                         b->own.vessel, b->enemy.vessel, DamageText(b->own), DamageText(b->enemy),

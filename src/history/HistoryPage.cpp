@@ -30,6 +30,7 @@ th, td { padding: 6px 10px; border-bottom: 1px solid var(--line); text-align: le
          vertical-align: top; }
 th { background: #e9edf1; font-weight: 600; font-size: 13px; }
 td.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+td.d { white-space: nowrap; }
 tbody tr:nth-child(even) { background: #f8fafb; }
 .charts { display: grid; grid-template-columns: repeat(auto-fill, minmax(560px, 1fr)); gap: 14px; }
 figure { margin: 0; background: #fff; border: 1px solid var(--line); border-radius: 8px;
@@ -66,12 +67,9 @@ Totals Add(const std::vector<BattleRecord>& battles) {
     return t;
 }
 
-std::string Tile(const std::string& value, const std::string& label) {
-    return "<div class=\"tile\"><b>" + value + "</b><span>" + label + "</span></div>";
-}
-
-std::string Times(int n) {
-    return std::to_string(n) + (n == 1 ? " battle" : " battles");
+std::string Tile(const std::string& value, const std::string& label, const std::string& ship = "") {
+    return "<div class=\"tile\"><b" + (ship.empty() ? "" : " class=\"" + ship + "\"") + ">" +
+           value + "</b><span>" + label + "</span></div>";
 }
 
 // The events of a battle in a few words: "14: 6 own hits, 5 enemy hits, 1 ram, 2 undos".
@@ -103,12 +101,12 @@ std::string EventsText(const BattleRecord& b) {
 }
 
 std::string Row(const BattleRecord& b) {
-    return "<tr class=\"battle\"><td><time datetime=\"" + UtcText(b.startMs) + "\">" +
+    return "<tr class=\"battle\"><td class=\"d\"><time datetime=\"" + UtcText(b.startMs) + "\">" +
            LocalDateText(b.startMs) + "</time></td><td class=\"n\">" +
-           DurationText(b.endMs - b.startMs) + "</td><td>" + HtmlText(b.own.vessel) +
-           "</td><td>" + HtmlText(b.enemy.vessel) + "</td><td class=\"n own\">" +
-           DamageText(b.own) + "</td><td class=\"n enemy\">" + DamageText(b.enemy) +
-           "</td><td>" + EventsText(b) + "</td></tr>\n";
+           DurationText(b.endMs - b.startMs) + "</td><td>" + HtmlText(b.own.vessel) + "</td><td>" +
+           HtmlText(b.enemy.vessel) + "</td><td class=\"n own\">" + DamageText(b.own) +
+           "</td><td class=\"n enemy\">" + DamageText(b.enemy) + "</td><td>" + EventsText(b) +
+           "</td></tr>\n";
 }
 
 }  // namespace
@@ -117,11 +115,12 @@ std::string HistoryPage(const std::vector<BattleRecord>& battles, std::int64_t w
     const Totals t = Add(battles);
     std::string page;
     page.reserve(4096 + battles.size() * 400);
-    page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-            "style-src 'unsafe-inline'\">\n"
-            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-            "<title>Brinecount: your battle history</title>\n<style>";
+    page +=
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+        "style-src 'unsafe-inline'\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<title>Brinecount: your battle history</title>\n<style>";
     page += kStyle;
     page += ChartStyle();
     page += "</style>\n</head>\n<body>\n<header><h1>Your battle history</h1><p>" +
@@ -133,24 +132,25 @@ std::string HistoryPage(const std::vector<BattleRecord>& battles, std::int64_t w
     page += Tile(DurationText(t.inBattleMs), "time in battle");
     page += Tile(std::to_string(t.ballsTaken), "balls taken");
     page += Tile(std::to_string(t.ballsDealt), "balls dealt");
-    page += Tile("<span class=\"own\">" + Times(t.ownMelee) + "</span>",
-                 "your ship at its melee maximum (60 %)");
-    page += Tile("<span class=\"own\">" + Times(t.ownSunk) + "</span>",
-                 "your ship at its sinking maximum");
-    page += Tile("<span class=\"enemy\">" + Times(t.enemyMelee) + "</span>",
-                 "the enemy at its melee maximum (60 %)");
-    page += Tile("<span class=\"enemy\">" + Times(t.enemySunk) + "</span>",
-                 "the enemy at its sinking maximum");
+    page += Tile(std::to_string(t.ownMelee), "battles your ship reached its melee maximum (60 %)",
+                 "own");
+    page += Tile(std::to_string(t.ownSunk), "battles your ship reached its sinking maximum", "own");
+    page += Tile(std::to_string(t.enemyMelee), "battles the enemy reached its melee maximum (60 %)",
+                 "enemy");
+    page +=
+        Tile(std::to_string(t.enemySunk), "battles the enemy reached its sinking maximum", "enemy");
     page += "</div></section>\n";
 
     page += "<section id=\"battles\"><h2>Every battle, newest first</h2>";
     if (battles.empty()) {
-        page += "<p class=\"empty\">No battle is on record yet: a battle is recorded when it "
-                "ends, with Reset.</p>";
+        page +=
+            "<p class=\"empty\">No battle is on record yet: a battle is recorded when it "
+            "ends, with Reset.</p>";
     } else {
-        page += "<table><thead><tr><th>Date</th><th>Duration</th><th>Your vessel</th>"
-                "<th>Enemy vessel</th><th>Your damage</th><th>Enemy damage</th><th>Events</th>"
-                "</tr></thead><tbody>\n";
+        page +=
+            "<table><thead><tr><th>Date</th><th>Duration</th><th>Your vessel</th>"
+            "<th>Enemy vessel</th><th>Your damage</th><th>Enemy damage</th><th>Events</th>"
+            "</tr></thead><tbody>\n";
         for (auto b = battles.rbegin(); b != battles.rend(); ++b) {
             page += Row(*b);
         }

@@ -177,8 +177,8 @@ std::string PosixFileStore::Read(const std::string& path, std::int64_t largest) 
 }
 
 void PosixFileStore::AppendLine(const std::string& path, std::string_view line) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
-                          0666);
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd < 0) {
         Fail();
     }

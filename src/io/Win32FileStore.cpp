@@ -13,7 +13,6 @@ namespace brine {
 
 namespace {
 
-
 [[noreturn]] void Fail(DWORD code = ::GetLastError()) {
     throw FileStoreError(SystemMessage(code),
                          code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND);
@@ -148,9 +147,9 @@ std::string Win32FileStore::Read(const std::string& path, std::int64_t largest) 
 }
 
 void Win32FileStore::AppendLine(const std::string& path, std::string_view line) {
-    const HANDLE handle = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | FILE_APPEND_DATA,
-                                        FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | FILE_APPEND_DATA, FILE_SHARE_READ,
+                      nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         Fail();
     }

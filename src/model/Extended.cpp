@@ -88,7 +88,8 @@ std::string ExactDecimal(Extended x) {
 }
 
 std::optional<Extended> ParseExactDecimal(std::string_view text) {
-    const bool plain = !text.empty() && text.find_first_not_of("0123456789+-.eE") == std::string_view::npos;
+    const bool plain =
+        !text.empty() && text.find_first_not_of("0123456789+-.eE") == std::string_view::npos;
     if (!plain) {
         return std::nullopt;
     }

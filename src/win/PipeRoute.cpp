@@ -7,8 +7,8 @@
 
 #include "command/CommandLine.h"
 #include "command/CommandRequest.h"
-#include "io/InstanceKey.h"
 #include "command/PlayerAction.h"
+#include "io/InstanceKey.h"
 #include "io/WideText.h"
 
 namespace brine {

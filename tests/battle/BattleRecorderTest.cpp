@@ -60,12 +60,13 @@ TEST(BattleRecorder, ABattleRunsFromItsFirstEventToReset) {
     const BattleRecord& b = battles[0];
     EXPECT_EQ(Kinds(b), (std::vector<K>{K::OwnHit, K::EnemyHit, K::Ram, K::UndoOwn, K::UndoEnemy}));
     EXPECT_EQ(b.startMs, std::chrono::duration_cast<milliseconds>(
-                             (began + milliseconds(1000)).time_since_epoch()).count());
+                             (began + milliseconds(1000)).time_since_epoch())
+                             .count());
     EXPECT_EQ(b.endMs - b.startMs, 5000);
-    EXPECT_EQ(b.events[2].ownDamage, 3);   // hit 2 + ram 1
+    EXPECT_EQ(b.events[2].ownDamage, 3);  // hit 2 + ram 1
     EXPECT_EQ(b.events[2].enemyDamage, 3);
-    EXPECT_EQ(b.events[3].ownDamage, 2);   // the ram undone
-    EXPECT_EQ(b.own.damage, 2);            // as it stood before the reset
+    EXPECT_EQ(b.events[3].ownDamage, 2);  // the ram undone
+    EXPECT_EQ(b.own.damage, 2);           // as it stood before the reset
     EXPECT_EQ(b.Count(K::OwnHit), 1);
     EXPECT_EQ(b.own.vessel, "Sloop");
     EXPECT_EQ(b.report, "/vessel < Us > 1.0 : 0.0 < Them >");
@@ -86,7 +87,7 @@ TEST(BattleRecorder, ADamageTakenOverFromTheDataFileIsAnOutsideEvent) {
     h.Start();
     h.PressLater("H");
     h.SetDataValue("==HomeDmg==", "7000000");
-    h.PressLater("h");  // its poll takes the 7 over first
+    h.PressLater("h");                               // its poll takes the 7 over first
     h.SetDataValue("==HDRepair==", ":HMHT::HMHT:");  // the log alone: no change of damage
     h.tool.Timer1Timer();
     ASSERT_TRUE(h.tool.Recorder().UnderWay());

@@ -7,6 +7,7 @@ exe=$(realpath "$1")
 source "$(dirname "$0")/xvfb-session.sh" "$2"
 source "$(dirname "$0")/game-session.sh" "$3"
 source "$(dirname "$0")/sequences.sh"
+source "$(dirname "$0")/history.sh"
 export WINEPREFIX=$4 WINEDEBUG=-all
 program=(/usr/lib/wine/wine64 "$exe")
 # Wine's desktop process stays bound to the display of the session that started it; one left
@@ -17,6 +18,10 @@ program=(/usr/lib/wine/wine64 "$exe")
 # never changes a result.
 rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/brinecount.ini
 rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Brinecount
+rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/battles.jsonl \
+    "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/history.html
+# A page opened from the menu goes to no browser here: the test reads the file itself.
+/usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d true /f >/dev/null 2>&1 || true
 display_dpi() {  # dots per inch Wine's displays report from the next start on; none: 96
     if [ -n "${1:-}" ]; then
         /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f
@@ -191,7 +196,7 @@ check_soon "the template dialog writes the template into the data file" \
 open_dialog 110 "Brinecount hotkeys"
 xdotool key ctrl+alt+1 Return  # pressed in the first field, own-hit's
 check_soon "the hotkey dialog keeps the key pressed in it" "1" grep -c $'^own-hit=Ctrl+Alt+1\r\\?$' "$settings_file"
-xdotool windowmove "$face" 300 200
+xdotool windowmove "$face" 300 40  # high enough for the whole menu to open below the pointer
 check_soon "a moved window's place is kept" "1" grep -c '^position=@Point(' "$settings_file"
 read -r kept_x kept_y < <(sed -n 's/^position=@Point(\([0-9-]*\) \([0-9-]*\)).*/\1 \2/p' "$settings_file")
 stop_app
@@ -244,6 +249,21 @@ exit 1"
 
 # --- 8. The same clicks give the same files as the Linux window -------------------------------
 play_sequences "${program[@]}"
+
+# --- 8b. The battle history: the fight the Linux window plays gives the same line ------------
+roaming=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming)/Brinecount
+rm -f "$roaming/battles.jsonl"  # the battles the sections before ended
+play_history_fight "${program[@]}"
+check_soon "the reset ended the battle and added it" "1" bash -c "wc -l <'$roaming/battles.jsonl'"
+check_history_fight "$roaming/battles.jsonl" "the Windows window"
+face=$(main_window)
+read -r left top < <(xwininfo -id "$face" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+xdotool mousemove $((left + 40)) $((top + 10)) click 3
+sleep 0.8
+xdotool mousemove $((left + 100)) $((top + 150)) click 1  # Battle history...
+check_soon "the menu's Battle history writes the page" "1" \
+    bash -c "grep -c '<tr class=\"battle\">' '$roaming/history.html' 2>/dev/null"
+stop_app
 
 # --- 9. Hotkeys while another program has the keyboard ---------------------------------------
 # Wine hands a key to RegisterHotKey only while one of its own windows has the keyboard, so a

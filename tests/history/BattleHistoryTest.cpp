@@ -41,8 +41,7 @@ const std::string c = Line(3000, "C");
 INSTANTIATE_TEST_SUITE_P(
     Files, HistoryFiles,
     testing::Values(
-        FileCase{"Empty", "", {}, {}},
-        FileCase{"Whole", a + "\n" + b + "\n", {"A", "B"}, {}},
+        FileCase{"Empty", "", {}, {}}, FileCase{"Whole", a + "\n" + b + "\n", {"A", "B"}, {}},
         FileCase{"CutShortLastLine",
                  a + "\n" + b + "\n" + c.substr(0, c.size() / 2),
                  {"A", "B"},

@@ -56,15 +56,14 @@ TEST_P(RecordLines, AreReadOrRefusedWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, RecordLines,
-    testing::Values(LineCase{"LaterFormat", "\"format\":1", "\"format\":2", false, false},
-                    LineCase{"UnknownMember", "\"report\":", "\"mood\":\"grim\",\"report\":", true,
-                             true},
-                    LineCase{"UnknownKindCount", "\"outside\":0", "\"outside\":0,\"storm\":4",
-                             true, true},
-                    LineCase{"EventOfAnUnknownKind", "\"own-hit\",", "\"storm\",", false, false},
-                    LineCase{"DamageNotANumber", "\"max\":50", "\"max\":\"fifty\"", false, false},
-                    LineCase{"MissingVessel", "\"vessel\":\"Sloop\",", "", false, false},
-                    LineCase{"CutShort", "\"eventsLeftOut\":2}", "\"events", false, false}),
+    testing::Values(
+        LineCase{"LaterFormat", "\"format\":1", "\"format\":2", false, false},
+        LineCase{"UnknownMember", "\"report\":", "\"mood\":\"grim\",\"report\":", true, true},
+        LineCase{"UnknownKindCount", "\"outside\":0", "\"outside\":0,\"storm\":4", true, true},
+        LineCase{"EventOfAnUnknownKind", "\"own-hit\",", "\"storm\",", false, false},
+        LineCase{"DamageNotANumber", "\"max\":50", "\"max\":\"fifty\"", false, false},
+        LineCase{"MissingVessel", "\"vessel\":\"Sloop\",", "", false, false},
+        LineCase{"CutShort", "\"eventsLeftOut\":2}", "\"events", false, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(BattleRecord, TellsHowFarEachShipCame) {

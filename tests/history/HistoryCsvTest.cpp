@@ -17,15 +17,15 @@ TEST_P(CsvFields, AreQuotedOnlyWhenTheyMustBe) {
     EXPECT_EQ(CsvField(GetParam().text), GetParam().field);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rfc4180, CsvFields,
-    testing::Values(FieldCase{"Plain", "War Brig", "War Brig"},
-                    FieldCase{"Comma", "Brig, the second", "\"Brig, the second\""},
-                    FieldCase{"Quote", "the \"Gull\"", "\"the \"\"Gull\"\"\""},
-                    FieldCase{"LineBreak", "a\r\nb", "\"a\r\nb\""},
-                    FieldCase{"Utf8", "Fr\xc3\xa9gate", "Fr\xc3\xa9gate"},
-                    FieldCase{"Empty", "", ""}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rfc4180, CsvFields,
+                         testing::Values(FieldCase{"Plain", "War Brig", "War Brig"},
+                                         FieldCase{"Comma", "Brig, the second",
+                                                   "\"Brig, the second\""},
+                                         FieldCase{"Quote", "the \"Gull\"", "\"the \"\"Gull\"\"\""},
+                                         FieldCase{"LineBreak", "a\r\nb", "\"a\r\nb\""},
+                                         FieldCase{"Utf8", "Fr\xc3\xa9gate", "Fr\xc3\xa9gate"},
+                                         FieldCase{"Empty", "", ""}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(HistoryCsv, HasAHeaderAndOneRowPerBattleEndedByCrLf) {
     BattleRecord b;

@@ -62,8 +62,9 @@ TEST(HistoryPage, ListsEveryBattleNewestFirstAndChartsEachEvent) {
     EXPECT_EQ(Count(page, "class=\"rule melee\""), 3u);
     EXPECT_EQ(Count(page, "class=\"rule sinking\""), 3u);
     // One point per event on each line: the first by M, each later one by H and V.
-    const std::regex line("<path class=\"line own\" data-events=\"5\" d=\"M[0-9.]+ [0-9.]+"
-                          "( H[0-9.]+ V[0-9.]+){4}\"/>");
+    const std::regex line(
+        "<path class=\"line own\" data-events=\"5\" d=\"M[0-9.]+ [0-9.]+"
+        "( H[0-9.]+ V[0-9.]+){4}\"/>");
     EXPECT_TRUE(std::regex_search(page, line));
     EXPECT_EQ(Count(page, "class=\"mark own undo-own\""), 3u);
     EXPECT_EQ(Count(page, "class=\"mark own outside\""), 3u);
