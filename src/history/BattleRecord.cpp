@@ -28,9 +28,9 @@ class Members {
 
     const JsonValue* Get(std::string_view name) {
         for (std::size_t i = 0; i < object_.members.size(); ++i) {
-            if (object_.members[i].first == name) {
+            if (object_.members[i].name == name) {
                 used_[i] = true;
-                return &object_.members[i].second;
+                return &object_.members[i].value;
             }
         }
         return nullptr;

@@ -107,7 +107,7 @@ class Parser {
             if (!Value(member, depth + 1)) {
                 return false;
             }
-            value.members.emplace_back(std::move(name), std::move(member));
+            value.members.push_back(JsonMember{std::move(name), std::move(member)});
         } while (Take(','));
         return Take('}') || Fail("an object not closed");
     }

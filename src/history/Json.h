@@ -11,16 +11,23 @@
 
 namespace brine {
 
+struct JsonMember;
+
 struct JsonValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
     Kind kind = Kind::Null;
     bool boolean = false;
     std::string text;  // a number's text, or a string's UTF-8
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;  // in the order they stand
+    std::vector<JsonMember> members;  // in the order they stand
 
     // The member of that name; none when there is none or this is no object.
     const JsonValue* Member(std::string_view name) const;
+};
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 // One whole JSON value and nothing after it but white space; none, with the reason, for

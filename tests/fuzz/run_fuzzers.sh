@@ -10,7 +10,7 @@ mkdir -p "$out"
 flags=(-std=c++20 -O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
        -D_GLIBCXX_ASSERTIONS -I"$src/src" -I"$src/tests/support")
 objects=()
-for source in "$src"/src/{io,model,datafile,gauge,report,battle,shell}/*.cpp \
+for source in "$src"/src/{io,model,datafile,gauge,history,report,battle,shell}/*.cpp \
               "$src"/src/command/*.cpp "$src"/tests/support/MemoryForm.cpp; do
     case $(basename "$source") in Win32*.cpp | WideText.cpp) continue ;; esac  # Windows only
     object="$out/$(basename "$source" .cpp).o"
@@ -22,7 +22,7 @@ for source in "$src"/src/{io,model,datafile,gauge,report,battle,shell}/*.cpp \
 done
 
 status=0
-for target in LineBuffer IntegerText VesselTable DataFile; do
+for target in LineBuffer IntegerText VesselTable DataFile History; do
     binary="$out/Fuzz$target"
     clang++ "${flags[@]}" -fsanitize=fuzzer "$src/tests/fuzz/Fuzz$target.cpp" "${objects[@]}" -o "$binary"
     corpus="$out/corpus-$target"
