@@ -15,7 +15,6 @@
 #include "app/CommandServer.h"
 #include "app/DisplayChoice.h"
 #include "app/InstanceLock.h"
-#include "app/PlayerFolder.h"
 #include "app/PrivateFolder.h"
 #include "app/QtSettingsStore.h"
 #include "app/TForm10.h"
@@ -26,6 +25,7 @@
 #include "io/WorkDir.h"
 #include "shell/HistoryFiles.h"
 #include "shell/Launch.h"
+#include "shell/PlayerFolder.h"
 
 namespace {
 
@@ -50,7 +50,12 @@ int AlreadyRunning(const std::string& workDir) {
 bool EnterFolder(const brine::CommandLine& line, std::string& error) {
     std::string folder = line.folder;
     if (line.playerFolder) {
-        const std::optional<std::string> own = brine::PlayerFolder::Prepare(error);
+        // Where the package put the sample: beside the program's own prefix.
+        const std::string sample =
+            (QCoreApplication::applicationDirPath() + QStringLiteral("/../share/brinecount/sample"))
+                .toStdString();
+        brine::NativePlayerPlaces places;
+        const std::optional<std::string> own = brine::PreparePlayerFolder(places, sample, error);
         if (!own) {
             return false;
         }

@@ -104,7 +104,11 @@ void DataFile::CreateDataFile() {
     for (const std::string_view line : kCreatedLines) {
         buffer_.Append(line);
     }
-    files_.SaveWithRetry(buffer_, Path());
+    try {
+        files_.SaveWithRetry(buffer_, Path());
+    } catch (const BrineError& error) {
+        throw UnwritableFolderError(error.what());
+    }
     state_.Home.VesselName = "Sloop";
     state_.Enemy.VesselName = "Sloop";
     state_.MessageTemplate.clear();

@@ -18,6 +18,14 @@ class PlayerPlaces {
     // The player's records (the battle history): $XDG_DATA_HOME/brinecount
     // (~/.local/share/brinecount), %APPDATA%\Brinecount.
     virtual std::optional<std::string> DataFolder(std::string& error) = 0;
+
+    // The player's own working folder, for starts from the desktop's menu:
+    // $XDG_DATA_HOME/brinecount, Documents\Brinecount.
+    virtual std::optional<std::string> PlayerFolder(std::string& error) = 0;
+
+    // What a player does when the folder a start works in takes no new file, in the words of
+    // the system's way of installing.
+    virtual std::string UnwritableFolderAdvice() const = 0;
 };
 
 // The places of the system the tool runs on.
@@ -25,6 +33,8 @@ class NativePlayerPlaces : public PlayerPlaces {
   public:
     std::optional<std::string> StateFolder(std::string& error) override;
     std::optional<std::string> DataFolder(std::string& error) override;
+    std::optional<std::string> PlayerFolder(std::string& error) override;
+    std::string UnwritableFolderAdvice() const override;
 };
 
 }  // namespace brine

@@ -49,4 +49,13 @@ std::optional<std::string> NativePlayerPlaces::DataFolder(std::string& error) {
     return MadeFolder(BaseFolder("XDG_DATA_HOME", "/.local/share") + "/brinecount", false, error);
 }
 
+std::optional<std::string> NativePlayerPlaces::PlayerFolder(std::string& error) {
+    return DataFolder(error);
+}
+
+std::string NativePlayerPlaces::UnwritableFolderAdvice() const {
+    return "Brinecount cannot write in this folder. Start it in a folder you may write, or from "
+           "your desktop's menu, which works in ~/.local/share/brinecount.";
+}
+
 }  // namespace brine

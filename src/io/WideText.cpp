@@ -1,5 +1,8 @@
 #include "io/WideText.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <windows.h>
 
 #include "io/Windows1252.h"
@@ -70,6 +73,42 @@ std::wstring WidePath(std::string_view path) {
         }
     }
     return wide;
+}
+
+std::wstring LongPath(std::string_view path) {
+    std::wstring wide = WidePath(path);
+    std::replace(wide.begin(), wide.end(), L'/', L'\\');
+    std::wstring root;
+    if (wide.starts_with(L"\\\\?\\")) {
+        return wide;
+    }
+    if (wide.size() >= 3 && wide[1] == L':' && wide[2] == L'\\') {
+        root = L"\\\\?\\" + wide.substr(0, 2);
+        wide = wide.substr(2);
+    } else if (wide.starts_with(L"\\\\")) {
+        root = L"\\\\?\\UNC";
+        wide = wide.substr(1);
+    } else {
+        return wide;
+    }
+    std::vector<std::wstring> parts;
+    for (std::size_t start = 1; start <= wide.size();) {
+        const std::size_t end = std::min(wide.find(L'\\', start), wide.size());
+        const std::wstring part = wide.substr(start, end - start);
+        if (part == L"..") {
+            if (!parts.empty()) {
+                parts.pop_back();
+            }
+        } else if (!part.empty() && part != L".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::wstring result = root;
+    for (const std::wstring& part : parts) {
+        result += L"\\" + part;
+    }
+    return parts.empty() ? result + L"\\" : result;
 }
 
 std::string Utf8(std::wstring_view text) {

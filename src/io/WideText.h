@@ -12,6 +12,11 @@ namespace brine {
 // Windows itself.
 std::wstring WidePath(std::string_view path);
 
+// The same path in the form the file API takes beyond 260 characters ("\\?\C:\...",
+// "\\?\UNC\server\share\..."), with '/' as '\' and "." and ".." taken out, as that form
+// is not normalised by the system. A relative path is given as WidePath gives it.
+std::wstring LongPath(std::string_view path);
+
 // UTF-8 of a wide text.
 std::string Utf8(std::wstring_view text);
 

@@ -114,12 +114,12 @@ std::int64_t Nanoseconds(const FILETIME& time) {
 }  // namespace
 
 bool Win32FileStore::Exists(const std::string& path) const {
-    const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
+    const DWORD attributes = ::GetFileAttributesW(LongPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 std::string Win32FileStore::Read(const std::string& path, std::int64_t largest) const {
-    Handle file(OpenFile(WidePath(path), GENERIC_READ));
+    Handle file(OpenFile(LongPath(path), GENERIC_READ));
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(file.get(), &size)) {
         Fail();
@@ -148,7 +148,7 @@ std::string Win32FileStore::Read(const std::string& path, std::int64_t largest) 
 
 void Win32FileStore::AppendLine(const std::string& path, std::string_view line) {
     const HANDLE handle =
-        ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | FILE_APPEND_DATA, FILE_SHARE_READ,
+        ::CreateFileW(LongPath(path).c_str(), GENERIC_READ | FILE_APPEND_DATA, FILE_SHARE_READ,
                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         Fail();
@@ -192,7 +192,7 @@ void Win32FileStore::ReplaceUnflushed(const std::string& path, std::string_view 
 }
 
 void Win32FileStore::Replace(const std::string& path, std::string_view bytes, bool flushed) {
-    const std::wstring target = WidePath(path);
+    const std::wstring target = LongPath(path);
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -250,7 +250,7 @@ void Win32FileStore::Replace(const std::string& path, std::string_view bytes, bo
 // program writes. The volume's serial number is not asked for: it would cost a volume query at
 // every poll, and a replacement changes the change time anyway.
 std::optional<FileIdentity> Win32FileStore::Identity(const std::string& path) const {
-    const HANDLE handle = ::CreateFileW(WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
+    const HANDLE handle = ::CreateFileW(LongPath(path).c_str(), FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
@@ -271,7 +271,7 @@ std::optional<FileIdentity> Win32FileStore::Identity(const std::string& path) co
 }
 
 void Win32FileStore::Remove(const std::string& path) {
-    if (!::DeleteFileW(WidePath(path).c_str())) {
+    if (!::DeleteFileW(LongPath(path).c_str())) {
         const DWORD code = ::GetLastError();
         if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND) {
             throw FileStoreError(SystemMessage(code));
@@ -280,7 +280,7 @@ void Win32FileStore::Remove(const std::string& path) {
 }
 
 void Win32FileStore::RemoveLeftovers(const std::string& path) {
-    const std::wstring prefix = TemporaryPrefix(WidePath(path));
+    const std::wstring prefix = TemporaryPrefix(LongPath(path));
     const std::size_t slash = prefix.find_last_of(L"\\/");
     const std::wstring folder = slash == std::wstring::npos ? L"" : prefix.substr(0, slash + 1);
     const std::wstring start = prefix.substr(folder.size());

@@ -3,16 +3,22 @@
 #include <utility>
 
 #include "command/CommandRequest.h"
+#include "io/BrineError.h"
 
 namespace brine {
 
 ActionRunner::ActionRunner(Tally& tally, FormControls& form, WindowHost& host, Clock clock)
     : tally_(tally), form_(form), host_(host), clock_(clock), followUp_(std::move(clock)) {}
 
-void ActionRunner::Start() {
+void ActionRunner::Start(const std::string& advice) {
     bool completed = false;
-    Run([this, &completed] {
-        tally_.FormShow();
+    Run([this, &completed, &advice] {
+        try {
+            tally_.FormShow();
+        } catch (const UnwritableFolderError& error) {
+            throw BrineError(ErrorShowing::BoxText(error.what()) +
+                             (advice.empty() ? "" : "\n" + advice));
+        }
         completed = true;
     });
     if (completed) {

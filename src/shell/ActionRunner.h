@@ -33,8 +33,9 @@ class ActionRunner {
     ActionRunner(Tally& tally, FormControls& form, WindowHost& host,
                  Clock clock = std::chrono::steady_clock::now);
 
-    // The start-up sequence; an error ends it and is shown, and the poll then never starts.
-    void Start();
+    // The start-up sequence; an error ends it and is shown, and the poll then never starts. A
+    // data file the folder does not take is shown with `advice` on what to do.
+    void Start(const std::string& advice = {});
     // Closing stops the polls. Nothing is saved: every change was saved when it happened.
     void Close();
 

@@ -62,7 +62,7 @@ void PlayerShell::ShowHistory() {
 }
 
 void PlayerShell::Start() {
-    runner_.Start();
+    runner_.Start(places_.UnwritableFolderAdvice());
     BindHotkeys();
 }
 

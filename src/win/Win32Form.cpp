@@ -43,7 +43,7 @@ Win32Form::Win32Form()
 
 Win32Form::~Win32Form() = default;
 
-bool Win32Form::Create(HINSTANCE instance) {
+bool Win32Form::Create(HINSTANCE instance, const std::string& workDir) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
     WNDCLASSEXW windowClass{};
@@ -67,7 +67,7 @@ bool Win32Form::Create(HINSTANCE instance) {
     look_ = std::make_unique<Win32Look>(window_, lists_.Windows());
     look_->AddHints();
     hotkeys_.SetWindow(window_);
-    core_.FormCreate(CurrentWorkDir());
+    core_.FormCreate(workDir);
     shell_.Prepare();
     return true;
 }

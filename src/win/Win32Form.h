@@ -35,8 +35,8 @@ class Win32Form : public FormControls, public WindowHost {
     Win32Form(const Win32Form&) = delete;
     Win32Form& operator=(const Win32Form&) = delete;
 
-    // Makes the window (not yet shown) and takes the current folder as the working folder.
-    bool Create(HINSTANCE instance);
+    // Makes the window (not yet shown) working in `workDir`.
+    bool Create(HINSTANCE instance, const std::string& workDir);
     // The start-up sequence, then the window is shown; an error ends the start-up and is shown
     // in the error box, and the poll then stays off.
     void FormShow();

@@ -8,12 +8,14 @@
 #include <variant>
 #include <vector>
 
+#include "io/Text.h"
 #include "io/Warn.h"
 #include "io/WideText.h"
 #include "io/WorkDir.h"
 #include "shell/CommandExchange.h"
 #include "shell/HistoryFiles.h"
 #include "shell/Launch.h"
+#include "shell/PlayerFolder.h"
 #include "win/PictureDecoder.h"
 #include "win/PipeRoute.h"
 #include "win/Win32Form.h"
@@ -42,7 +44,8 @@ int Stop(const std::string& problem, int code) {
 }
 
 // The face is enlarged by whole factors for the display's scale (shell/WindowPlace); Windows
-// must not stretch it once more by a fraction, blurred. Per monitor where the system knows how
+// must not stretch it once more by a fraction, blurred. The manifest declares it; this sets it
+// where a system does not read that declaration: per monitor where the system knows how
 // (Windows 10 1703 on), else for the whole system.
 void TakeDisplayScaleOver() {
     using SetContextCall = BOOL(WINAPI*)(HANDLE);
@@ -63,6 +66,59 @@ std::vector<std::string> Arguments() {
     }
     ::LocalFree(wide);
     return arguments;
+}
+
+// The folder the program itself is in.
+std::string ProgramFolder() {
+    std::wstring path(32768, L'\0');
+    path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    return brine::Utf8(path.substr(0, path.find_last_of(L'\\')));
+}
+
+bool IsFolder(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesW(brine::LongPath(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// The working folder, whole: --folder's, the player's own for --player-folder, else the current
+// one. It is made the current folder where the system can; a path longer than 260 characters
+// it cannot, and every file is reached by its whole path anyway.
+std::optional<std::string> WorkingFolder(const brine::CommandLine& line, std::string& error) {
+    std::string folder = line.folder;
+    if (line.playerFolder) {
+        // The installer puts the sample fleet in sample\; the zip has it beside the program.
+        const std::string program = ProgramFolder();
+        const std::string sample = IsFolder(program + "\\sample") ? program + "\\sample" : program;
+        brine::NativePlayerPlaces places;
+        const std::optional<std::string> own = brine::PreparePlayerFolder(places, sample, error);
+        if (!own) {
+            return std::nullopt;
+        }
+        folder = *own;
+    }
+    if (folder.empty()) {
+        const std::string current = brine::CurrentWorkDir();
+        wchar_t windows[MAX_PATH] = {};
+        ::GetWindowsDirectoryW(windows, MAX_PATH);
+        if (brine::SameText(current, brine::Utf8(windows)) && !IsFolder(current + "\\images")) {
+            error = "Brinecount was started in the Windows folder (" + current +
+                    "): the folder it was started from could not be made the current folder, as "
+                    "happens when its path is longer than 260 characters. Start it with --folder "
+                    "and that folder's path.";
+            return std::nullopt;
+        }
+        return current;
+    }
+    std::wstring full(32768, L'\0');
+    full.resize(::GetFullPathNameW(brine::WidePath(folder).c_str(), static_cast<DWORD>(full.size()),
+                                   full.data(), nullptr));
+    const std::string whole = full.empty() ? folder : brine::Utf8(full);
+    if (!IsFolder(whole)) {
+        error = "cannot work in " + folder + " (" + brine::SystemMessage(::GetLastError()) + ")";
+        return std::nullopt;
+    }
+    ::SetCurrentDirectoryW(brine::WidePath(whole).c_str());
+    return whole;
 }
 
 }  // namespace
@@ -89,16 +145,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         std::cout.flush();
         return code;
     }
-    if (!line.folder.empty() && !::SetCurrentDirectoryW(brine::WidePath(line.folder).c_str())) {
+    std::string error;
+    const std::optional<std::string> workDir = WorkingFolder(line, error);
+    if (!workDir) {
         AttachParentConsole();
-        return Stop(
-            "cannot work in " + line.folder + " (" + brine::SystemMessage(::GetLastError()) + ")",
-            2);
+        return Stop(error, line.playerFolder ? 1 : 2);
     }
 
     if (line.mode == brine::CommandLine::Mode::Send) {
         AttachParentConsole();
-        brine::PipeClient client(brine::CurrentWorkDir());
+        brine::PipeClient client(*workDir);
         std::string message;
         const int code = brine::SendAction(line.action, client, message);
         if (code != 0) {
@@ -109,13 +165,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     // One window per working folder, so two windows never write the same KeelData.txt: a
     // mutex named after the user and the folder, held while the window lives.
-    const std::string workDir = brine::CurrentWorkDir();
-    const std::wstring routeName = brine::PipeRoute::NameFor(workDir);
+    const std::wstring routeName = brine::PipeRoute::NameFor(*workDir);
     const std::wstring guardName = L"Local\\" + routeName.substr(routeName.find_last_of(L'\\') + 1);
     const HANDLE guard = ::CreateMutexW(nullptr, TRUE, guardName.c_str());
     if (guard != nullptr && ::GetLastError() == ERROR_ALREADY_EXISTS) {
-        brine::Warn(brine::AlreadyRunsText(workDir));
-        Show(brine::AlreadyRunsText(workDir), MB_ICONINFORMATION);
+        brine::Warn(brine::AlreadyRunsText(*workDir));
+        Show(brine::AlreadyRunsText(*workDir), MB_ICONINFORMATION);
         return 1;
     }
     brine::PipeRoute route(routeName);
@@ -126,7 +181,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
     brine::PictureDecoder pictures;
     brine::Win32Form form;
-    if (!form.Create(instance)) {
+    if (!form.Create(instance, *workDir)) {
         return Stop("cannot open the window (" + brine::SystemMessage(::GetLastError()) + ")", 1);
     }
     form.FormShow();

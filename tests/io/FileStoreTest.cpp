@@ -2,10 +2,12 @@
 // Linux and (under Wine) on Windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include "io/NativeFileStore.h"
 
@@ -23,9 +25,11 @@ struct FileStoreTest : testing::Test {
     NativeFileStore store;
 
     void SetUp() override {
+        // One folder, even for a case of a table, whose name holds a '/'.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         dir = fs::temp_directory_path() /
-              ("brinecount-store-" + std::to_string(std::random_device{}()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("brinecount-store-" + std::to_string(std::random_device{}()) + "-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -110,6 +114,39 @@ TEST_F(FileStoreTest, NamesOutsideAsciiReachTheirFiles) {
     std::ofstream(dir / FromUtf8("br\xc3\xa9sil.png"), std::ios::binary) << "picture";
     EXPECT_EQ(store.Read(Utf8Path("") + "br\xe9sil.png"), "picture");  // Windows-1252 é
 #endif
+}
+
+// Each file call takes the whole path, in the system's long form where it has one: a working
+// folder deeper than 260 characters works wherever the current folder is.
+TEST_F(FileStoreTest, AFolderBeyond260CharactersIsReached) {
+    std::vector<std::string> folders{"deep"};
+    for (int part = 0; part < 8; ++part) {
+        folders.push_back(folders.back() + "/a-folder-name-of-forty-characters-" +
+                          std::to_string(part) + "-----");
+    }
+    const std::string& deep = folders.back();
+    // The test's own calls need the long form too.
+#ifdef _WIN32
+    const auto whole = [this](const std::string& name) {
+        return fs::path(L"\\\\?\\" + (dir / FromUtf8(name)).make_preferred().wstring());
+    };
+#else
+    const auto whole = [this](const std::string& name) { return dir / FromUtf8(name); };
+#endif
+    fs::create_directories(whole(deep));
+    const std::string file = Utf8Path(deep + "/KeelData.txt");
+    ASSERT_GT(file.size(), 300u);
+    store.Replace(file, "saved\r\n");
+    EXPECT_EQ(store.Read(file), "saved\r\n");
+    EXPECT_TRUE(store.Identity(file).has_value());
+    const std::string battles = Utf8Path(deep + "/battles.jsonl");
+    store.AppendLine(battles, "{}");
+    EXPECT_TRUE(store.Exists(battles));
+    fs::remove(whole(deep + "/KeelData.txt"));
+    fs::remove(whole(deep + "/battles.jsonl"));
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
+        fs::remove(whole(*folder));
+    }
 }
 
 TEST_F(FileStoreTest, AFileBeyondTheLimitIsRefusedUnread) {

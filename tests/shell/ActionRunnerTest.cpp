@@ -36,6 +36,28 @@ TEST_F(Runner, StartsThePollOnlyAfterACompletedStartUp) {
     EXPECT_FALSE(broken.host.Running(ShellTimer::Poll));
 }
 
+// A folder that takes no new file (a zip unpacked where the player may not write): the error
+// is followed by what to do. A save that fails later is the folder's passing fault, not that.
+TEST(RunnerInAFolderThatRefusesWriting, SaysWhatToDoAfterTheError) {
+    ShellHarness h;
+    h.files.files.erase(test::Harness::kData);
+    h.files.failingWrites = 1000;
+    h.shell.Start();
+    ASSERT_EQ(h.host.boxes.size(), 1u);
+    const std::string& box = h.host.boxes[0];
+    EXPECT_NE(box.find(test::Harness::kData), std::string::npos) << box;
+    EXPECT_TRUE(box.ends_with("\nWrite elsewhere.")) << box;
+    EXPECT_FALSE(h.files.Exists(test::Harness::kData));
+
+    ShellHarness later;
+    later.shell.Start();
+    later.files.failingWrites = 1000;
+    later.Runner().PressPicture(PictureId::Image7);
+    later.Runner().ReleasePicture(PictureId::Image7);
+    ASSERT_EQ(later.host.boxes.size(), 1u);
+    EXPECT_EQ(later.host.boxes[0].find("Write elsewhere."), std::string::npos);
+}
+
 TEST_F(Runner, AButtonIsHiddenWhilePressedAndActsOnItsRelease) {
     h.Runner().PressPicture(PictureId::Image7);
     EXPECT_FALSE(h.form.visible[PictureId::Image7]);

@@ -9,11 +9,16 @@ class FolderPlaces : public PlayerPlaces {
   public:
     std::string state;
     std::string data;
+    std::string player;
 
     std::optional<std::string> StateFolder(std::string& error) override {
         return Give(state, error);
     }
     std::optional<std::string> DataFolder(std::string& error) override { return Give(data, error); }
+    std::optional<std::string> PlayerFolder(std::string& error) override {
+        return Give(player, error);
+    }
+    std::string UnwritableFolderAdvice() const override { return "Write elsewhere."; }
 
   private:
     static std::optional<std::string> Give(const std::string& folder, std::string& error) {
