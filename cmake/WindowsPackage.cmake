@@ -9,3 +9,31 @@ add_custom_command(OUTPUT ${BRINECOUNT_ZIP}
     DEPENDS brinecount
     VERBATIM)
 add_custom_target(windows-zip ALL DEPENDS ${BRINECOUNT_ZIP})
+
+# brinecount-VERSION-windows-ARCH-setup.exe: the installer, made with NSIS (makensis) when the
+# machine has it. It installs for the current user, with a Start-menu entry and an uninstaller.
+find_program(MAKENSIS makensis)
+if(MAKENSIS)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "64")
+        set(BRINECOUNT_NSIS_TARGET amd64-unicode)
+    else()
+        set(BRINECOUNT_NSIS_TARGET x86-unicode)
+    endif()
+    set(BRINECOUNT_INSTALLER
+        ${PROJECT_BINARY_DIR}/brinecount-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR}-setup.exe)
+    set(BRINECOUNT_VERSION4 "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
+    set(BRINECOUNT_ICON ${PROJECT_SOURCE_DIR}/src/win/brinecount.ico)
+    set(BRINECOUNT_SAMPLE ${PROJECT_SOURCE_DIR}/sample)
+    set(BRINECOUNT_EXE ${PROJECT_BINARY_DIR}/brinecount.exe)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/brinecount.nsi.in
+                   ${PROJECT_BINARY_DIR}/brinecount.nsi @ONLY)
+    file(GLOB_RECURSE SAMPLE_FILES CONFIGURE_DEPENDS ${BRINECOUNT_SAMPLE}/*)
+    add_custom_command(OUTPUT ${BRINECOUNT_INSTALLER}
+        COMMAND ${MAKENSIS} -V2 -NOCD ${PROJECT_BINARY_DIR}/brinecount.nsi
+        DEPENDS brinecount ${PROJECT_BINARY_DIR}/brinecount.nsi ${SAMPLE_FILES} ${BRINECOUNT_ICON}
+        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+        VERBATIM)
+    add_custom_target(windows-installer ALL DEPENDS ${BRINECOUNT_INSTALLER})
+else()
+    message(STATUS "makensis not found: no Windows installer (apt-get install nsis)")
+endif()

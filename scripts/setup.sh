@@ -11,7 +11,7 @@ packages=(
     xvfb xdotool x11-utils imagemagick fonts-liberation openbox
     libx11-dev libxtst-dev strace python3 xclip
     lintian desktop-file-utils appstream man-db chromium
-    mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64
+    mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 nsis
 )
 
 missing=()
