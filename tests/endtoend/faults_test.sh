@@ -11,15 +11,6 @@ if [ -z "${BRINECOUNT_IN_NAMESPACE:-}" ] && [ "$as_root" == yes ]; then
 fi
 source "$(dirname "$0")/xvfb-session.sh" "$sample"
 
-whole_file() {  # prints "whole" when the data file has its five sections and a readable damage
-    local f=$1
-    for marker in ==HomeVessel== ==Message== ==TallyOptions== ==HomeDmg== ==HDRepair==; do
-        tr -d '\r' <"$f" | grep -qx -- "$marker" || { echo "missing $marker"; return; }
-    done
-    tr -d '\r' <"$f" | awk 'p { exit !($0 ~ /^-?[0-9]+$/) } $0 == "==HomeDmg==" { p = 1 }' &&
-        echo whole || echo "unreadable damage"
-}
-
 echo "== the data file deleted while the program runs"
 start_app "$program"
 check_soon "data file created" "0" data_value "==HomeDmg=="

@@ -175,6 +175,16 @@ data_value_in() {
     work=$saved
 }
 
+# Prints "whole" when a data file has its five sections and a readable damage.
+whole_file() {  # data file
+    local f=$1
+    for marker in ==HomeVessel== ==Message== ==TallyOptions== ==HomeDmg== ==HDRepair==; do
+        tr -d '\r' <"$f" | grep -qx -- "$marker" || { echo "missing $marker"; return; }
+    done
+    tr -d '\r' <"$f" | awk 'p { exit !($0 ~ /^-?[0-9]+$/) } $0 == "==HomeDmg==" { p = 1 }' &&
+        echo whole || echo "unreadable damage"
+}
+
 failures=0
 check() {  # description, actual, expected
     if [ "$2" == "$3" ]; then
