@@ -26,9 +26,11 @@ long ResidentKiB() {
 }
 
 // Bytes the allocator has handed out and not yet taken back: what the program really holds,
-// without the pages the allocator keeps for later.
+// without the pages the allocator keeps for later. Large blocks are mapped on their own and
+// counted apart from the rest.
 std::size_t LiveHeapBytes() {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 struct Snapshot {

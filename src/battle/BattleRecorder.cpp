@@ -1,5 +1,7 @@
 #include "battle/BattleRecorder.h"
 
+#include <algorithm>
+
 #include "io/InstanceKey.h"
 #include "io/Windows1252.h"
 
@@ -49,6 +51,10 @@ void BattleRecorder::Take(EventKind kind) {
     BattleRecord& b = *current_;
     ++b.counts[static_cast<std::size_t>(kind)];
     if (b.events.size() < kMostEvents) {
+        if (b.events.size() == b.events.capacity()) {
+            // Room grows by doubling, but never past the most a battle records.
+            b.events.reserve(std::min(std::max<std::size_t>(64, 2 * b.events.size()), kMostEvents));
+        }
         b.events.push_back({now, kind, state_.Home.Damage, state_.Enemy.Damage});
     } else {
         ++b.eventsLeftOut;
