@@ -72,9 +72,12 @@ cp -r "$sample"/. "$readonly_dir"/
 chmod -R a+rX "$readonly_dir"
 nobody_home=$(mktemp -d /tmp/brinecount-nobody.XXXXXX)
 chown nobody:nogroup "$nobody_home"
+# The program, where the other user may reach it: the build may lie in a folder only root enters.
+cp "$program" "$nobody_home/brinecount"
+chmod a+rx "$nobody_home/brinecount"
 as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups
     env -u XDG_CONFIG_HOME -u XDG_STATE_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR
-    HOME="$nobody_home" "$program")
+    HOME="$nobody_home" "$nobody_home/brinecount")
 # Without a data file the start-up must create one, and cannot.
 start_in "$readonly_dir" "${as_nobody[@]}"
 check_soon "the failed creation is reported at start-up" "open" box_state

@@ -175,13 +175,17 @@ data_value_in() {
     work=$saved
 }
 
-# Prints "whole" when a data file has its five sections and a readable damage.
+# Prints "whole" when a data file has its five sections and a readable damage. The file is read
+# once, so every check sees the same content, and never through a pipe that an early match cuts
+# (under pipefail that would fail a file larger than the pipe's first write).
 whole_file() {  # data file
-    local f=$1
+    local text marker
+    [ -e "$1" ] || { echo "absent"; return; }
+    text=$(tr -d '\r' <"$1")
     for marker in ==HomeVessel== ==Message== ==TallyOptions== ==HomeDmg== ==HDRepair==; do
-        tr -d '\r' <"$f" | grep -qx -- "$marker" || { echo "missing $marker"; return; }
+        grep -qx -- "$marker" <<<"$text" || { echo "missing $marker"; return; }
     done
-    tr -d '\r' <"$f" | awk 'p { exit !($0 ~ /^-?[0-9]+$/) } $0 == "==HomeDmg==" { p = 1 }' &&
+    awk 'p { exit !($0 ~ /^-?[0-9]+$/) } $0 == "==HomeDmg==" { p = 1 }' <<<"$text" &&
         echo whole || echo "unreadable damage"
 }
 
