@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -13,13 +14,16 @@ namespace fs = std::filesystem;
 
 void FormFixture::SetUp() {
     previousDir = fs::current_path();
+    // A row of a case table is named "Case/Row": one folder, not a folder inside another.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
     dir =
-        fs::temp_directory_path() / ("brinecount-form-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::temp_directory_path() / ("brinecount-form-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy(BRINECOUNT_SAMPLE_DIR, dir, fs::copy_options::recursive);
     fs::create_directories(dir / ".state");
+    fs::create_directories(dir / ".data");
     places.state = (dir / ".state").string();
     places.data = (dir / ".data").string();
 }

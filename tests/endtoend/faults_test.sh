@@ -127,6 +127,7 @@ check "nor changed" "$(md5sum <"$open_dir/KeelData.txt")" "$content"
 dismiss_box
 check "still running" "$(app_alive)" "alive"
 stop_app
-rm -rf "$open_dir" "$nobody_home"
+# The other user's command-route folder, which the program made for it.
+rm -rf "$open_dir" "$nobody_home" "/tmp/brinecount-$(id -u nobody)"
 
 exit $failures

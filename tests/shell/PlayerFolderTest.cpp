@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct PlayerFolderTest : testing::Test {
-    fs::path root = fs::temp_directory_path() /
-                    ("brinecount-player-" + std::to_string(std::random_device{}()));
+    fs::path root =
+        fs::temp_directory_path() / ("brinecount-player-" + std::to_string(std::random_device{}()));
     test::FolderPlaces places;
     std::string error;
 
