@@ -118,14 +118,8 @@ touch -d '1 hour ago' "$open_dir/KeelData.txt"
 chmod 0444 "$open_dir/KeelData.txt"
 chmod -R a+rX "$open_dir"
 chmod 0777 "$open_dir"
-before=$(stat -c '%i %U %a' "$open_dir/KeelData.txt") content=$(md5sum <"$open_dir/KeelData.txt")
 start_in "$open_dir" "${as_nobody[@]}"
-click_at 77 42
-check_soon "saving a read-only file is reported" "open" box_state
-check "the file is not replaced" "$(stat -c '%i %U %a' "$open_dir/KeelData.txt")" "$before"
-check "nor changed" "$(md5sum <"$open_dir/KeelData.txt")" "$content"
-dismiss_box
-check "still running" "$(app_alive)" "alive"
+check_read_only_save "$open_dir"
 stop_app
 # The other user's command-route folder, which the program made for it.
 rm -rf "$open_dir" "$nobody_home" "/tmp/brinecount-$(id -u nobody)"

@@ -59,14 +59,7 @@ stop_app
 echo "== the read-only attribute"
 start_in "$work" "${program[@]}"
 (cd "$work" && $wine cmd /c attrib +r KeelData.txt) >/dev/null 2>&1
-kept=$(md5sum <"$work/KeelData.txt")
-inode=$(stat -c %i "$work/KeelData.txt")
-click_at 77 42
-check_soon "the failed save is reported" "open" box_state
-check "the file is not replaced" "$(stat -c %i "$work/KeelData.txt")" "$inode"
-check "nor changed" "$(md5sum <"$work/KeelData.txt")" "$kept"
-dismiss_box
-check "the window works on" "$(app_alive)" "alive"
+check_read_only_save "$work"
 stop_app
 (cd "$work" && $wine cmd /c attrib -r KeelData.txt) >/dev/null 2>&1
 

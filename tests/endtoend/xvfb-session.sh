@@ -189,6 +189,19 @@ whole_file() {  # data file
         echo whole || echo "unreadable damage"
 }
 
+# An own hit in the open window whose data file may not be written: the failed save is reported
+# in a box, the file is neither replaced nor changed, and the window works on.
+check_read_only_save() {  # folder
+    local file=$1/KeelData.txt before content
+    before=$(stat -c '%i %U %a' "$file") content=$(md5sum <"$file")
+    click_at 77 42
+    check_soon "saving a read-only file is reported" "open" box_state
+    check "the file is not replaced" "$(stat -c '%i %U %a' "$file")" "$before"
+    check "nor changed" "$(md5sum <"$file")" "$content"
+    dismiss_box
+    check "still running" "$(app_alive)" "alive"
+}
+
 failures=0
 check() {  # description, actual, expected
     if [ "$2" == "$3" ]; then
