@@ -85,8 +85,11 @@ const char* ChartStyle() {
 std::string BattleChart(const BattleRecord& b) {
     const double duration = static_cast<double>(std::max<std::int64_t>(
         {b.endMs - b.startMs, b.events.empty() ? 0 : b.events.back().timeMs - b.startMs, 1000}));
-    const double highest = std::max(
-        100.0, static_cast<double>(std::max(b.HighestPercent(true), b.HighestPercent(false))));
+    // A damaged or hand-written line may hold any figure: the scale stops at 1000 %, and the
+    // lines are clamped to it, so the grid stays a few rules.
+    const double highest =
+        std::clamp(static_cast<double>(std::max(b.HighestPercent(true), b.HighestPercent(false))),
+                   100.0, 1000.0);
     const double top = std::ceil(highest / 20) * 20 + (highest >= 100 ? 20 : 0);
     const double plotWidth = kWidth - kLeft - kRight;
     const double plotHeight = kHeight - kTop - kBottom;
