@@ -10,7 +10,7 @@ void BattleKeeper::KeepIn(std::string path, Note note) {
 }
 
 SavedBattle BattleKeeper::Current() const {
-    SavedBattle saved = SavedBattle::Of(state_, tableKey_, form_.ListText(ListId::ComboBox2));
+    SavedBattle saved = SavedBattle::Of(state_, tableKey_);
     saved.Recorded = recorder_.Carried();
     return saved;
 }
@@ -95,7 +95,11 @@ void BattleKeeper::TakeOver(const SavedBattle& saved, int enemyPosition) {
     selection_.RedrawAndRefresh();
 }
 
-void BattleKeeper::Keep() noexcept {
+bool BattleKeeper::HasChanges() const {
+    return started_ && !path_.empty() && Current().Encode() != saved_;
+}
+
+void BattleKeeper::Keep(const RecordChange&) noexcept {
     if (!started_ || path_.empty()) {
         return;
     }
@@ -104,7 +108,6 @@ void BattleKeeper::Keep() noexcept {
         if (text == saved_) {
             return;
         }
-        form_.Present();  // what changed is on the screen before the disk is touched
         // Atomic, not flushed: a slow disk never holds up the next click for this file.
         store_.ReplaceUnflushed(path_, text);
         saved_ = std::move(text);

@@ -47,8 +47,11 @@ class BattleKeeper {
     // Saving starts here: a start-up that failed never overwrites a kept battle.
     void Restore();
 
-    // Saves the battle when it changed since the last save.
-    void Keep() noexcept;
+    // Saves the battle when it changed since the last save. `change` is what the record took
+    // from the action.
+    void Keep(const RecordChange& change) noexcept;
+    // Whether Keep would write.
+    bool HasChanges() const;
 
     // Whether the battle is kept over a restart now.
     bool Keeping() const { return !path_.empty(); }

@@ -9,6 +9,7 @@ namespace brine {
 
 namespace {
 
+// The enemy's vessel is the one chosen in its list, which the battle keeps.
 RecordedShip ShipOf(const ShipFigures& ship) {
     return RecordedShip{Windows1252ToUtf8(ship.VesselName),
                         ship.Max,
@@ -31,42 +32,44 @@ std::int64_t BattleRecorder::NowMs() const {
         .count();
 }
 
-// The enemy's vessel is the one chosen in its list: the battle keeps no name for it.
-void BattleRecorder::UpdateShips(BattleRecord& battle) const {
-    battle.own = ShipOf(state_.Home);
-    battle.enemy = ShipOf(state_.Enemy);
-    battle.enemy.vessel = Windows1252ToUtf8(form_.ListText(ListId::ComboBox2));
+RecordedEvent BattleRecorder::EventNow(EventKind kind, Extended ownDamage,
+                                       Extended enemyDamage) const {
+    return RecordedEvent{NowMs(), kind, ownDamage, enemyDamage};
 }
 
-void BattleRecorder::Take(EventKind kind) {
-    if (!started_) {
-        return;
-    }
-    const std::int64_t now = NowMs();
-    if (!current_) {
-        current_ = BattleRecord{};
-        current_->folderKey = InstanceKey(state_.WorkDir);
-        current_->startMs = now;
-    }
-    BattleRecord& b = *current_;
-    ++b.counts[static_cast<std::size_t>(kind)];
-    if (b.events.size() < kMostEvents) {
-        if (b.events.size() == b.events.capacity()) {
-            // Room grows by doubling, but never past the most a battle records.
-            b.events.reserve(std::min(std::max<std::size_t>(64, 2 * b.events.size()), kMostEvents));
+void BattleRecorder::DescribeShips(RecordChange& change) const {
+    change.own = ShipOf(state_.Home);
+    change.enemy = ShipOf(state_.Enemy);
+}
+
+void BattleRecorder::Take(const RecordChange& change) {
+    for (const RecordedEvent& event : change.events) {
+        if (!current_) {
+            current_ = BattleRecord{};
+            current_->folderKey = InstanceKey(state_.WorkDir);
+            current_->startMs = event.timeMs;
         }
-        b.events.push_back({now, kind, state_.Home.Damage, state_.Enemy.Damage});
-    } else {
-        ++b.eventsLeftOut;
+        BattleRecord& b = *current_;
+        ++b.counts[static_cast<std::size_t>(event.kind)];
+        if (b.events.size() < kMostEvents) {
+            if (b.events.size() == b.events.capacity()) {
+                // Room grows by doubling, but never past the most a battle records.
+                b.events.reserve(
+                    std::min(std::max<std::size_t>(64, 2 * b.events.size()), kMostEvents));
+            }
+            b.events.push_back(event);
+        } else {
+            ++b.eventsLeftOut;
+        }
+        b.endMs = event.timeMs;
+        carriedStale_ = true;
     }
-    b.endMs = now;
-    UpdateShips(b);
-    carriedStale_ = true;
-}
-
-void BattleRecorder::ReportWritten(std::string_view message) {
-    if (current_) {
-        current_->report = Windows1252ToUtf8(message);
+    if (!change.events.empty()) {
+        current_->own = change.own;
+        current_->enemy = change.enemy;
+    }
+    if (change.report && current_) {
+        current_->report = *change.report;
         carriedStale_ = true;
     }
 }
@@ -76,17 +79,17 @@ void BattleRecorder::EndBattle() {
         return;
     }
     current_->endMs = NowMs();
-    UpdateShips(*current_);
+    current_->own = ShipOf(state_.Home);
+    current_->enemy = ShipOf(state_.Enemy);
     ended_.push_back(std::move(*current_));
     current_.reset();
     carriedStale_ = true;
 }
 
-void BattleRecorder::WriteEnded() {
+int BattleRecorder::WriteEnded() {
     if (ended_.empty() || file_.empty()) {
-        return;
+        return 0;
     }
-    form_.Present();  // what the end changed is on the screen before the disk is touched
     std::size_t written = 0;
     try {
         for (const BattleRecord& battle : ended_) {
@@ -101,8 +104,14 @@ void BattleRecorder::WriteEnded() {
                  "); the battle waits and is added at the next end");
         }
     }
-    ended_.erase(ended_.begin(), ended_.begin() + static_cast<std::ptrdiff_t>(written));
-    carriedStale_ = true;
+    DropEnded(static_cast<int>(written));
+    return static_cast<int>(written);
+}
+
+void BattleRecorder::DropEnded(int count) {
+    const auto dropped = std::min<std::size_t>(ended_.size(), static_cast<std::size_t>(count));
+    ended_.erase(ended_.begin(), ended_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    carriedStale_ = carriedStale_ || dropped > 0;
 }
 
 void BattleRecorder::Tell(const std::string& text) {

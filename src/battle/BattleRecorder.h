@@ -17,10 +17,21 @@
 
 #include "history/BattleRecord.h"
 #include "io/FileStore.h"
-#include "io/FormControls.h"
 #include "model/BattleState.h"
 
 namespace brine {
+
+// What the record takes from one action of the player: its events, both ships as the action
+// left them, and a score report it wrote. The kept battle carries the same over a restart.
+struct RecordChange {
+    std::vector<RecordedEvent> events;
+    RecordedShip own;
+    RecordedShip enemy;
+    std::optional<std::string> report;  // UTF-8
+
+    bool Empty() const { return events.empty() && !report; }
+    bool operator==(const RecordChange&) const = default;
+};
 
 class BattleRecorder {
   public:
@@ -29,23 +40,30 @@ class BattleRecorder {
     // without it.
     using Note = std::function<void(const std::string&)>;
 
-    BattleRecorder(const BattleState& state, FileStore& store, FormControls& form, Clock clock)
-        : state_(state), store_(store), form_(form), clock_(std::move(clock)) {}
+    BattleRecorder(const BattleState& state, FileStore& store, Clock clock)
+        : state_(state), store_(store), clock_(std::move(clock)) {}
 
     // Where ended battles are added; with "" none is.
     void RecordIn(std::string battlesFile, Note note);
     // Events count from the end of the start-up on: what the start-up does is no event.
     void Start() { started_ = true; }
+    bool Started() const { return started_; }
 
-    // An event the tally took (a handler that changed the battle).
-    void Take(EventKind kind);
-    // The score report written meanwhile (bytes, as the message file holds them).
-    void ReportWritten(std::string_view message);
+    // An event of `kind` now, the ships' damages as given (as the event left them).
+    RecordedEvent EventNow(EventKind kind, Extended ownDamage, Extended enemyDamage) const;
+    // Both ships as the battle stands, for a change.
+    void DescribeShips(RecordChange& change) const;
+
+    // The events and the report of one action.
+    void Take(const RecordChange& change);
     // The battle ends: it waits to be added to the history.
     void EndBattle();
+    bool HasEnded() const { return !ended_.empty(); }
     // Adds the ended battles to the history, each as one line in one write, flushed; a battle
-    // the disk refuses waits for the next end. The window has painted first.
-    void WriteEnded();
+    // the disk refuses waits for the next end. Returns how many were added.
+    int WriteEnded();
+    // The first `count` ended battles were added to the history (a kept battle's record of it).
+    void DropEnded(int count);
 
     bool UnderWay() const { return current_.has_value(); }
     const std::optional<BattleRecord>& Current() const { return current_; }
@@ -58,7 +76,6 @@ class BattleRecorder {
   private:
     const BattleState& state_;
     FileStore& store_;
-    FormControls& form_;
     Clock clock_;
     std::string file_;
     Note note_;
@@ -70,8 +87,6 @@ class BattleRecorder {
     mutable bool carriedStale_ = true;
 
     std::int64_t NowMs() const;
-    // The battle's ships as they stand now.
-    void UpdateShips(BattleRecord& battle) const;
     void Tell(const std::string& text);
 };
 

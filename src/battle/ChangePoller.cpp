@@ -1,6 +1,7 @@
 #include "battle/ChangePoller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "datafile/StoredDamage.h"
 #include "model/EventLog.h"
@@ -54,12 +55,10 @@ void ChangePoller::FollowOwnVessel() {
     } else {
         state_.Home.VesselName = named;
     }
-    // The handler saves the file from the shared buffer; the rest of this poll reads the
-    // buffer as that save left it.
-    if (ownVesselChange_) {
-        FlagScope scope(inOwnVesselChange_);
-        ownVesselChange_();
-    }
+    // The handler updates the file from the shared buffer; the rest of this poll reads the
+    // buffer as that update left it.
+    FlagScope scope(inOwnVesselChange_);
+    selection_.ChooseOwnVessel();
 }
 
 bool ChangePoller::FileDiffersFromMemory() const {
@@ -95,8 +94,8 @@ void ChangePoller::TakeOver() {
     gauges_.DrawEnemyGauge();
     readouts_.RefreshHomeReadout(state_.Home.Damage);
     readouts_.RefreshEnemyReadout();
-    if (state_.Home.Damage != before && ownDamageTakenOver_) {
-        ownDamageTakenOver_();
+    if (state_.Home.Damage != before) {
+        outsideChanges_.push_back({state_.Home.Damage, state_.Enemy.Damage});
     }
 }
 

@@ -14,15 +14,12 @@ void DamageEvents::AddDamage(Extended& damage, Extended maximum, std::int32_t& c
     damage += amount;
 }
 
+// The home gauge's redraw, which every caller ran just before, took the display clamp.
 void DamageEvents::RefreshHome() {
-    state_.DisplayClamp();
     readouts_.RefreshHomeReadout(state_.ShownHomeDamage);
 }
 
 void DamageEvents::RecordOwnHit() {
-    if (poll_) {
-        poll_();
-    }
     BattleState& s = state_;
     AddDamage(s.Home.Damage, s.Home.Max, s.Home.Hits, s.Home.BallDamage);
     gauges_.DrawHomeGauge();

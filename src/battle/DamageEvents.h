@@ -1,8 +1,6 @@
 // The event buttons: hits, rocks, rams, the two repairs and the reset.
 #pragma once
 
-#include <functional>
-
 #include "battle/Readouts.h"
 #include "datafile/DataFile.h"
 #include "gauge/Gauges.h"
@@ -15,11 +13,8 @@ class DamageEvents {
     DamageEvents(BattleState& state, Gauges& gauges, Readouts& readouts, DataFile& dataFile)
         : state_(state), gauges_(gauges), readouts_(readouts), dataFile_(dataFile) {}
 
-    // The poll that the own hit runs first.
-    void SetPoll(std::function<void()> poll) { poll_ = std::move(poll); }
-
     // Each handler changes the battle, redraws what changed and stores the own ship's part.
-    void RecordOwnHit();  // runs the poll first
+    void RecordOwnHit();  // the poll runs before it
     void RecordOwnRock();
     void RecordEnemyHit();
     void RecordEnemyRock();
@@ -33,7 +28,6 @@ class DamageEvents {
     Gauges& gauges_;
     Readouts& readouts_;
     DataFile& dataFile_;
-    std::function<void()> poll_;
 
     // Counts the event while the ship is below its maximum, then adds the damage anyway.
     static void AddDamage(Extended& damage, Extended maximum, std::int32_t& counter,

@@ -114,11 +114,10 @@ std::string CounterText(std::initializer_list<std::int32_t> counters) {
 
 }  // namespace
 
-SavedBattle SavedBattle::Of(const BattleState& s, std::string tableKey,
-                            std::string enemyVesselName) {
+SavedBattle SavedBattle::Of(const BattleState& s, std::string tableKey) {
     SavedBattle saved;
     saved.TableKey = std::move(tableKey);
-    saved.EnemyVesselName = std::move(enemyVesselName);
+    saved.EnemyVesselName = s.Enemy.VesselName;
     saved.EnemyDamage = s.Enemy.Damage;
     saved.RamSerial = s.RamSerial;
     saved.SwordFightMode = s.SwordFightMode;

@@ -38,9 +38,7 @@ struct SavedBattle {
     // their own after the figures; none in a kept battle of an earlier version.
     std::string Recorded;
 
-    // The enemy vessel is the one chosen in its list: the battle keeps no name for it.
-    static SavedBattle Of(const BattleState& state, std::string tableKey,
-                          std::string enemyVesselName);
+    static SavedBattle Of(const BattleState& state, std::string tableKey);
 
     // Every figure exactly, the extended damage to its last bit.
     std::string Encode() const;

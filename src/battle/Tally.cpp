@@ -1,6 +1,7 @@
 #include "battle/Tally.h"
 
 #include "battle/StartUp.h"
+#include "io/Windows1252.h"
 #include "io/WorkDir.h"
 
 namespace brine {
@@ -12,18 +13,14 @@ Tally::Tally(FormControls& form, FileStore& store, FileAccess::Pause pause, Retr
       dataFile_(state_, buffer_, files_),
       readouts_(state_, form),
       gauges_(state_, form),
-      poller_(state_, dataFile_, form, gauges_, readouts_),
       selection_(state_, table_, form, gauges_, readouts_, dataFile_),
+      poller_(state_, dataFile_, form, gauges_, readouts_, selection_),
       events_(state_, gauges_, readouts_, dataFile_),
       report_(state_, form, buffer_, files_),
-      recorder_(state_, store, form, files_.WallClock()),
+      recorder_(state_, store, files_.WallClock()),
       keeper_(state_, table_, form, selection_, gauges_, store, recorder_) {
-    poller_.SetOwnVesselChange([this] { selection_.ChooseOwnVessel(); });
+    // Each vessel handler begins with a poll, and the poll may run the own vessel handler.
     selection_.SetPoll([this] { poller_.PollDataFile(); });
-    events_.SetPoll([this] { poller_.PollDataFile(); });
-    poller_.SetOwnDamageTakenOver([this] { recorder_.Take(EventKind::Outside); });
-    // What a handler changed is on the screen before the data file is touched.
-    dataFile_.SetBeforeUpdate([this] { form_.Present(); });
 }
 
 void Tally::FormShow() {
@@ -31,23 +28,63 @@ void Tally::FormShow() {
     for (const std::string_view name : {kDataFileName, kMessageFileName}) {
         files_.RemoveLeftovers(PathIn(state_.WorkDir, std::string(name)));
     }
-    RunStartUpSequence({state_, buffer_, files_, form_, table_, dataFile_, selection_});
-    keeper_.Restore();
+    Run({}, [this] {
+        RunStartUpSequence({state_, buffer_, files_, form_, table_, dataFile_, selection_});
+    });
+    Run({}, [this] { keeper_.Restore(); });
     recorder_.Start();
 }
 
 void Tally::FormClose() {
-    Handle([this] {
+    Run({.endsBattle = true}, [this] {
         if (!keeper_.Keeping()) {
             recorder_.EndBattle();
         }
-        recorder_.WriteEnded();
     });
 }
 
 Tally::Figures Tally::Now() const {
     return Figures{state_.Home.Damage, state_.Enemy.Damage,    state_.Home.Log,
-                   state_.Enemy.Log,   state_.Home.VesselName, form_.ListText(ListId::ComboBox2)};
+                   state_.Enemy.Log,   state_.Home.VesselName, state_.Enemy.VesselName};
+}
+
+void Tally::Finish(const Action& action, const Figures& before, std::exception_ptr failure) {
+    const bool changed = !(Now() == before);
+    RecordChange change;
+    if (recorder_.Started()) {
+        for (const OutsideChange& outside : poller_.TakeOutsideChanges()) {
+            change.events.push_back(
+                recorder_.EventNow(EventKind::Outside, outside.ownDamage, outside.enemyDamage));
+        }
+        if (action.kind && changed) {
+            change.events.push_back(
+                recorder_.EventNow(*action.kind, state_.Home.Damage, state_.Enemy.Damage));
+        }
+        if (action.reportsScore) {
+            change.report = Windows1252ToUtf8(report_.LastMessage());
+        }
+        recorder_.DescribeShips(change);
+    }
+    // What changed is on the screen before the disk is touched: a slow disk never holds it up.
+    if (changed || !change.Empty() || dataFile_.HasUnsaved() || keeper_.HasChanges() ||
+        (action.endsBattle && recorder_.HasEnded())) {
+        form_.Present();
+    }
+    try {
+        dataFile_.Commit();
+    } catch (...) {
+        if (!failure) {
+            failure = std::current_exception();
+        }
+    }
+    recorder_.Take(change);
+    if (action.endsBattle) {
+        recorder_.WriteEnded();
+    }
+    keeper_.Keep(change);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 bool Tally::SetOption(int k, bool on) {
@@ -60,7 +97,7 @@ bool Tally::SetMessageTemplate(const std::string& text) {
 
 bool Tally::EditDataFile(std::string_view marker, int line, const std::string& text) {
     bool written = false;
-    Handle([&] {
+    Run({}, [&] {
         written = dataFile_.EditValue(marker, line, text);
         poller_.PollDataFile();
     });

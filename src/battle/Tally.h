@@ -2,6 +2,8 @@
 // The window reports what the player did through these calls and shows what they set.
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <string>
 
 #include "battle/BattleKeeper.h"
@@ -37,58 +39,57 @@ class Tally {
 
     // Release actions of the picture buttons (the window has shown the picture again).
     void Image4MouseUp() {
-        Handle([this] { gauges_.ShowSwordFightBoards(); });
+        Run({}, [this] { gauges_.ShowSwordFightBoards(); });
     }
     void Image5MouseUp() {
-        Handle([this] { gauges_.ShowRumbleBoards(); });
+        Run({}, [this] { gauges_.ShowRumbleBoards(); });
     }
     void Image6MouseUp() {
-        Handle([this] {
-            report_.WriteScoreReport();
-            recorder_.ReportWritten(report_.LastMessage());
-        });
+        Run({.reportsScore = true}, [this] { report_.WriteScoreReport(); });
     }
     void Image7MouseUp() {
-        Record(EventKind::OwnHit, [this] { events_.RecordOwnHit(); });
+        Run({EventKind::OwnHit}, [this] {
+            poller_.PollDataFile();
+            events_.RecordOwnHit();
+        });
     }
     void Image8MouseUp() {
-        Record(EventKind::EnemyHit, [this] { events_.RecordEnemyHit(); });
+        Run({EventKind::EnemyHit}, [this] { events_.RecordEnemyHit(); });
     }
     void Image9MouseUp() {
-        Record(EventKind::OwnRock, [this] { events_.RecordOwnRock(); });
+        Run({EventKind::OwnRock}, [this] { events_.RecordOwnRock(); });
     }
     void Image10MouseUp() {
-        Record(EventKind::EnemyRock, [this] { events_.RecordEnemyRock(); });
+        Run({EventKind::EnemyRock}, [this] { events_.RecordEnemyRock(); });
     }
     void Image11MouseUp() {
-        Record(EventKind::Ram, [this] { events_.RecordRam(); });
+        Run({EventKind::Ram}, [this] { events_.RecordRam(); });
     }
     void Image12MouseUp() {
-        // The battle ends as it stood; it is written once the reset is on the screen.
-        Handle([this] {
+        // The battle ends as it stood; it goes into the history once the reset is kept.
+        Run({.endsBattle = true}, [this] {
             recorder_.EndBattle();
             events_.ResetBattle();
-            recorder_.WriteEnded();
         });
     }
     void Image19MouseUp() {
-        Record(EventKind::UndoOwn, [this] { events_.UndoOwnEvent(); });
+        Run({EventKind::UndoOwn}, [this] { events_.UndoOwnEvent(); });
     }
     void Image23MouseUp() {
-        Record(EventKind::UndoEnemy, [this] { events_.UndoEnemyEvent(); });
+        Run({EventKind::UndoEnemy}, [this] { events_.UndoEnemyEvent(); });
     }
 
     void ComboBox1Change() {
-        Record(EventKind::OwnVessel, [this] { selection_.ChooseOwnVessel(); });
+        Run({EventKind::OwnVessel}, [this] { selection_.ChooseOwnVessel(); });
     }
     void ComboBox2Change() {
-        Record(EventKind::EnemyVessel, [this] { selection_.ChooseEnemyVessel(); });
+        Run({EventKind::EnemyVessel}, [this] { selection_.ChooseEnemyVessel(); });
     }
     void Label4DblClick() {
-        Handle([this] { poller_.PollDataFile(); });
+        Run({}, [this] { poller_.PollDataFile(); });
     }
     void Timer1Timer() {
-        Handle([this] { poller_.PollDataFile(); });
+        Run({}, [this] { poller_.PollDataFile(); });
     }
 
     // The player's choices from the window's menu. They edit the data file as another program
@@ -97,12 +98,12 @@ class Tally {
     bool SetOption(int k, bool on);  // k from 1 to 10
     bool SetMessageTemplate(const std::string& text);
 
-    // Keeps the battle in `path` over restarts: restored after the start-up, saved after every
-    // handler that changed it. Problems with it go to `note`. Without a call, or after a call
-    // with "", nothing is kept. Called after the start-up, it saves the battle at once.
+    // Keeps the battle in `path` over restarts: restored after the start-up, kept after every
+    // action that changed it. Problems with it go to `note`. Without a call, or after a call
+    // with "", nothing is kept. Called after the start-up, it keeps the battle at once.
     void KeepBattleIn(std::string path, BattleKeeper::Note note) {
         keeper_.KeepIn(std::move(path), std::move(note));
-        keeper_.Keep();
+        keeper_.Keep({});
     }
 
     // How long until data-file content that is still being written may be taken over; none
@@ -131,8 +132,8 @@ class Tally {
     DataFile dataFile_;
     Readouts readouts_;
     Gauges gauges_;
-    ChangePoller poller_;
     VesselSelection selection_;
+    ChangePoller poller_;
     DamageEvents events_;
     ScoreReport report_;
     BattleRecorder recorder_;
@@ -141,7 +142,7 @@ class Tally {
     // Writes one line of a section of the data file as an outside edit, and takes it over.
     bool EditDataFile(std::string_view marker, int line, const std::string& text);
 
-    // What an event handler may change: when any of it changed, the tally took an event.
+    // What an action may change: when any of it changed, the tally took an event.
     struct Figures {
         Extended ownDamage;
         Extended enemyDamage;
@@ -152,27 +153,35 @@ class Tally {
         bool operator==(const Figures&) const = default;
     };
     Figures Now() const;
-    // Runs an event's handler and records the event, when it changed the battle.
-    template <typename Handler>
-    void Record(EventKind kind, Handler&& handler) {
-        Handle([&] {
-            const Figures before = Now();
-            handler();
-            if (!(Now() == before)) {
-                recorder_.Take(kind);
-            }
-        });
-    }
 
-    // Runs a handler, then keeps what it changed of the battle, whether it ended or threw.
+    // What an action is, beyond its handler.
+    struct Action {
+        std::optional<EventKind> kind = std::nullopt;  // recorded when the handler changed it
+        bool reportsScore = false;  // the score report it writes goes into the record
+        bool endsBattle = false;    // the ended battle then goes into the history
+    };
+
+    // Every action of the player, every poll and the start-up run as one sequence: the handler
+    // changes the battle; the window shows it; KeelData.txt is saved; the kept battle gets its
+    // record; the battle's record gets the event. A handler that fails still has what it
+    // changed shown and stored, and its error is thrown last.
     template <typename Handler>
-    void Handle(Handler&& handler) {
-        struct KeepAfter {
-            BattleKeeper& keeper;
-            ~KeepAfter() { keeper.Keep(); }
-        } keepAfter{keeper_};
-        handler();
+    void Run(Action action, Handler&& handler) {
+        poller_.TakeOutsideChanges();  // left by the start-up, which records none
+        const Figures before = Now();
+        std::exception_ptr failure;
+        try {
+            handler();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            action.kind.reset();
+            action.reportsScore = false;
+        }
+        Finish(action, before, failure);
     }
+    void Finish(const Action& action, const Figures& before, std::exception_ptr failure);
 };
 
 }  // namespace brine

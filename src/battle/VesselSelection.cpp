@@ -7,6 +7,7 @@ namespace brine {
 
 namespace {
 
+constexpr int kVesselNameField = 1;
 constexpr int kPortraitField = 4;
 constexpr int kMaxDamageField = 5;
 constexpr int kRamDamageField = 6;
@@ -43,9 +44,8 @@ void VesselSelection::LoadPortrait(PictureId picture, int row) {
 }
 
 void VesselSelection::RedrawAndRefresh() {
-    gauges_.DrawHomeGauge();
+    gauges_.DrawHomeGauge();  // takes the display clamp the home readout shows
     gauges_.DrawEnemyGauge();
-    state_.DisplayClamp();
     readouts_.RefreshHomeReadout(state_.ShownHomeDamage);
     readouts_.RefreshEnemyReadout();
     readouts_.RefreshScaleFigures();
@@ -86,6 +86,8 @@ void VesselSelection::ChooseEnemyVessel() {
         return;
     }
     BattleState& s = state_;
+    // The vessel the list shows, kept with the battle: no rule reads the list back.
+    s.Enemy.VesselName = table_.Field(row, kVesselNameField);
     const Extended oldHitAndRamDamage =
         Multiply(s.Home.Hits, s.Home.BallDamage) + Multiply(s.Home.Rams, s.Home.RamDamage);
     SetCannonClass(s.Enemy.CannonClass, table_.Field(row, kCannonClassField));

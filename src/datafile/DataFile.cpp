@@ -1,5 +1,7 @@
 #include "datafile/DataFile.h"
 
+#include <utility>
+
 #include "datafile/StoredDamage.h"
 #include "io/BrineError.h"
 #include "io/WorkDir.h"
@@ -143,44 +145,78 @@ void DataFile::LoadOrCreateDataFile() {
     SaveIfChanged();
 }
 
+LoadOutcome DataFile::LoadIfPresent() {
+    if (unsaved_) {
+        if (!buffer_.TextEquals(*unsaved_)) {
+            buffer_.Clear();
+            buffer_.LoadText(*unsaved_);
+        }
+        return LoadOutcome::Settled;
+    }
+    return files_.LoadSettled(buffer_, Path(), SettleFor);
+}
+
 // A file that another program is still writing, or wrote since it was read, is not saved
 // over: the update waits in memory and is replayed once the file has settled.
 void DataFile::UpdateDataFile(const DataFileUpdate& update) {
-    if (beforeUpdate_) {
-        beforeUpdate_();
-    }
-    if (!Exists()) {
+    if (!unsaved_ && !Exists()) {
         waiting_.clear();
         return;
     }
     waiting_.push_back(update);
-    if (waiting_.size() > 1) {
-        Replay();
-        return;
-    }
-    // A load or save that fails throws, and the update waits.
-    switch (LoadIfPresent()) {
-        case LoadOutcome::Missing:
-            waiting_.clear();
-            return;
-        case LoadOutcome::Unsettled:
-            return;
-        case LoadOutcome::Settled:
-            break;
+    freshUpdate_ = true;
+    if (!unsaved_) {
+        if (waiting_.size() > 1) {
+            return;  // replayed with the others at Commit
+        }
+        // A load that fails throws, and the update waits.
+        switch (LoadIfPresent()) {
+            case LoadOutcome::Missing:
+                waiting_.clear();
+                return;
+            case LoadOutcome::Unsettled:
+                return;
+            case LoadOutcome::Settled:
+                break;
+        }
+    } else {
+        LoadIfPresent();
     }
     for (const Replacement& replacement : update.now) {
         ApplyReplacement(replacement);
     }
-    if (SaveOverTakenIfChanged()) {
-        waiting_.clear();
+    unsaved_ = buffer_.Text();
+}
+
+// A failure is the handler's when it made an update; updates that already waited were told
+// of when they failed, and wait on quietly.
+void DataFile::Commit() {
+    const bool fresh = std::exchange(freshUpdate_, false);
+    try {
+        if (!unsaved_ && !waiting_.empty()) {
+            Replay();
+        }
+        if (!unsaved_) {
+            return;
+        }
+        std::string bytes = std::move(*unsaved_);
+        unsaved_.reset();
+        // A file changed since it was read keeps the updates waiting, to be replayed on it.
+        if (files_.Unchanged(bytes, Path()) || files_.SaveOverTaken(std::move(bytes), Path())) {
+            waiting_.clear();
+        }
+    } catch (const BrineError&) {
+        if (fresh) {
+            throw;
+        }
     }
 }
 
 bool DataFile::Replay() {
-    if (waiting_.empty()) {
+    if (waiting_.empty() || unsaved_) {
         return true;
     }
-    switch (LoadIfPresent()) {
+    switch (files_.LoadSettled(buffer_, Path(), SettleFor)) {
         case LoadOutcome::Missing:
             waiting_.clear();
             return true;
@@ -194,10 +230,7 @@ bool DataFile::Replay() {
             ApplyReplacement(replacement);
         }
     }
-    if (!SaveOverTakenIfChanged()) {
-        return false;
-    }
-    waiting_.clear();
+    unsaved_ = buffer_.Text();
     return true;
 }
 
@@ -212,15 +245,10 @@ bool DataFile::ReplayWaitingUpdates() {
 // A save that would write back exactly the bytes just loaded is left out: the file already
 // holds them, and a change another program made meanwhile is not overwritten.
 void DataFile::SaveIfChanged() {
-    if (!files_.Unchanged(buffer_, Path())) {
-        files_.SaveWithRetry(buffer_, Path());
+    std::string bytes = buffer_.Text();
+    if (!files_.Unchanged(bytes, Path())) {
+        files_.SaveWithRetry(std::move(bytes), Path());
     }
-}
-
-// The same, for changes made to content taken from the file: false when another program
-// changed the file since, which is then left as that program wrote it.
-bool DataFile::SaveOverTakenIfChanged() {
-    return files_.Unchanged(buffer_, Path()) || files_.SaveOverTaken(buffer_, Path());
 }
 
 void DataFile::StoreOwnEvent(std::string_view token) {
@@ -263,7 +291,8 @@ bool DataFile::EditValue(std::string_view marker, int k, const std::string& text
         return false;
     }
     buffer_.Replace(at + k, text);
-    return SaveOverTakenIfChanged();
+    std::string bytes = buffer_.Text();
+    return files_.Unchanged(bytes, Path()) || files_.SaveOverTaken(std::move(bytes), Path());
 }
 
 }  // namespace brine

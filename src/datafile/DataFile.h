@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,10 +56,11 @@ class DataFile {
     // a missing marker counts as standing just before the first line.
     std::string Value(std::string_view marker, int k = 1) const;
 
-    // The file's settled content into the shared buffer (see FileAccess::LoadSettled). A
-    // data file without all five sections (as a writer that truncated it leaves it for a
+    // The file's settled content into the shared buffer (see FileAccess::LoadSettled); while
+    // updates wait for Commit, the content they made, which is what the file is about to hold.
+    // A data file without all five sections (as a writer that truncated it leaves it for a
     // moment) must hold still for 2 s, a whole one for 250 ms, before it is taken.
-    LoadOutcome LoadIfPresent() { return files_.LoadSettled(buffer_, Path(), SettleFor); }
+    LoadOutcome LoadIfPresent();
     static std::chrono::milliseconds SettleFor(std::string_view bytes);
 
     // The index of a marker's line in the shared buffer (-1 when missing) and the line at an
@@ -71,11 +72,19 @@ class DataFile {
     // back; creates it with its defaults when it is missing.
     void LoadOrCreateDataFile();
 
-    // Loads the file, replaces the value lines in order (a missing marker skips its line), and
-    // saves it. Does nothing when the file is missing: it is only created at start-up. While
-    // the file is being written by another program, or when the save fails, the update waits
-    // (see ReplayWaitingUpdates); an update made while others wait waits behind them.
+    // Loads the file, replaces the value lines in order (a missing marker skips its line); the
+    // save follows at Commit, so that a handler's updates reach the disk once, after the window
+    // has shown what they record. Does nothing when the file is missing: it is only created at
+    // start-up. While the file is being written by another program, or when the save fails,
+    // the update waits (see ReplayWaitingUpdates); an update made while others wait waits
+    // behind them.
     void UpdateDataFile(const DataFileUpdate& update);
+
+    // Saves what the updates since the last Commit made of the file, or replays the waiting
+    // ones on its settled content. Throws what a failed save throws; the updates then wait.
+    void Commit();
+    // True while updates wait for Commit or for the file.
+    bool HasUnsaved() const { return unsaved_.has_value() || !waiting_.empty(); }
 
     // The own hit, rock or ram that added `token` to the own log.
     void StoreOwnEvent(std::string_view token);
@@ -91,9 +100,9 @@ class DataFile {
     // since it was read, or could not be saved.
     bool HasWaitingUpdates() const { return !waiting_.empty(); }
     // Replays the waiting updates, in order, on the file's settled content, by their rules
-    // (a larger stored damage kept, a token added to the file's own log), and saves it once.
-    // True when the file is in step again (or gone, or nothing waited); false while it is
-    // still being written or the save fails.
+    // (a larger stored damage kept, a token added to the file's own log); Commit saves it.
+    // True when the buffer holds the file as it is to be (or it is gone, or nothing waited);
+    // false while it is still being written.
     bool ReplayWaitingUpdates();
 
     // Writes the k-th line after a marker as another program editing the file would: over
@@ -101,24 +110,22 @@ class DataFile {
     // was written (no file, no such marker, or the file is being written).
     bool EditValue(std::string_view marker, int k, const std::string& text);
 
-    // Runs as each update begins, before the file is read and written.
-    void SetBeforeUpdate(std::function<void()> beforeUpdate) {
-        beforeUpdate_ = std::move(beforeUpdate);
-    }
-
   private:
     BattleState& state_;
     LineBuffer& buffer_;
     FileAccess& files_;
+    // Updates not yet on the disk, in order.
     std::vector<DataFileUpdate> waiting_;
-    std::function<void()> beforeUpdate_;
+    // The file as the waiting updates made it, ready for Commit; none while they wait for the
+    // file itself.
+    std::optional<std::string> unsaved_;
+    bool freshUpdate_ = false;  // an update came since the last Commit
 
     void ApplyReplacement(const Replacement& replacement);
-    // Replays the waiting updates; throws what a failed load or save throws.
+    // Replays the waiting updates into `unsaved_`; throws what a failed load throws.
     bool Replay();
     void CreateDataFile();
     void SaveIfChanged();
-    bool SaveOverTakenIfChanged();
 };
 
 }  // namespace brine

@@ -160,9 +160,9 @@ void FileAccess::LoadSettledWaiting(LineBuffer& buffer, const std::string& path,
     }
 }
 
-bool FileAccess::Unchanged(const LineBuffer& buffer, const std::string& path) const {
+bool FileAccess::Unchanged(std::string_view bytes, const std::string& path) const {
     const auto watch = watches_.find(path);
-    return watch != watches_.end() && watch->second.known && buffer.TextEquals(watch->second.bytes);
+    return watch != watches_.end() && watch->second.known && bytes == watch->second.bytes;
 }
 
 std::optional<std::chrono::milliseconds> FileAccess::PendingSettlesIn(
@@ -177,7 +177,10 @@ std::optional<std::chrono::milliseconds> FileAccess::PendingSettlesIn(
 }
 
 void FileAccess::SaveWithRetry(const LineBuffer& buffer, const std::string& path) {
-    std::string bytes = buffer.Text();
+    SaveWithRetry(buffer.Text(), path);
+}
+
+void FileAccess::SaveWithRetry(std::string bytes, const std::string& path) {
     std::string reason;
     const int attempts = AttemptsFor(path);
     for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -195,22 +198,26 @@ void FileAccess::SaveWithRetry(const LineBuffer& buffer, const std::string& path
     throw BrineError("Cannot create file " + path + " (" + reason + ")");
 }
 
-// The file is read once more just before the save: what another program wrote since the
-// content was taken is never saved over. (Between that read and the rename a writer can still
+// What another program wrote since the content was taken is never saved over. A file whose
+// identity is confirmed and unchanged is as it was taken (as for LoadSettled); any other is
+// read once more just before the save. (Between that look and the rename a writer can still
 // slip in; the window is microseconds wide.)
-bool FileAccess::SaveOverTaken(const LineBuffer& buffer, const std::string& path) {
+bool FileAccess::SaveOverTaken(std::string bytes, const std::string& path) {
     const auto watch = watches_.find(path);
     if (watch != watches_.end() && watch->second.known) {
+        Watch& w = watch->second;
+        const bool untouched =
+            w.identityConfirmed && w.identity && store_.Identity(path) == w.identity;
         try {
-            if (store_.Read(path) != watch->second.bytes) {
-                watch->second.identityConfirmed = false;
+            if (!untouched && store_.Read(path) != w.bytes) {
+                w.identityConfirmed = false;
                 return false;
             }
         } catch (const FileStoreError&) {
             // Unreadable now: the save below reports what is wrong.
         }
     }
-    SaveWithRetry(buffer, path);
+    SaveWithRetry(std::move(bytes), path);
     return true;
 }
 

@@ -61,15 +61,17 @@ class FileAccess {
     void LoadSettledWaiting(LineBuffer& buffer, const std::string& path, const SettleRule& rule,
                             std::chrono::milliseconds longest);
 
-    // Saves the buffer atomically, tried again within the same bound.
+    // Saves the buffer's text (or these bytes) atomically, tried again within the same bound.
     void SaveWithRetry(const LineBuffer& buffer, const std::string& path);
+    void SaveWithRetry(std::string bytes, const std::string& path);
 
     // The same, but only over the content last taken from the file: false, and nothing
-    // written, when the file changed since (another program wrote it meanwhile).
-    bool SaveOverTaken(const LineBuffer& buffer, const std::string& path);
+    // written, when the file changed since (another program wrote it meanwhile). A file whose
+    // identity a second read has confirmed, and which still has it, is not read again.
+    bool SaveOverTaken(std::string bytes, const std::string& path);
 
-    // True when the buffer's text is exactly the content last taken from or saved to the file.
-    bool Unchanged(const LineBuffer& buffer, const std::string& path) const;
+    // True when these bytes are exactly the content last taken from or saved to the file.
+    bool Unchanged(std::string_view bytes, const std::string& path) const;
 
     // How long until the content that LoadSettled last found still settling may be taken, if
     // it does not change again (zero once it may); none when no content is waiting.

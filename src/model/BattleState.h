@@ -27,6 +27,8 @@ inline constexpr int kOptionCount = 10;
 // where the two differ (the own damage is shown clamped, the enemy's is held at its maximum),
 // the handlers say so.
 struct ShipFigures {
+    // The own vessel as the data file names it; the enemy's as last chosen in its list (the
+    // start-up chooses the enemy by it).
     std::string VesselName;
     std::string Log;
     std::int32_t CannonClass = 0;

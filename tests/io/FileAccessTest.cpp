@@ -184,17 +184,28 @@ TEST_F(FileAccessFixture, AnUntouchedFileIsNotReadAgain) {
 TEST_F(FileAccessFixture, ASaveNeverLandsOnContentWrittenSinceItWasTaken) {
     store.files["/w/f"] = "taken\r\n";
     ASSERT_EQ(Load(), LoadOutcome::Settled);
-    buffer.Clear();
-    buffer.Append("mine");
     WriteNow("theirs\r\n");
-    EXPECT_FALSE(files.SaveOverTaken(buffer, "/w/f"));
+    EXPECT_FALSE(files.SaveOverTaken("mine\r\n", "/w/f"));
     EXPECT_EQ(store.files["/w/f"], "theirs\r\n");
     now += milliseconds(300);
     ASSERT_EQ(Load(), LoadOutcome::Settled);
-    buffer.Clear();
-    buffer.Append("mine");
-    EXPECT_TRUE(files.SaveOverTaken(buffer, "/w/f"));
+    EXPECT_TRUE(files.SaveOverTaken("mine\r\n", "/w/f"));
     EXPECT_EQ(store.files["/w/f"], "mine\r\n");
+}
+
+// A file whose identity a second read confirmed is saved over without a read of its own; one
+// written since is still caught by its identity.
+TEST_F(FileAccessFixture, AConfirmedFileIsSavedOverWithoutAnotherRead) {
+    store.files["/w/f"] = "taken\r\n";
+    ASSERT_EQ(Load(), LoadOutcome::Settled);
+    ASSERT_EQ(Load(), LoadOutcome::Settled);  // the confirming read
+    const int reads = store.reads;
+    EXPECT_TRUE(files.SaveOverTaken("mine\r\n", "/w/f"));
+    EXPECT_EQ(store.reads, reads);
+    ASSERT_EQ(Load(), LoadOutcome::Settled);  // confirms the saved content
+    store.files["/w/f"] = "theirs\r\n";
+    EXPECT_FALSE(files.SaveOverTaken("again\r\n", "/w/f"));
+    EXPECT_EQ(store.files["/w/f"], "theirs\r\n");
 }
 
 TEST_F(FileAccessFixture, AFileOfTooManyLinesIsRefused) {

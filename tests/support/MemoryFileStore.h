@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "io/FileStore.h"
 
@@ -17,6 +18,8 @@ class MemoryFileStore : public FileStore {
     int failingWrites = 0;  // the next n replacements fail
     int reads = 0;
     int writes = 0;
+    // Each read, replacement and append in order, as "read PATH", "replace PATH", "append PATH".
+    std::vector<std::string> operations;
     // Called before each read: lets a test play another program writing meanwhile.
     std::function<void(const std::string& path)> beforeRead;
     // The change time of each file in nanoseconds of the wall clock; 0 (long ago) unless a
@@ -29,6 +32,7 @@ class MemoryFileStore : public FileStore {
                      std::int64_t largest = kLargestFileBytes) const override {
         auto* self = const_cast<MemoryFileStore*>(this);
         ++self->reads;
+        self->operations.push_back("read " + path);
         if (beforeRead) {
             beforeRead(path);
         }
@@ -49,6 +53,7 @@ class MemoryFileStore : public FileStore {
     int failingAppends = 0;  // the next n appends fail
 
     void AppendLine(const std::string& path, std::string_view line) override {
+        operations.push_back("append " + path);
         if (failingAppends > 0) {
             --failingAppends;
             throw FileStoreError("No space left on device");
@@ -76,6 +81,7 @@ class MemoryFileStore : public FileStore {
 
     void Replace(const std::string& path, std::string_view bytes) override {
         ++writes;
+        operations.push_back("replace " + path);
         if (failingWrites > 0) {
             --failingWrites;
             throw FileStoreError("No space left on device");
