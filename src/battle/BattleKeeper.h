@@ -1,8 +1,10 @@
-// Keeps a battle over a restart: saves what the data file does not hold after every change,
-// and brings it back after the start-up. The data file stays as it is; the saved battle is a
-// file of the player's own.
+// Keeps a battle over a restart: what the data file does not hold, in a file of the player's
+// own, brought back after the start-up. The file is a snapshot of the battle and a journal of
+// the actions since: an action appends one line; the whole file is written at the start, at a
+// reset, and when the journal has grown to the snapshot's size (at least 64 KiB).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -38,19 +40,23 @@ class BattleKeeper {
           recorder_(recorder) {}
 
     // Where the battle is kept; nothing is kept or restored until this is set, nor after it
-    // is set to "". Set after the start-up, it keeps from the next change on.
+    // is set to "". Set after the start-up, it keeps the whole battle at the next Keep.
     void KeepIn(std::string path, Note note);
 
     // After a completed start-up: takes the saved battle over, unless it is damaged or was
-    // made with another vessel table. The own counters come back only with the own log they
-    // belong to, so an outside edit of the log meanwhile leaves them as the start-up set them.
-    // Saving starts here: a start-up that failed never overwrites a kept battle.
+    // made with another vessel table; a journal is read up to a line that a kill cut short or
+    // that is damaged, which a note names. The own counters come back only with the own log
+    // they belong to, so an outside edit of the log meanwhile leaves them as the start-up set
+    // them. Keeping starts here: a start-up that failed never overwrites a kept battle.
     void Restore();
 
-    // Saves the battle when it changed since the last save. `change` is what the record took
-    // from the action.
-    void Keep(const RecordChange& change) noexcept;
-    // Whether Keep would write.
+    // Keeps what the action changed of the battle, and `change`, what the record takes from
+    // it: one line, or the whole battle when `whole` (a reset) or when it is due. Nothing is
+    // written, nor encoded, when nothing changed.
+    void Keep(const RecordChange& change, bool whole = false) noexcept;
+    // The record added that many ended battles to the history.
+    void Added(int count) noexcept;
+    // Whether Keep would write now.
     bool HasChanges() const;
 
     // Whether the battle is kept over a restart now.
@@ -68,11 +74,18 @@ class BattleKeeper {
     Note note_;
     bool started_ = false;  // the start-up completed
     std::string tableKey_;
-    std::string saved_;
     std::string lastFailure_;
+    // The battle as the file holds it, and a second one to take the next figures into.
+    SavedBattle kept_;
+    SavedBattle next_;
+    bool wholeDue_ = true;
+    int lines_ = 0;  // journal lines after the snapshot
+    std::size_t journalBytes_ = 0;
+    std::size_t snapshotBytes_ = 0;
 
-    SavedBattle Current() const;
     void Tell(const std::string& text) const;
+    void Write(const RecordChange& change, int added, bool whole);
+    void WriteWhole(const RecordChange& change, int added);
     // `enemyPosition`: the saved enemy vessel's place in its list.
     void TakeOver(const SavedBattle& saved, int enemyPosition);
 };

@@ -5,41 +5,17 @@
 #include <limits>
 #include <vector>
 
+#include "io/HexText.h"
+
 namespace brine {
 
 namespace {
 
-constexpr std::string_view kHeader = "brinecount-battle 1";
+// The first version had no journal; a program of that version takes a journaled battle for
+// one it cannot read and starts afresh.
+constexpr std::string_view kHeader = "brinecount-battle 2";
+constexpr std::string_view kFirstHeader = "brinecount-battle 1";
 constexpr int kLargestExponent = 16500;
-
-std::string Hex(std::string_view bytes) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 0xf];
-    }
-    return hex;
-}
-
-std::optional<std::string> FromHex(std::string_view hex) {
-    if (hex.size() % 2 != 0) {
-        return std::nullopt;
-    }
-    std::string bytes;
-    bytes.reserve(hex.size() / 2);
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        unsigned value = 0;
-        const auto [end, error] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
-        if (error != std::errc() || end != hex.data() + i + 2) {
-            return std::nullopt;
-        }
-        bytes += static_cast<char>(value);
-    }
-    return bytes;
-}
 
 template <typename Integer>
 std::optional<Integer> Number(std::string_view text) {
@@ -117,41 +93,61 @@ std::string CounterText(std::initializer_list<std::int32_t> counters) {
 SavedBattle SavedBattle::Of(const BattleState& s, std::string tableKey) {
     SavedBattle saved;
     saved.TableKey = std::move(tableKey);
-    saved.EnemyVesselName = s.Enemy.VesselName;
-    saved.EnemyDamage = s.Enemy.Damage;
-    saved.RamSerial = s.RamSerial;
-    saved.SwordFightMode = s.SwordFightMode;
+    saved.TakeFigures(s);
+    return saved;
+}
+
+void SavedBattle::TakeFigures(const BattleState& s) {
+    EnemyVesselName = s.Enemy.VesselName;
+    EnemyDamage = s.Enemy.Damage;
+    RamSerial = s.RamSerial;
+    SwordFightMode = s.SwordFightMode;
     for (const Ship ship : {Ship::Home, Ship::Enemy}) {
         const ShipFigures& figures = s.Of(ship);
-        saved.Of(ship) = {figures.Log,  figures.Hits,   figures.Rocks,
-                          figures.Rams, figures.Blocks, figures.Rows};
+        SavedShip& to = Of(ship);
+        to.Log = figures.Log;  // keeps its room: no allocation once the log has grown
+        to.Hits = figures.Hits;
+        to.Rocks = figures.Rocks;
+        to.Rams = figures.Rams;
+        to.Blocks = figures.Blocks;
+        to.Rows = figures.Rows;
     }
-    return saved;
+}
+
+bool SavedBattle::SameFiguresAs(const BattleState& s) const {
+    const auto same = [](const SavedShip& kept, const ShipFigures& now) {
+        return kept.Hits == now.Hits && kept.Rocks == now.Rocks && kept.Rams == now.Rams &&
+               kept.Blocks == now.Blocks && kept.Rows == now.Rows && kept.Log == now.Log;
+    };
+    return EnemyVesselName == s.Enemy.VesselName && EnemyDamage == s.Enemy.Damage &&
+           RamSerial == s.RamSerial && SwordFightMode == s.SwordFightMode && same(Home, s.Home) &&
+           same(Enemy, s.Enemy);
 }
 
 std::string SavedBattle::Encode() const {
     std::string text(kHeader);
     text += "\ntable " + TableKey;
-    text += "\nenemy-vessel " + Hex(EnemyVesselName);
+    text += "\nenemy-vessel " + HexText(EnemyVesselName);
     text += "\nenemy-damage " + ExactText(EnemyDamage);
-    text += "\nenemy-log " + Hex(Enemy.Log);
+    text += "\nenemy-log " + HexText(Enemy.Log);
     text += "\nram-serial " + std::to_string(RamSerial);
     text += std::string("\nfight-mode ") + (SwordFightMode ? "sword" : "rumble");
     text += "\nown-counters " + CounterText({Home.Hits, Home.Rocks, Home.Rams});
     text += "\nenemy-counters " + CounterText({Enemy.Hits, Enemy.Rocks, Enemy.Rams});
-    text += "\nown-log " + Hex(Home.Log);
+    text += "\nown-log " + HexText(Home.Log);
     text += "\ngauge-counters " + CounterText({Home.Blocks, Home.Rows, Enemy.Blocks, Enemy.Rows});
     text += "\n";
     return text + Recorded;
 }
 
-std::optional<SavedBattle> SavedBattle::Decode(std::string_view text, std::string& why) {
+std::optional<SavedBattle> SavedBattle::Decode(std::string_view text, std::string& why,
+                                               std::string_view* journal) {
     static constexpr std::string_view kKeys[] = {
         "table",      "enemy-vessel", "enemy-damage",   "enemy-log", "ram-serial",
         "fight-mode", "own-counters", "enemy-counters", "own-log",   "gauge-counters"};
     std::vector<std::string_view> values;
-    if (!text.starts_with(kHeader) || text.substr(kHeader.size(), 1) != "\n" ||
-        !text.ends_with('\n')) {
+    const bool first = text.starts_with(kFirstHeader);
+    if (!(first || text.starts_with(kHeader)) || text.substr(kHeader.size(), 1) != "\n") {
         why = "not a saved battle, or cut short";
         return std::nullopt;
     }
@@ -161,29 +157,39 @@ std::optional<SavedBattle> SavedBattle::Decode(std::string_view text, std::strin
         const std::string_view line = text.substr(0, end);
         if (end == std::string_view::npos || !line.starts_with(key) || line.size() <= key.size() ||
             line[key.size()] != ' ') {
-            why = "line '" + std::string(key) + "' missing or malformed";
+            why = end == std::string_view::npos
+                      ? "not a saved battle, or cut short"
+                      : "line '" + std::string(key) + "' missing or malformed";
             return std::nullopt;
         }
         values.push_back(line.substr(key.size() + 1));
         text.remove_prefix(end + 1);
     }
-    // What follows is the record's: the recorder reads it back.
-    for (std::string_view rest = text; !rest.empty();) {
+    // The record's lines follow: the recorder reads them back. Then the journal, if any.
+    std::string_view rest = text;
+    while (rest.starts_with("battle ") || rest.starts_with("ended ")) {
         const std::size_t end = rest.find('\n');
-        if (end == std::string_view::npos ||
-            !(rest.starts_with("battle ") || rest.starts_with("ended "))) {
-            why = "more lines than a saved battle has";
+        if (end == std::string_view::npos) {
+            why = "not a saved battle, or cut short";
             return std::nullopt;
         }
         rest.remove_prefix(end + 1);
     }
+    if (first && !rest.empty()) {
+        why = "more lines than a saved battle has";
+        return std::nullopt;
+    }
+    if (journal != nullptr) {
+        *journal = rest;
+    }
+    text = text.substr(0, text.size() - rest.size());
     SavedBattle saved;
     saved.TableKey = std::string(values[0]);
-    const auto vessel = FromHex(values[1]);
+    const auto vessel = FromHexText(values[1]);
     const auto damage = FromExactText(values[2]);
-    const auto enemyLog = FromHex(values[3]);
+    const auto enemyLog = FromHexText(values[3]);
     const auto serial = Counter(values[4]);
-    const auto homeLog = FromHex(values[8]);
+    const auto homeLog = FromHexText(values[8]);
     const bool modeKnown = values[5] == "sword" || values[5] == "rumble";
     if (!vessel || !damage || !enemyLog || !serial || !homeLog || !modeKnown ||
         !Counters(values[6], {&saved.Home.Hits, &saved.Home.Rocks, &saved.Home.Rams}) ||

@@ -1,7 +1,7 @@
 // What a restart would otherwise lose of a battle: the enemy side (vessel, damage, log), the
 // ram serial, the fight mode, and the event and gauge counters of both ships with the own log
-// they belong to. Kept as a small text of its own, never in the data file, whose format other
-// programs read.
+// they belong to. Kept as a text of its own, never in the data file, whose format other
+// programs read: this snapshot, then the journal of what changed since (KeptJournal).
 #pragma once
 
 #include <cstdint>
@@ -39,11 +39,18 @@ struct SavedBattle {
     std::string Recorded;
 
     static SavedBattle Of(const BattleState& state, std::string tableKey);
+    // Whether the battle's figures are these (the record and the table are not compared).
+    bool SameFiguresAs(const BattleState& state) const;
+    // Takes the battle's figures; the record and the table stay.
+    void TakeFigures(const BattleState& state);
 
     // Every figure exactly, the extended damage to its last bit.
     std::string Encode() const;
-    // None, with the reason in `why`, for anything but a whole, well-formed record.
-    static std::optional<SavedBattle> Decode(std::string_view text, std::string& why);
+    // None, with the reason in `why`, for anything but a whole, well-formed snapshot. What
+    // follows the snapshot (its journal) goes to `journal`; a snapshot of the first version
+    // has none.
+    static std::optional<SavedBattle> Decode(std::string_view text, std::string& why,
+                                             std::string_view* journal = nullptr);
 
     SavedShip& Of(Ship ship) { return ship == Ship::Home ? Home : Enemy; }
 

@@ -77,11 +77,11 @@ void Tally::Finish(const Action& action, const Figures& before, std::exception_p
             failure = std::current_exception();
         }
     }
+    keeper_.Keep(change, action.startsAfresh);
     recorder_.Take(change);
     if (action.endsBattle) {
-        recorder_.WriteEnded();
+        keeper_.Added(recorder_.WriteEnded());
     }
-    keeper_.Keep(change);
     if (failure) {
         std::rethrow_exception(failure);
     }

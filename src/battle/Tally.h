@@ -67,7 +67,7 @@ class Tally {
     }
     void Image12MouseUp() {
         // The battle ends as it stood; it goes into the history once the reset is kept.
-        Run({.endsBattle = true}, [this] {
+        Run({.endsBattle = true, .startsAfresh = true}, [this] {
             recorder_.EndBattle();
             events_.ResetBattle();
         });
@@ -159,12 +159,14 @@ class Tally {
         std::optional<EventKind> kind = std::nullopt;  // recorded when the handler changed it
         bool reportsScore = false;  // the score report it writes goes into the record
         bool endsBattle = false;    // the ended battle then goes into the history
+        bool startsAfresh = false;  // the kept battle is written whole
     };
 
     // Every action of the player, every poll and the start-up run as one sequence: the handler
     // changes the battle; the window shows it; KeelData.txt is saved; the kept battle gets its
-    // record; the battle's record gets the event. A handler that fails still has what it
-    // changed shown and stored, and its error is thrown last.
+    // line; the battle's record gets the event (and an ended battle goes into the history). A
+    // handler that fails still has what it changed shown and stored, and its error is thrown
+    // last.
     template <typename Handler>
     void Run(Action action, Handler&& handler) {
         poller_.TakeOutsideChanges();  // left by the start-up, which records none

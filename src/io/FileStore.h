@@ -44,6 +44,13 @@ class FileStore {
     // before) gets one first, so the new line stands on its own. The file is made if missing.
     virtual void AppendLine(const std::string& path, std::string_view line) = 0;
 
+    // The same, but without waiting for the disk: a killed process leaves the whole line or a
+    // cut-short one, while a power cut may lose it. For records whose loss costs convenience
+    // only, added to at every event.
+    virtual void AppendLineUnflushed(const std::string& path, std::string_view line) {
+        AppendLine(path, line);
+    }
+
     // Replaces the file as a whole: a reader, or a crash halfway, meets the old or the new
     // bytes, never a part. Where the folder takes no new file but the file itself may be
     // written, the bytes are written into it in place. A file the user may not write, or one

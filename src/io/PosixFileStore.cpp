@@ -177,6 +177,14 @@ std::string PosixFileStore::Read(const std::string& path, std::int64_t largest) 
 }
 
 void PosixFileStore::AppendLine(const std::string& path, std::string_view line) {
+    AppendLine(path, line, true);
+}
+
+void PosixFileStore::AppendLineUnflushed(const std::string& path, std::string_view line) {
+    AppendLine(path, line, false);
+}
+
+void PosixFileStore::AppendLine(const std::string& path, std::string_view line, bool flushed) {
     const int fd =
         ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd < 0) {
@@ -198,7 +206,7 @@ void PosixFileStore::AppendLine(const std::string& path, std::string_view line) 
     }
     bytes += line;
     WriteAll(fd, bytes);
-    if (::fdatasync(fd) != 0) {
+    if (flushed && ::fdatasync(fd) != 0) {
         Fail();
     }
 }

@@ -147,6 +147,14 @@ std::string Win32FileStore::Read(const std::string& path, std::int64_t largest) 
 }
 
 void Win32FileStore::AppendLine(const std::string& path, std::string_view line) {
+    AppendLine(path, line, true);
+}
+
+void Win32FileStore::AppendLineUnflushed(const std::string& path, std::string_view line) {
+    AppendLine(path, line, false);
+}
+
+void Win32FileStore::AppendLine(const std::string& path, std::string_view line, bool flushed) {
     const HANDLE handle =
         ::CreateFileW(LongPath(path).c_str(), GENERIC_READ | FILE_APPEND_DATA, FILE_SHARE_READ,
                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -178,7 +186,7 @@ void Win32FileStore::AppendLine(const std::string& path, std::string_view line) 
     bytes += line;
     DWORD written = 0;
     if (!::WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-        written != bytes.size() || !::FlushFileBuffers(handle)) {
+        written != bytes.size() || (flushed && !::FlushFileBuffers(handle))) {
         Fail();
     }
 }

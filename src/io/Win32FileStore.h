@@ -13,6 +13,7 @@ class Win32FileStore : public FileStore {
     std::string Read(const std::string& path,
                      std::int64_t largest = kLargestFileBytes) const override;
     void AppendLine(const std::string& path, std::string_view line) override;
+    void AppendLineUnflushed(const std::string& path, std::string_view line) override;
     void Replace(const std::string& path, std::string_view bytes) override;
     void ReplaceUnflushed(const std::string& path, std::string_view bytes) override;
     std::optional<FileIdentity> Identity(const std::string& path) const override;
@@ -21,6 +22,7 @@ class Win32FileStore : public FileStore {
 
   private:
     void Replace(const std::string& path, std::string_view bytes, bool flushed);
+    void AppendLine(const std::string& path, std::string_view line, bool flushed);
 };
 
 }  // namespace brine

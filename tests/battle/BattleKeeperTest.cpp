@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "Harness.h"
 #include "battle/SavedBattle.h"
 
@@ -164,15 +167,178 @@ TEST(BattleKeeper, AFailedStartUpNeverOverwritesTheKeptBattle) {
 TEST(BattleKeeper, ASaveThatFailsIsToldOnceAndTriedAgain) {
     Kept h;
     h.Start();
-    h.files.failingWrites = 2;
-    h.Press("H");  // the data file is not written for an enemy hit: the keeper's write fails
+    // The data file is not written for an enemy hit: the keeper's line fails, then the whole
+    // battle it writes next.
+    h.files.failingAppends = 1;
+    h.files.failingWrites = 1;
+    h.Press("H");
     h.Press("H");
     EXPECT_EQ(h.notes.size(), 1u);
     h.Press("H");
+    Kept after;
+    after.StartAfter(h);
+    EXPECT_EQ(after.State().Enemy.Hits, 3);
+}
+
+// The record a restart carries on with is the one the battle had.
+void ExpectSameRecord(const Harness& a, const Harness& b) {
+    ASSERT_EQ(a.tool.Recorder().UnderWay(), b.tool.Recorder().UnderWay());
+    if (a.tool.Recorder().UnderWay()) {
+        EXPECT_EQ(*a.tool.Recorder().Current(), *b.tool.Recorder().Current());
+    }
+}
+
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A long fight: every press adds one short line to the kept battle, and the file is written
+// whole only when the journal has grown to its bound; a restart after any press restores it.
+TEST(BattleKeeper, EachEventAppendsOneShortLineAndTheJournalIsFoldedPastItsBound) {
+    Kept h;
+    h.Start();
+    h.ChooseEnemy("War Brig");
+    const std::string presses = "hHrRxuUhhHHx5x";  // '5': the rumble board
+    int wholeWrites = 0;
+    for (int i = 0; i < 600; ++i) {
+        const std::string before = h.files.files.at(kKept);
+        h.files.operations.clear();
+        const char press = presses[static_cast<std::size_t>(i) % presses.size()];
+        press == '5' ? h.tool.Image5MouseUp() : h.Press(std::string(1, press));
+        const std::string& after = h.files.files.at(kKept);
+        if (std::count(h.files.operations.begin(), h.files.operations.end(),
+                       "replace " + std::string(kKept)) > 0) {
+            ++wholeWrites;
+            EXPECT_GE(before.size(), 64u << 10) << i;  // only past the bound
+        } else {
+            ASSERT_EQ(after.compare(0, before.size(), before), 0) << i;
+            EXPECT_LE(Lines(after), Lines(before) + 1) << i;  // none: the board shown already
+            EXPECT_LT(after.size() - before.size(), 600u) << i;
+        }
+        if (i % 97 == 0 || i == 599) {
+            Kept restarted;
+            restarted.StartAfter(h);
+            EXPECT_TRUE(restarted.notes.empty());
+            ExpectSameBattle(h, restarted);
+            ExpectSameRecord(h, restarted);
+        }
+    }
+    EXPECT_GE(wholeWrites, 1);
+}
+
+// A tick, a poll and a repaint that change nothing write nothing.
+TEST(BattleKeeper, NothingChangedNothingWritten) {
+    Kept h;
+    h.Start();
+    h.Press("hHU");
+    h.files.operations.clear();
+    h.tool.Timer1Timer();
+    h.tool.Label4DblClick();
+    h.Press("UUU");          // nothing left to undo
+    h.tool.Image4MouseUp();  // the board shown already
+    for (const std::string& op : h.files.operations) {
+        EXPECT_EQ(op.find(kKept), std::string::npos) << op;
+    }
+}
+
+struct Interruption {
+    std::string name;
+    std::function<void(std::string& kept)> cut;  // what a kill or a fault left of the file
+    std::string note;                            // empty: none
+};
+
+class Interrupted : public testing::TestWithParam<Interruption> {};
+
+// Whatever a kill leaves, a restart restores every event whose line was whole, in order, and
+// nothing of the rest.
+TEST_P(Interrupted, RestoresEveryWholeLineBeforeIt) {
+    Kept h;
+    h.Start();
+    h.Press("hHxhH");
+    Kept expected;  // the same battle without the last event
+    expected.files.files = h.files.files;
+    h.Press("R");  // kept only in the kept battle
+    Kept after;
+    after.files.files = h.files.files;
+    GetParam().cut(after.files.files.at(kKept));
+    expected.Start();
+    after.Start();
+    ASSERT_EQ(after.notes.size(), GetParam().note.empty() ? 0u : 1u);
+    if (!GetParam().note.empty()) {
+        EXPECT_NE(after.notes[0].find(GetParam().note), std::string::npos) << after.notes[0];
+    }
+    ExpectSameBattle(after, expected);
+    EXPECT_EQ(after.State().Enemy.Log, expected.State().Enemy.Log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BattleKeeper, Interrupted,
+    testing::Values(
+        Interruption{"LastLineCutShort", [](std::string& kept) { kept.resize(kept.size() - 20); },
+                     "was cut short"},
+        Interruption{"LastLineWithoutItsLineBreak", [](std::string& kept) { kept.pop_back(); },
+                     "was cut short"},
+        Interruption{"LastLineDamaged", [](std::string& kept) { kept[kept.size() - 30] ^= 1; },
+                     "is damaged"},
+        Interruption{"LastLineNeverWritten",
+                     [](std::string& kept) { kept.resize(kept.rfind('\n', kept.size() - 2) + 1); },
+                     ""}),
+    [](const testing::TestParamInfo<Interruption>& info) { return info.param.name; });
+
+// The whole file is written through a temporary file: a kill while the journal is folded in
+// leaves the journal as it was, which restores every event before the one being written.
+TEST(BattleKeeper, AFoldThatFailsLeavesTheJournalWhole) {
+    Kept h;
+    h.Start();
+    while (h.files.files.at(kKept).size() < (64u << 10) - 600) {
+        h.Press("hH");
+    }
+    const auto whole = [&h] {
+        return std::count(h.files.operations.begin(), h.files.operations.end(),
+                          "replace " + std::string(kKept));
+    };
+    Kept before;  // the battle as its journal holds it
+    for (h.files.operations.clear(); whole() == 0;) {
+        before.files.files = h.files.files;
+        h.files.failingWrites = 1;  // the fold's replacement, the data file's save being done
+        h.Press("H");
+    }
+    Kept after;
+    after.files.files = h.files.files;
+    EXPECT_EQ(after.files.files.at(kKept), before.files.files.at(kKept));
+    before.Start();
+    after.Start();
+    EXPECT_TRUE(after.notes.empty());
+    ExpectSameBattle(after, before);
+    ExpectSameRecord(after, before);
+    // The tally goes on and keeps the whole battle at its next event.
+    h.files.failingWrites = 0;
+    h.Press("h");
+    Kept later;
+    later.StartAfter(h);
+    ExpectSameBattle(later, h);
+    ExpectSameRecord(later, h);
+}
+
+// A battle kept by the version before the journal comes back as it was.
+TEST(BattleKeeper, ABattleKeptWithoutAJournalStillRestores) {
+    Kept h;
+    h.Start();
+    h.Press("hHHxrR");
+    h.tool.Image5MouseUp();
+    SavedBattle saved = SavedBattle::Of(h.State(), "");
     std::string why;
-    const auto kept = SavedBattle::Decode(h.files.files.at(kKept), why);
-    ASSERT_TRUE(kept) << why;
-    EXPECT_EQ(kept->Enemy.Hits, 3);
+    saved.TableKey = SavedBattle::Decode(h.files.files.at(kKept), why)->TableKey;
+    saved.Recorded = h.tool.Recorder().Carried();
+    std::string text = saved.Encode();
+    text.replace(0, text.find('\n'), "brinecount-battle 1");
+    Kept after;
+    after.files.files = h.files.files;
+    after.files.files[kKept] = text;
+    after.Start();
+    EXPECT_TRUE(after.notes.empty());
+    ExpectSameBattle(h, after);
+    ExpectSameRecord(h, after);
 }
 
 }  // namespace

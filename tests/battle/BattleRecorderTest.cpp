@@ -151,7 +151,12 @@ TEST(BattleRecorder, ABattleTheDiskRefusesWaitsForTheNextEnd) {
     ASSERT_EQ(battles.size(), 2u);
     EXPECT_EQ(Kinds(battles[0]), std::vector<K>{K::OwnHit});
     EXPECT_EQ(Kinds(battles[1]), std::vector<K>{K::EnemyHit});
-    EXPECT_EQ(h.files.files.at(kKept).find("\nended {"), std::string::npos);
+    // A restart carries no battle that is in the history already.
+    Recorded after(true);
+    after.files.files = h.files.files;
+    after.Start();
+    after.PressLater("H0");
+    EXPECT_EQ(after.Battles().size(), 3u);
 }
 
 TEST(BattleRecorder, AnAppendStartsOnALineOfItsOwn) {

@@ -46,7 +46,7 @@ TEST_P(DamagedRecord, IsRefusedWithAReason) {
     SavedBattle saved;
     saved.TableKey = "0123456789abcdef";
     saved.Enemy.Log = ":EMHT:";
-    std::string text = saved.Encode();
+    std::string text = saved.Encode() + "step 1 sum=0\n";  // a journal, after the snapshot
     const std::size_t at = text.find(GetParam().from);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, GetParam().from.size(), GetParam().to);
@@ -57,7 +57,7 @@ TEST_P(DamagedRecord, IsRefusedWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     SavedBattle, DamagedRecord,
-    testing::Values(DamagedCase{"OtherHeader", "battle 1", "battle 2"},
+    testing::Values(DamagedCase{"OtherHeader", "battle 2", "battle 3"},
                     DamagedCase{"CutShort", "0 0 0 0\n", "0 0 0 0"},
                     DamagedCase{"LineMissing", "ram-serial 0\n", ""},
                     DamagedCase{"OddHex", "enemy-log 3a", "enemy-log 3"},
@@ -67,11 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"UnknownMode", "fight-mode sword", "fight-mode dance"},
                     DamagedCase{"HugeExponent", "enemy-damage +0 0", "enemy-damage +1 99999"},
                     DamagedCase{"NoSign", "enemy-damage +0 0", "enemy-damage 0 0"},
-                    DamagedCase{"ExtraLine", "0 0 0 0\n", "0 0 0 0\nmore 1\n"}),
+                    DamagedCase{"FirstVersionWithMore", "battle 2\n", "battle 1\n"}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
-
-// Two own hits, restart, one undo: the undo works from the restored counters and takes one
-// hit off, as it would have without the restart.
 
 }  // namespace
 }  // namespace brine

@@ -59,5 +59,30 @@ INSTANTIATE_TEST_SUITE_P(
                     Action{"enemy_vessel", [](Harness& h) { h.ChooseEnemy("War Brig"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// With the battle kept and recorded: the data file, then the kept battle's line, then the
+// history; at a reset the kept battle is written whole, then says the battle is in the history.
+TEST(Tally, WritesTheDataFileThenTheKeptBattleThenTheHistory) {
+    Harness h;
+    const std::string kept = "/state/battle";
+    const std::string battles = "/data/battles.jsonl";
+    h.tool.KeepBattleIn(kept, nullptr);
+    h.tool.RecordBattlesIn(battles, nullptr);
+    h.Start();
+    h.Press("H");
+    h.form.onPresent = [&h] { h.files.operations.push_back("present"); };
+    const auto writesOf = [&h](void (Tally::*handler)()) {
+        h.files.operations.clear();
+        (h.tool.*handler)();
+        std::vector<std::string> writes = h.files.operations;
+        std::erase_if(writes, [](const std::string& op) { return op.starts_with("read"); });
+        return writes;
+    };
+    EXPECT_EQ(writesOf(&Tally::Image7MouseUp),
+              (std::vector<std::string>{"present", "replace " + Harness::kData, "append " + kept}));
+    EXPECT_EQ(writesOf(&Tally::Image12MouseUp),
+              (std::vector<std::string>{"present", "replace " + Harness::kData, "replace " + kept,
+                                        "append " + battles, "append " + kept}));
+}
+
 }  // namespace
 }  // namespace brine
