@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "MemoryForm.h"
 #include "battle/Tally.h"
@@ -112,6 +113,93 @@ void OwnHit(benchmark::State& state) {
     }
 }
 BENCHMARK(OwnHit);
+
+// The real file system, counting the bytes written to each file.
+class CountingStore : public brine::FileStore {
+  public:
+    std::map<std::string, std::int64_t> written;
+
+    bool Exists(const std::string& path) const override { return real_.Exists(path); }
+    std::string Read(const std::string& path, std::int64_t largest) const override {
+        return real_.Read(path, largest);
+    }
+    void AppendLine(const std::string& path, std::string_view line) override {
+        written[path] += static_cast<std::int64_t>(line.size());
+        real_.AppendLine(path, line);
+    }
+    void AppendLineUnflushed(const std::string& path, std::string_view line) override {
+        written[path] += static_cast<std::int64_t>(line.size());
+        real_.AppendLineUnflushed(path, line);
+    }
+    void Replace(const std::string& path, std::string_view bytes) override {
+        written[path] += static_cast<std::int64_t>(bytes.size());
+        real_.Replace(path, bytes);
+    }
+    void ReplaceUnflushed(const std::string& path, std::string_view bytes) override {
+        written[path] += static_cast<std::int64_t>(bytes.size());
+        real_.ReplaceUnflushed(path, bytes);
+    }
+    std::optional<brine::FileIdentity> Identity(const std::string& path) const override {
+        return real_.Identity(path);
+    }
+    void RemoveLeftovers(const std::string& path) override { real_.RemoveLeftovers(path); }
+    void Remove(const std::string& path) override { real_.Remove(path); }
+
+    std::int64_t WrittenBesides(const std::string& path) const {
+        std::int64_t bytes = 0;
+        for (const auto& [file, count] : written) {
+            bytes += file == path ? 0 : count;
+        }
+        return bytes;
+    }
+
+  private:
+    brine::PosixFileStore real_;
+};
+
+// An own hit in a battle kept over a restart and recorded, after the given number of own hits:
+// the default a player meets. Besides CPU, the bytes written per hit to files other than the
+// data file (whose whole rewrite, own log included, each event is the tool's own rule).
+void OwnHitInKeptBattle(benchmark::State& state) {
+    Folder folder;
+    CountingStore store;
+    brine::test::MemoryForm form{&store};
+    brine::Tally tool{form, store};
+    tool.FormCreate(folder.dir.string());
+    tool.KeepBattleIn((folder.dir / "kept.battle").string(), nullptr);
+    tool.RecordBattlesIn((folder.dir / "battles.jsonl").string(), nullptr);
+    tool.FormShow();
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        tool.Image7MouseUp();
+    }
+    const std::int64_t before = store.WrittenBesides(folder.Data());
+    for (auto _ : state) {
+        tool.Image7MouseUp();
+    }
+    state.counters["other_bytes_per_hit"] =
+        benchmark::Counter(static_cast<double>(store.WrittenBesides(folder.Data()) - before) /
+                           static_cast<double>(state.iterations()));
+    state.counters["data_file_bytes"] = static_cast<double>(fs::file_size(folder.Data()));
+}
+BENCHMARK(OwnHitInKeptBattle)->Arg(10)->Arg(250)->Arg(1000)->Arg(10000)->Iterations(500);
+
+// The yardstick beside it: one load and one atomic save of the data file as it stands after
+// that many own hits.
+void BareLoadAndSaveAfterHits(benchmark::State& state) {
+    Folder folder;
+    {
+        Tool started(folder);
+        for (std::int64_t i = 0; i < state.range(0); ++i) {
+            started.tool.Image7MouseUp();
+        }
+    }
+    brine::PosixFileStore store;
+    for (auto _ : state) {
+        const std::string bytes = store.Read(folder.Data());
+        store.Replace(folder.Data(), bytes);
+    }
+}
+BENCHMARK(BareLoadAndSaveAfterHits)->Arg(10)->Arg(250)->Arg(1000)->Arg(10000);
 
 // A history of 10,000 battles of 40 events each, as a player of many evenings has it.
 struct History {

@@ -71,10 +71,10 @@ bool ChangePoller::FileDiffersFromMemory() const {
             differs = true;
         }
     }
-    if (dataFile_.Value(kHomeDamageMarker) != StoredDamageText(state_.Home.Damage)) {
+    if (dataFile_.ValueView(kHomeDamageMarker) != StoredDamageText(state_.Home.Damage)) {
         differs = true;
     }
-    if (dataFile_.Value(kHomeLogMarker) != state_.Home.Log) {
+    if (dataFile_.ValueView(kHomeLogMarker) != state_.Home.Log) {
         differs = true;
     }
     return differs;

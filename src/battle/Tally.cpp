@@ -43,13 +43,23 @@ void Tally::FormClose() {
     });
 }
 
-Tally::Figures Tally::Now() const {
-    return Figures{state_.Home.Damage, state_.Enemy.Damage,    state_.Home.Log,
-                   state_.Enemy.Log,   state_.Home.VesselName, state_.Enemy.VesselName};
+void Tally::Figures::Take(const BattleState& s) {
+    ownDamage = s.Home.Damage;
+    enemyDamage = s.Enemy.Damage;
+    ownLog = s.Home.Log;
+    enemyLog = s.Enemy.Log;
+    ownVessel = s.Home.VesselName;
+    enemyVessel = s.Enemy.VesselName;
 }
 
-void Tally::Finish(const Action& action, const Figures& before, std::exception_ptr failure) {
-    const bool changed = !(Now() == before);
+bool Tally::Figures::Same(const BattleState& s) const {
+    return ownDamage == s.Home.Damage && enemyDamage == s.Enemy.Damage && ownLog == s.Home.Log &&
+           enemyLog == s.Enemy.Log && ownVessel == s.Home.VesselName &&
+           enemyVessel == s.Enemy.VesselName;
+}
+
+void Tally::Finish(const Action& action, std::exception_ptr failure) {
+    const bool changed = !before_.Same(state_);
     RecordChange change;
     if (recorder_.Started()) {
         for (const OutsideChange& outside : poller_.TakeOutsideChanges()) {

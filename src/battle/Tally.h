@@ -142,17 +142,19 @@ class Tally {
     // Writes one line of a section of the data file as an outside edit, and takes it over.
     bool EditDataFile(std::string_view marker, int line, const std::string& text);
 
-    // What an action may change: when any of it changed, the tally took an event.
+    // What an action may change: when any of it changed, the tally took an event. Kept from
+    // one action to the next, so taking the figures costs no allocation.
     struct Figures {
-        Extended ownDamage;
-        Extended enemyDamage;
+        Extended ownDamage = 0;
+        Extended enemyDamage = 0;
         std::string ownLog;
         std::string enemyLog;
         std::string ownVessel;
         std::string enemyVessel;
-        bool operator==(const Figures&) const = default;
+        void Take(const BattleState& state);
+        bool Same(const BattleState& state) const;
     };
-    Figures Now() const;
+    Figures before_;
 
     // What an action is, beyond its handler.
     struct Action {
@@ -170,7 +172,7 @@ class Tally {
     template <typename Handler>
     void Run(Action action, Handler&& handler) {
         poller_.TakeOutsideChanges();  // left by the start-up, which records none
-        const Figures before = Now();
+        before_.Take(state_);
         std::exception_ptr failure;
         try {
             handler();
@@ -181,9 +183,9 @@ class Tally {
             action.kind.reset();
             action.reportsScore = false;
         }
-        Finish(action, before, failure);
+        Finish(action, failure);
     }
-    void Finish(const Action& action, const Figures& before, std::exception_ptr failure);
+    void Finish(const Action& action, std::exception_ptr failure);
 };
 
 }  // namespace brine

@@ -65,7 +65,11 @@ bool DataFile::Exists() const {
 }
 
 std::string DataFile::Value(std::string_view marker, int k) const {
-    return buffer_.Line(buffer_.Find(marker) + k);
+    return std::string(ValueView(marker, k));
+}
+
+std::string_view DataFile::ValueView(std::string_view marker, int k) const {
+    return buffer_.LineView(buffer_.Find(marker) + k);
 }
 
 void DataFile::ApplyReplacement(const Replacement& replacement) {
@@ -74,31 +78,37 @@ void DataFile::ApplyReplacement(const Replacement& replacement) {
     if (marker < 0) {
         return;
     }
-    std::string line = buffer_.Line(marker + 1);
+    const std::string_view line = buffer_.LineView(marker + 1);
+    std::string changed;
     switch (replacement.rule) {
         case Rule::Set:
-            line = replacement.text;
+            changed = replacement.text;
+            break;
+        case Rule::OwnLog:
+            changed = state_.Home.Log;
             break;
         case Rule::LargerOnly:
             if (!(replacement.units > ReadStoredDamageUnits(line).value_or(0))) {
                 return;
             }
-            line = replacement.text;
+            changed = replacement.text;
             break;
         case Rule::Append:
-            line += replacement.text;
+            changed.reserve(line.size() + replacement.text.size());
+            changed.append(line).append(replacement.text);
             break;
         case Rule::RemoveLast:
             if (!line.ends_with(replacement.text)) {
                 return;
             }
-            line.resize(line.size() - replacement.text.size());
+            changed = line.substr(0, line.size() - replacement.text.size());
             break;
         case Rule::RemoveEvery:
-            RemoveEvery(line, replacement.text);
+            changed = line;
+            RemoveEvery(changed, replacement.text);
             break;
     }
-    buffer_.Replace(marker + 1, line);
+    buffer_.Replace(marker + 1, std::move(changed));
 }
 
 void DataFile::CreateDataFile() {
@@ -147,9 +157,10 @@ void DataFile::LoadOrCreateDataFile() {
 
 LoadOutcome DataFile::LoadIfPresent() {
     if (unsaved_) {
-        if (!buffer_.TextEquals(*unsaved_)) {
+        if (buffer_.Revision() != unsavedRevision_) {
             buffer_.Clear();
             buffer_.LoadText(*unsaved_);
+            unsavedRevision_ = buffer_.Revision();
         }
         return LoadOutcome::Settled;
     }
@@ -158,12 +169,12 @@ LoadOutcome DataFile::LoadIfPresent() {
 
 // A file that another program is still writing, or wrote since it was read, is not saved
 // over: the update waits in memory and is replayed once the file has settled.
-void DataFile::UpdateDataFile(const DataFileUpdate& update) {
+void DataFile::UpdateDataFile(DataFileUpdate update) {
     if (!unsaved_ && !Exists()) {
         waiting_.clear();
         return;
     }
-    waiting_.push_back(update);
+    waiting_.push_back(std::move(update));
     freshUpdate_ = true;
     if (!unsaved_) {
         if (waiting_.size() > 1) {
@@ -182,10 +193,11 @@ void DataFile::UpdateDataFile(const DataFileUpdate& update) {
     } else {
         LoadIfPresent();
     }
-    for (const Replacement& replacement : update.now) {
+    for (const Replacement& replacement : waiting_.back().now) {
         ApplyReplacement(replacement);
     }
     unsaved_ = buffer_.Text();
+    unsavedRevision_ = buffer_.Revision();
 }
 
 // A failure is the handler's when it made an update; updates that already waited were told
@@ -204,6 +216,9 @@ void DataFile::Commit() {
         // A file changed since it was read keeps the updates waiting, to be replayed on it.
         if (files_.Unchanged(bytes, Path()) || files_.SaveOverTaken(std::move(bytes), Path())) {
             waiting_.clear();
+            if (buffer_.Revision() == unsavedRevision_) {
+                files_.Holds(buffer_, Path());
+            }
         }
     } catch (const BrineError&) {
         if (fresh) {
@@ -231,6 +246,7 @@ bool DataFile::Replay() {
         }
     }
     unsaved_ = buffer_.Text();
+    unsavedRevision_ = buffer_.Revision();
     return true;
 }
 
@@ -254,19 +270,20 @@ void DataFile::SaveIfChanged() {
 void DataFile::StoreOwnEvent(std::string_view token) {
     const Replacement damage{kHomeDamageMarker, StoredDamageText(state_.Home.Damage),
                              Replacement::Rule::LargerOnly, StoredDamageUnits(state_.Home.Damage)};
-    UpdateDataFile({{damage, {kHomeLogMarker, state_.Home.Log}},
+    // Memory's whole log now; the file's log and the event's token when it waited.
+    UpdateDataFile({{damage, {kHomeLogMarker, {}, Replacement::Rule::OwnLog}},
                     {damage, {kHomeLogMarker, std::string(token), Replacement::Rule::Append}}});
 }
 
 void DataFile::StoreRepair(std::string_view token, bool everyOccurrence) {
     const Replacement damage{kHomeDamageMarker, StoredDamageText(state_.Home.Damage)};
-    DataFileUpdate update{{damage, {kHomeLogMarker, state_.Home.Log}}, {damage}};
+    DataFileUpdate update{{damage, {kHomeLogMarker, {}, Replacement::Rule::OwnLog}}, {damage}};
     if (!token.empty()) {
         update.replay.push_back(
             {kHomeLogMarker, std::string(token),
              everyOccurrence ? Replacement::Rule::RemoveEvery : Replacement::Rule::RemoveLast});
     }
-    UpdateDataFile(update);
+    UpdateDataFile(std::move(update));
 }
 
 void DataFile::StoreOwnVessel() {
@@ -290,7 +307,7 @@ bool DataFile::EditValue(std::string_view marker, int k, const std::string& text
     if (at < 0) {
         return false;
     }
-    buffer_.Replace(at + k, text);
+    buffer_.Replace(at + k, std::string(text));
     std::string bytes = buffer_.Text();
     return files_.Unchanged(bytes, Path()) || files_.SaveOverTaken(std::move(bytes), Path());
 }

@@ -26,6 +26,7 @@ inline constexpr std::string_view kDataFileName = "KeelData.txt";
 struct Replacement {
     enum class Rule {
         Set,          // the line becomes the text
+        OwnLog,       // the line becomes the own log as memory holds it when applied
         LargerOnly,   // the damage line becomes the text only when `units` is larger than it
         Append,       // the text is added at the line's end
         RemoveLast,   // the text is taken off the line's end, where it stands there
@@ -55,6 +56,8 @@ class DataFile {
     // Marker lookup in the shared buffer: the k-th line after the marker (letter case ignored);
     // a missing marker counts as standing just before the first line.
     std::string Value(std::string_view marker, int k = 1) const;
+    // The same without a copy, valid until the buffer next changes.
+    std::string_view ValueView(std::string_view marker, int k = 1) const;
 
     // The file's settled content into the shared buffer (see FileAccess::LoadSettled); while
     // updates wait for Commit, the content they made, which is what the file is about to hold.
@@ -78,7 +81,7 @@ class DataFile {
     // start-up. While the file is being written by another program, or when the save fails,
     // the update waits (see ReplayWaitingUpdates); an update made while others wait waits
     // behind them.
-    void UpdateDataFile(const DataFileUpdate& update);
+    void UpdateDataFile(DataFileUpdate update);
 
     // Saves what the updates since the last Commit made of the file, or replays the waiting
     // ones on its settled content. Throws what a failed save throws; the updates then wait.
@@ -119,7 +122,8 @@ class DataFile {
     // The file as the waiting updates made it, ready for Commit; none while they wait for the
     // file itself.
     std::optional<std::string> unsaved_;
-    bool freshUpdate_ = false;  // an update came since the last Commit
+    std::uint64_t unsavedRevision_ = 0;  // the buffer's, when it held `unsaved_`
+    bool freshUpdate_ = false;           // an update came since the last Commit
 
     void ApplyReplacement(const Replacement& replacement);
     // Replays the waiting updates into `unsaved_`; throws what a failed load throws.

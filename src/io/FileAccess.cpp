@@ -1,6 +1,7 @@
 #include "io/FileAccess.h"
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 
 #include "io/BrineError.h"
@@ -19,21 +20,23 @@ std::chrono::system_clock::time_point FromNs(std::int64_t ns) {
 // breaks would take 45 bytes of memory per byte. No file the tool reads has near this many.
 constexpr std::size_t kMostLineBreaks = 50000;
 
-// Throws the reason a file's content is refused, if it is.
-void CheckLineCount(std::string_view bytes) {
-    const auto breaks = static_cast<std::size_t>(
-        std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }));
-    if (breaks > kMostLineBreaks) {
-        throw FileStoreError("more than 50000 line breaks, the most Brinecount reads");
+std::size_t Count(std::string_view bytes, char c) {
+    std::size_t count = 0;
+    for (const char *at = bytes.data(), *end = at + bytes.size();
+         (at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at))));
+         ++at) {
+        ++count;
     }
+    return count;
 }
 
-// The shared buffer often still holds the file from the last poll; parsing it again would cost
-// far more than seeing that it is the same.
-void Fill(LineBuffer& buffer, std::string_view bytes) {
-    if (!buffer.TextEquals(bytes)) {
-        buffer.Clear();
-        buffer.LoadText(bytes);
+// Throws the reason a file's content is refused, if it is.
+void CheckLineCount(std::string_view bytes) {
+    if (bytes.size() <= kMostLineBreaks) {
+        return;  // there cannot be too many
+    }
+    if (Count(bytes, '\r') + Count(bytes, '\n') > kMostLineBreaks) {
+        throw FileStoreError("more than 50000 line breaks, the most Brinecount reads");
     }
 }
 
@@ -72,7 +75,28 @@ void FileAccess::Load(LineBuffer& buffer, const std::string& path) {
     buffer.LoadText(bytes);
 }
 
+// The shared buffer often still holds the file from the last poll; parsing it again would cost
+// far more than seeing that it is the same, and its revision tells that at no cost.
+void FileAccess::Fill(LineBuffer& buffer, Watch& watch) {
+    if (watch.filled == &buffer && watch.filledRevision == buffer.Revision()) {
+        return;
+    }
+    if (!buffer.TextEquals(watch.bytes)) {
+        buffer.Clear();
+        buffer.LoadText(watch.bytes);
+    }
+    watch.filled = &buffer;
+    watch.filledRevision = buffer.Revision();
+}
+
+void FileAccess::Holds(const LineBuffer& buffer, const std::string& path) {
+    Watch& watch = watches_[path];
+    watch.filled = &buffer;
+    watch.filledRevision = buffer.Revision();
+}
+
 void FileAccess::Take(Watch& watch, std::string bytes, const std::optional<FileIdentity>& id) {
+    watch.filled = nullptr;
     watch.known = true;
     watch.bytes = std::move(bytes);
     watch.identity = id;
@@ -108,7 +132,7 @@ LoadOutcome FileAccess::LoadSettled(LineBuffer& buffer, const std::string& path,
         PauseBefore(attempt);
         const std::optional<FileIdentity> id = store_.Identity(path);
         if (watch.known && watch.identityConfirmed && id && id == watch.identity) {
-            Fill(buffer, watch.bytes);  // untouched since it was read: no read needed
+            Fill(buffer, watch);  // untouched since it was read: no read needed
             Ended(path, true);
             return LoadOutcome::Settled;
         }
@@ -135,7 +159,7 @@ LoadOutcome FileAccess::LoadSettled(LineBuffer& buffer, const std::string& path,
         } else {
             return LoadOutcome::Unsettled;
         }
-        Fill(buffer, watch.bytes);
+        Fill(buffer, watch);
         return LoadOutcome::Settled;
     }
     Ended(path, false);

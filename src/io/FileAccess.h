@@ -73,6 +73,10 @@ class FileAccess {
     // True when these bytes are exactly the content last taken from or saved to the file.
     bool Unchanged(std::string_view bytes, const std::string& path) const;
 
+    // The buffer holds the file's content as last taken or saved, and is not changed since:
+    // a load into it costs no comparison of the text.
+    void Holds(const LineBuffer& buffer, const std::string& path);
+
     // How long until the content that LoadSettled last found still settling may be taken, if
     // it does not change again (zero once it may); none when no content is waiting.
     std::optional<std::chrono::milliseconds> PendingSettlesIn(const std::string& path) const;
@@ -87,6 +91,9 @@ class FileAccess {
         std::optional<std::string> pending;  // newer content, not yet settled
         std::chrono::system_clock::time_point pendingSince;
         std::chrono::system_clock::time_point pendingSettlesAt;
+        // The buffer that holds `bytes`, at its revision then.
+        const LineBuffer* filled = nullptr;
+        std::uint64_t filledRevision = 0;
     };
 
     FileStore& store_;
@@ -106,6 +113,8 @@ class FileAccess {
     bool Settles(Watch& watch, const std::string& bytes, const std::optional<FileIdentity>& id,
                  const SettleRule& rule);
     void Take(Watch& watch, std::string bytes, const std::optional<FileIdentity>& id);
+    // The buffer takes the content last taken or saved; nothing when it holds it already.
+    static void Fill(LineBuffer& buffer, Watch& watch);
 };
 
 // The pause used by the window: sleeps on the calling thread.

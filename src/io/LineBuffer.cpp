@@ -5,6 +5,7 @@
 namespace brine {
 
 void LineBuffer::Clear() {
+    ++revision_;
     lines_.clear();
     endsWithBreak_ = false;
 }
@@ -32,6 +33,7 @@ void LineBuffer::LoadText(std::string_view bytes) {
     }
     lines_ = std::move(lines);
     endsWithBreak_ = endsWithBreak;
+    ++revision_;
 }
 
 // The one place that says where a save puts its line breaks: hands each line and each CR LF to
@@ -79,22 +81,28 @@ bool LineBuffer::TextEquals(std::string_view bytes) const {
 }
 
 std::string LineBuffer::Line(int index) const {
+    return std::string(LineView(index));
+}
+
+std::string_view LineBuffer::LineView(int index) const {
     if (index < 0 || index >= Count()) {
         return {};
     }
     return lines_[static_cast<std::size_t>(index)];
 }
 
-void LineBuffer::Replace(int index, std::string_view text) {
+void LineBuffer::Replace(int index, std::string text) {
+    ++revision_;
     if (index >= 0 && index < Count()) {
-        lines_[static_cast<std::size_t>(index)] = std::string(text);
+        lines_[static_cast<std::size_t>(index)] = std::move(text);
     } else if (index == Count() && (lines_.empty() || endsWithBreak_)) {
-        lines_.emplace_back(text);
+        lines_.push_back(std::move(text));
         endsWithBreak_ = false;
     }
 }
 
 void LineBuffer::Append(std::string_view text) {
+    ++revision_;
     lines_.emplace_back(text);
     endsWithBreak_ = true;
 }

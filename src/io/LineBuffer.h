@@ -1,6 +1,7 @@
 // The shared buffer of text lines through which every file is read and written.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,12 @@ class LineBuffer {
     // An index outside the buffer gives an empty text. Lines are returned whole: a long own
     // event log must come back with all of its tokens.
     std::string Line(int index) const;
+    // The same without a copy, valid until the buffer next changes.
+    std::string_view LineView(int index) const;
 
     // Below the count the line is replaced. At the count the text becomes the new last line
     // when the buffer is empty or ends with a line break; otherwise nothing happens.
-    void Replace(int index, std::string_view text);
+    void Replace(int index, std::string text);
 
     // Adds a new last line; the text then ends with a line break.
     void Append(std::string_view text);
@@ -37,9 +40,13 @@ class LineBuffer {
     // Index of the first line equal to `text`, letter case ignored; -1 when there is none.
     int Find(std::string_view text) const;
 
+    // Changes with every change of the text: the same revision means the same text.
+    std::uint64_t Revision() const { return revision_; }
+
   private:
     std::vector<std::string> lines_;
     bool endsWithBreak_ = false;
+    std::uint64_t revision_ = 0;
 
     template <typename Visit>
     bool ForEachPiece(Visit visit) const;

@@ -154,11 +154,14 @@ std::string PosixFileStore::Read(const std::string& path, std::int64_t largest) 
     if (info.st_size > largest) {
         throw FileStoreError(TooLargeText(largest));
     }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char chunk[16384];
+    // Read straight into the text, with a byte of room to see that the end was reached.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t have = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (have == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -168,11 +171,12 @@ std::string PosixFileStore::Read(const std::string& path, std::int64_t largest) 
         if (got == 0) {
             break;
         }
-        bytes.append(chunk, static_cast<std::size_t>(got));
-        if (bytes.size() > static_cast<std::size_t>(largest)) {
+        have += static_cast<std::size_t>(got);
+        if (have > static_cast<std::size_t>(largest)) {
             throw FileStoreError(TooLargeText(largest));  // it grew while being read
         }
     }
+    bytes.resize(have);
     return bytes;
 }
 
