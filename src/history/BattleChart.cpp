@@ -1,8 +1,8 @@
 #include "history/BattleChart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "history/HistoryText.h"
 
@@ -17,10 +17,12 @@ constexpr double kRight = 12;
 constexpr double kTop = 10;
 constexpr double kBottom = 26;  // room for the time labels
 
+// One decimal, rounded as printf's "%.1f" rounds it, without printf's cost.
 std::string Number(double value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+    return error == std::errc() ? std::string(text, end) : std::string("0.0");
 }
 
 // The marks of the kinds: a shape each.

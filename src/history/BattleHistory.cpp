@@ -1,9 +1,17 @@
 #include "history/BattleHistory.h"
 
+#include <algorithm>
+
 namespace brine {
 
 BattleHistory ReadBattleHistory(std::string_view text) {
     BattleHistory history;
+    std::size_t lines = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+         at = text.find('\n', at + 1)) {
+        ++lines;
+    }
+    history.battles.reserve(lines + 1);
     bool unknownFields = false;
     int lineNumber = 0;
     for (std::size_t start = 0; start < text.size();) {

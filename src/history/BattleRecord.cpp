@@ -1,7 +1,6 @@
 #include "history/BattleRecord.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "history/Json.h"
 
@@ -21,88 +20,325 @@ std::string Ship(const RecordedShip& ship) {
            "}";
 }
 
-// Reads the members of a JSON object by name, noting the ones it was not asked for.
-class Members {
-  public:
-    explicit Members(const JsonValue& object) : object_(object), used_(object.members.size()) {}
+// A whole number in 64 bits, as from_chars reads it, in a loop the compiler sees through.
+std::optional<std::int64_t> WholeNumber(std::string_view text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    text.remove_prefix(negative ? 1 : 0);
+    while (text.size() > 1 && text[0] == '0') {
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 19) {
+        return std::nullopt;
+    }
+    std::uint64_t magnitude = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+    }
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    if (magnitude > limit) {
+        return std::nullopt;
+    }
+    return negative ? static_cast<std::int64_t>(0 - magnitude)
+                    : static_cast<std::int64_t>(magnitude);
+}
 
-    const JsonValue* Get(std::string_view name) {
-        for (std::size_t i = 0; i < object_.members.size(); ++i) {
-            if (object_.members[i].name == name) {
-                used_[i] = true;
-                return &object_.members[i].value;
+// Reads one battle line member by member as the reader meets them. A member of a shape this
+// version does not expect is passed over whole and noted, so that a line damaged as JSON is
+// told apart from one of another format or with a malformed member, in that order.
+class BattleReader {
+  public:
+    explicit BattleReader(std::string_view line) : json_(line) {}
+
+    std::optional<BattleRecord> Read(std::string& why, bool& unknownFields) {
+        if (json_.Next() != JsonReader::Kind::Object) {
+            why = json_.Skip() && json_.AtEnd() ? "not a battle" : "damaged (" + json_.Why() + ")";
+            return std::nullopt;
+        }
+        json_.BeginObject();
+        std::string_view name;
+        while (json_.NextMember(name, room_)) {
+            if (!Member(name)) {
+                json_.Skip();
             }
         }
-        return nullptr;
-    }
-    bool AllUsed() const {
-        return std::all_of(used_.begin(), used_.end(), [](bool u) { return u; });
+        if (!json_.AtEnd()) {
+            why = "damaged (" + json_.Why() + ")";
+            return std::nullopt;
+        }
+        if (!format_) {
+            why = "not a battle";
+            return std::nullopt;
+        }
+        if (*format_ != BattleRecord::kFormat) {
+            why = "of a format this version does not know (" + std::to_string(*format_) + ")";
+            return std::nullopt;
+        }
+        if (memberMalformed_ || seen_ != kAllMembers) {
+            why = "a member is missing or malformed";
+            return std::nullopt;
+        }
+        if (countMalformed_) {
+            why = "a count is malformed";
+            return std::nullopt;
+        }
+        if (eventMalformed_) {
+            why = "an event is malformed";
+            return std::nullopt;
+        }
+        unknownFields = unknown_;
+        return std::move(battle_);
     }
 
   private:
-    const JsonValue& object_;
-    std::vector<bool> used_;
+    enum Seen : unsigned {
+        kFolder = 1,
+        kStart = 2,
+        kEnd = 4,
+        kOwn = 8,
+        kEnemy = 16,
+        kCounts = 32,
+        kReport = 64,
+        kEvents = 128,
+        kLeftOut = 256,
+    };
+    static constexpr unsigned kAllMembers = 511;
+
+    JsonReader json_;
+    BattleRecord battle_;
+    std::optional<std::int64_t> format_;
+    unsigned seen_ = 0;
+    bool formatSeen_ = false;
+    bool unknown_ = false;
+    bool memberMalformed_ = false;
+    bool countMalformed_ = false;
+    bool eventMalformed_ = false;
+    std::string text_;  // room for strings read
+    std::string room_;  // and for names with escapes
+
+    // A known member's first occurrence; false to have it passed over (unknown, or repeated).
+    bool Member(std::string_view name) {
+        if (name == "format") {
+            if (formatSeen_) {
+                unknown_ = true;
+                return false;
+            }
+            formatSeen_ = true;
+            std::int64_t format = 0;
+            if (Whole(format)) {
+                format_ = format;
+            }
+            return true;
+        }
+        static constexpr std::pair<std::string_view, Seen> kMembers[] = {
+            {"folder", kFolder}, {"start", kStart},   {"end", kEnd},
+            {"own", kOwn},       {"enemy", kEnemy},   {"counts", kCounts},
+            {"report", kReport}, {"events", kEvents}, {"eventsLeftOut", kLeftOut}};
+        for (const auto& [known, bit] : kMembers) {
+            if (name != known) {
+                continue;
+            }
+            if ((seen_ & bit) != 0) {
+                unknown_ = true;
+                return false;
+            }
+            seen_ |= bit;
+            memberMalformed_ = !Value(bit) || memberMalformed_;
+            return true;
+        }
+        unknown_ = true;
+        return false;
+    }
+
+    // Each reading below takes one value whole, whatever its shape: false when it is not the
+    // shape asked for (or the reader met a fault).
+
+    bool Value(Seen member) {
+        switch (member) {
+            case kFolder:
+                return Text(battle_.folderKey);
+            case kReport:
+                return Text(battle_.report);
+            case kStart:
+                return Whole(battle_.startMs);
+            case kEnd:
+                return Whole(battle_.endMs);
+            case kLeftOut:
+                return Whole(battle_.eventsLeftOut);
+            case kOwn:
+                return Ship(battle_.own);
+            case kEnemy:
+                return Ship(battle_.enemy);
+            case kCounts:
+                return Counts();
+            case kEvents:
+                return Events();
+        }
+        return false;
+    }
+
+    // Passes over a value of another kind than `kind`; true when it is of that kind.
+    bool Is(JsonReader::Kind kind) {
+        if (json_.Next() == kind) {
+            return true;
+        }
+        json_.Skip();
+        return false;
+    }
+
+    bool Text(std::string& to) { return Is(JsonReader::Kind::String) && json_.String(to); }
+
+    bool Whole(std::int64_t& to) {
+        std::string_view number;
+        if (!Is(JsonReader::Kind::Number) || !json_.Number(number)) {
+            return false;
+        }
+        const auto whole = WholeNumber(number);
+        to = whole.value_or(0);
+        return whole.has_value();
+    }
+
+    bool Figure(Extended& to) {
+        std::string_view number;
+        if (!Is(JsonReader::Kind::Number) || !json_.Number(number)) {
+            return false;
+        }
+        const auto figure = ParseExactDecimal(number);
+        to = figure.value_or(0);
+        return figure.has_value();
+    }
+
+    bool Ship(RecordedShip& ship) {
+        if (!Is(JsonReader::Kind::Object)) {
+            return false;
+        }
+        json_.BeginObject();
+        unsigned seen = 0;
+        bool whole = true;
+        std::string_view name;
+        while (json_.NextMember(name, room_)) {
+            static constexpr std::string_view kShip[] = {"vessel", "max",   "ballDamage", "damage",
+                                                         "hits",   "rocks", "rams"};
+            const auto known = std::find(std::begin(kShip), std::end(kShip), name);
+            const unsigned bit = 1u << (known - std::begin(kShip));
+            if (known == std::end(kShip) || (seen & bit) != 0) {
+                unknown_ = true;
+                json_.Skip();
+                continue;
+            }
+            seen |= bit;
+            bool read = false;
+            switch (known - std::begin(kShip)) {
+                case 0:
+                    read = Text(ship.vessel);
+                    break;
+                case 1:
+                    read = Figure(ship.max);
+                    break;
+                case 2:
+                    read = Figure(ship.ballDamage);
+                    break;
+                case 3:
+                    read = Figure(ship.damage);
+                    break;
+                case 4:
+                    read = Whole(ship.hits);
+                    break;
+                case 5:
+                    read = Whole(ship.rocks);
+                    break;
+                default:
+                    read = Whole(ship.rams);
+            }
+            whole = whole && read;
+        }
+        return !json_.Failed() && whole && seen == 127;
+    }
+
+    bool Counts() {
+        if (!Is(JsonReader::Kind::Object)) {
+            return false;
+        }
+        json_.BeginObject();
+        std::string_view name;
+        while (json_.NextMember(name, room_)) {
+            std::int64_t count = 0;
+            if (!Whole(count)) {
+                countMalformed_ = true;
+                continue;
+            }
+            if (const auto kind = KindNamed(name)) {
+                battle_.counts[static_cast<std::size_t>(*kind)] = count;
+            } else {
+                unknown_ = true;
+            }
+        }
+        return !json_.Failed();
+    }
+
+    bool Events() {
+        if (!Is(JsonReader::Kind::Array)) {
+            return false;
+        }
+        json_.BeginArray();
+        // Room for the events at once: each opens one bracket before the line's end.
+        const std::string_view rest = json_.Rest();
+        std::size_t brackets = 0;
+        for (std::size_t at = rest.find('['); at != std::string_view::npos;
+             at = rest.find('[', at + 1)) {
+            ++brackets;
+        }
+        battle_.events.reserve(brackets);
+        while (json_.NextItem()) {
+            RecordedEvent event;
+            if (!Event(event)) {
+                eventMalformed_ = true;
+                continue;
+            }
+            battle_.events.push_back(event);
+        }
+        return !json_.Failed();
+    }
+
+    // [time, "kind", own damage, enemy damage].
+    bool Event(RecordedEvent& event) {
+        if (!Is(JsonReader::Kind::Array)) {
+            return false;
+        }
+        json_.BeginArray();
+        int parts = 0;
+        bool whole = true;
+        while (json_.NextItem()) {
+            bool read = false;
+            switch (parts++) {
+                case 0:
+                    read = Whole(event.timeMs);
+                    break;
+                case 1: {
+                    std::string_view name;
+                    const std::optional<EventKind> kind =
+                        json_.PlainString(name) ? KindNamed(name)
+                                                : (Text(text_) ? KindNamed(text_) : std::nullopt);
+                    event.kind = kind.value_or(EventKind::OwnHit);
+                    read = kind.has_value();
+                    break;
+                }
+                case 2:
+                    read = Figure(event.ownDamage);
+                    break;
+                case 3:
+                    read = Figure(event.enemyDamage);
+                    break;
+                default:
+                    json_.Skip();
+            }
+            whole = whole && read;
+        }
+        return !json_.Failed() && whole && parts == 4;
+    }
 };
-
-std::optional<std::int64_t> Whole(const JsonValue* value) {
-    if (value == nullptr || value->kind != JsonValue::Kind::Number) {
-        return std::nullopt;
-    }
-    std::int64_t number = 0;
-    const std::string& t = value->text;
-    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), number);
-    if (error != std::errc() || end != t.data() + t.size()) {
-        return std::nullopt;
-    }
-    return number;
-}
-
-std::optional<Extended> Figure(const JsonValue* value) {
-    if (value == nullptr || value->kind != JsonValue::Kind::Number) {
-        return std::nullopt;
-    }
-    return ParseExactDecimal(value->text);
-}
-
-const std::string* Text(const JsonValue* value) {
-    return value != nullptr && value->kind == JsonValue::Kind::String ? &value->text : nullptr;
-}
-
-bool ReadShip(const JsonValue* value, RecordedShip& ship, bool& unknown) {
-    if (value == nullptr || value->kind != JsonValue::Kind::Object) {
-        return false;
-    }
-    Members m(*value);
-    const std::string* vessel = Text(m.Get("vessel"));
-    const auto max = Figure(m.Get("max"));
-    const auto ball = Figure(m.Get("ballDamage"));
-    const auto damage = Figure(m.Get("damage"));
-    const auto hits = Whole(m.Get("hits"));
-    const auto rocks = Whole(m.Get("rocks"));
-    const auto rams = Whole(m.Get("rams"));
-    if (vessel == nullptr || !max || !ball || !damage || !hits || !rocks || !rams) {
-        return false;
-    }
-    ship = RecordedShip{*vessel, *max, *ball, *damage, *hits, *rocks, *rams};
-    unknown = unknown || !m.AllUsed();
-    return true;
-}
-
-bool ReadEvent(const JsonValue& value, RecordedEvent& event) {
-    if (value.kind != JsonValue::Kind::Array || value.items.size() != 4) {
-        return false;
-    }
-    const auto time = Whole(&value.items[0]);
-    const std::string* kind = Text(&value.items[1]);
-    const auto own = Figure(&value.items[2]);
-    const auto enemy = Figure(&value.items[3]);
-    const auto known = kind != nullptr ? KindNamed(*kind) : std::nullopt;
-    if (!time || !known || !own || !enemy) {
-        return false;
-    }
-    event = RecordedEvent{*time, *known, *own, *enemy};
-    return true;
-}
 
 }  // namespace
 
@@ -112,7 +348,8 @@ std::string_view KindName(EventKind kind) {
 
 std::optional<EventKind> KindNamed(std::string_view name) {
     for (std::size_t i = 0; i < kKindNames.size(); ++i) {
-        if (kKindNames[i] == name) {
+        const std::string_view known = kKindNames[i];
+        if (known.size() == name.size() && known[0] == name[0] && known == name) {
             return static_cast<EventKind>(i);
         }
     }
@@ -135,13 +372,17 @@ std::int64_t BattleRecord::EventCount() const {
     return total;
 }
 
+// The percent is monotonic in the damage (each step rounds monotonically), rising with it for a
+// positive maximum and falling for a negative one: the extreme damage gives the highest percent.
 Extended BattleRecord::HighestPercent(bool ownShip) const {
     const RecordedShip& ship = ownShip ? own : enemy;
-    Extended highest = ship.Percent();
+    const bool rising = ship.max > 0;
+    Extended extreme = ship.damage;
     for (const RecordedEvent& e : events) {
-        highest = std::max(highest, PercentOf(ownShip ? e.ownDamage : e.enemyDamage, ship.max));
+        const Extended damage = ownShip ? e.ownDamage : e.enemyDamage;
+        extreme = rising ? std::max(extreme, damage) : std::min(extreme, damage);
     }
-    return highest;
+    return PercentOf(extreme, ship.max);
 }
 
 std::string EncodeBattle(const BattleRecord& b) {
@@ -166,67 +407,7 @@ std::string EncodeBattle(const BattleRecord& b) {
 
 std::optional<BattleRecord> DecodeBattle(std::string_view line, std::string& why,
                                          bool& unknownFields) {
-    std::string jsonWhy;
-    const std::optional<JsonValue> value = ParseJson(line, jsonWhy);
-    if (!value || value->kind != JsonValue::Kind::Object) {
-        why = value ? "not a battle" : "damaged (" + jsonWhy + ")";
-        return std::nullopt;
-    }
-    Members m(*value);
-    const auto format = Whole(m.Get("format"));
-    if (!format) {
-        why = "not a battle";
-        return std::nullopt;
-    }
-    if (*format != BattleRecord::kFormat) {
-        why = "of a format this version does not know (" + std::to_string(*format) + ")";
-        return std::nullopt;
-    }
-    BattleRecord b;
-    const std::string* folder = Text(m.Get("folder"));
-    const auto start = Whole(m.Get("start"));
-    const auto end = Whole(m.Get("end"));
-    const JsonValue* counts = m.Get("counts");
-    const std::string* report = Text(m.Get("report"));
-    const JsonValue* events = m.Get("events");
-    const auto leftOut = Whole(m.Get("eventsLeftOut"));
-    bool unknown = false;
-    if (folder == nullptr || !start || !end || report == nullptr || !leftOut || counts == nullptr ||
-        counts->kind != JsonValue::Kind::Object || events == nullptr ||
-        events->kind != JsonValue::Kind::Array || !ReadShip(m.Get("own"), b.own, unknown) ||
-        !ReadShip(m.Get("enemy"), b.enemy, unknown)) {
-        why = "a member is missing or malformed";
-        return std::nullopt;
-    }
-    b.folderKey = *folder;
-    b.startMs = *start;
-    b.endMs = *end;
-    b.report = *report;
-    b.eventsLeftOut = *leftOut;
-    for (const auto& [name, count] : counts->members) {
-        const auto kind = KindNamed(name);
-        const auto number = Whole(&count);
-        if (!number) {
-            why = "a count is malformed";
-            return std::nullopt;
-        }
-        if (kind) {
-            b.counts[static_cast<std::size_t>(*kind)] = *number;
-        } else {
-            unknown = true;
-        }
-    }
-    b.events.reserve(events->items.size());
-    for (const JsonValue& item : events->items) {
-        RecordedEvent event;
-        if (!ReadEvent(item, event)) {
-            why = "an event is malformed";
-            return std::nullopt;
-        }
-        b.events.push_back(event);
-    }
-    unknownFields = unknown || !m.AllUsed();
-    return b;
+    return BattleReader(line).Read(why, unknownFields);
 }
 
 }  // namespace brine

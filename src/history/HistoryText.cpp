@@ -1,6 +1,6 @@
 #include "history/HistoryText.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <ctime>
 
 #include "model/TenthsText.h"
@@ -10,7 +10,8 @@ namespace brine {
 namespace {
 
 std::tm Broken(std::int64_t utcMs, bool local) {
-    const std::time_t seconds = static_cast<std::time_t>(utcMs / 1000);
+    // Whole seconds down, so a moment before 1970 keeps its own second.
+    const std::time_t seconds = static_cast<std::time_t>(utcMs / 1000 - (utcMs % 1000 < 0 ? 1 : 0));
     std::tm parts{};
 #ifdef _WIN32
     local ? ::localtime_s(&parts, &seconds) : ::gmtime_s(&parts, &seconds);
@@ -20,36 +21,76 @@ std::tm Broken(std::int64_t utcMs, bool local) {
     return parts;
 }
 
+// `value` in decimal, at least `width` characters, zeros put in front, as printf's "%0*lld"
+// writes it: a history page writes three times a battle, and printf costs more than the rest.
+void Put(std::string& out, long long value, int width) {
+    char digits[24];
+    int count = 0;
+    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) {
+        out += '-';
+        --width;
+    }
+    out.append(static_cast<std::size_t>(std::max(0, width - count)), '0');
+    while (count > 0) {
+        out += digits[--count];
+    }
+}
+
 }  // namespace
 
 std::string LocalDateText(std::int64_t utcMs) {
     const std::tm t = Broken(utcMs, true);
-    char text[80];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t.tm_year + 1900, t.tm_mon + 1,
-                  t.tm_mday, t.tm_hour, t.tm_min);
+    std::string text;
+    Put(text, t.tm_year + 1900LL, 4);
+    text += '-';
+    Put(text, t.tm_mon + 1, 2);
+    text += '-';
+    Put(text, t.tm_mday, 2);
+    text += ' ';
+    Put(text, t.tm_hour, 2);
+    text += ':';
+    Put(text, t.tm_min, 2);
     return text;
 }
 
 std::string UtcText(std::int64_t utcMs) {
     const std::tm t = Broken(utcMs, false);
-    char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", t.tm_year + 1900,
-                  t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec,
-                  static_cast<int>(((utcMs % 1000) + 1000) % 1000));
+    std::string text;
+    Put(text, t.tm_year + 1900LL, 4);
+    text += '-';
+    Put(text, t.tm_mon + 1, 2);
+    text += '-';
+    Put(text, t.tm_mday, 2);
+    text += 'T';
+    Put(text, t.tm_hour, 2);
+    text += ':';
+    Put(text, t.tm_min, 2);
+    text += ':';
+    Put(text, t.tm_sec, 2);
+    text += '.';
+    Put(text, ((utcMs % 1000) + 1000) % 1000, 3);
+    text += 'Z';
     return text;
 }
 
 std::string DurationText(std::int64_t ms) {
-    const std::int64_t seconds = std::max<std::int64_t>(0, ms) / 1000;
-    char text[32];
+    const long long seconds = std::max<std::int64_t>(0, ms) / 1000;
+    std::string text;
     if (seconds >= 3600) {
-        std::snprintf(
-            text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-            static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+        Put(text, seconds / 3600, 1);
+        text += ':';
+        Put(text, seconds / 60 % 60, 2);
     } else {
-        std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
-                      static_cast<long long>(seconds % 60));
+        Put(text, seconds / 60, 1);
     }
+    text += ':';
+    Put(text, seconds % 60, 2);
     return text;
 }
 

@@ -1,0 +1,25 @@
+#include "history/HistoryText.h"
+
+#include <gtest/gtest.h>
+
+namespace brine {
+namespace {
+
+TEST(HistoryText, TimesAndDurationsAsPrintfWroteThem) {
+    EXPECT_EQ(UtcText(1765987445123), "2025-12-17T16:04:05.123Z");
+    EXPECT_EQ(UtcText(5), "1970-01-01T00:00:00.005Z");
+    EXPECT_EQ(UtcText(-1), "1969-12-31T23:59:59.999Z");
+    EXPECT_EQ(UtcText(-62198755200000), "-001-01-01T00:00:00.000Z");
+    struct Case {
+        std::int64_t ms;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{-5000, "0:00"}, Case{999, "0:00"}, Case{42000, "0:42"}, Case{725000, "12:05"},
+          Case{3723000, "1:02:03"}, Case{360000000, "100:00:00"}}) {
+        EXPECT_EQ(DurationText(c.ms), c.text) << c.ms;
+    }
+}
+
+}  // namespace
+}  // namespace brine
