@@ -29,9 +29,18 @@ struct Folder {
     std::string Data() const { return (dir / "KeelData.txt").string(); }
 };
 
+// The in-memory form without its pixels: the rows measure the tool's own work and its files,
+// and a window paints in its own time.
+class UnpaintedForm : public brine::test::MemoryForm {
+  public:
+    using MemoryForm::MemoryForm;
+    void CopyRect(brine::PictureId, brine::PixelRect, brine::PictureId, brine::PixelRect) override {}
+    void AssignPicture(brine::PictureId, brine::PictureId) override {}
+};
+
 struct Tool {
     brine::PosixFileStore store;
-    brine::test::MemoryForm form{&store};
+    UnpaintedForm form{&store};
     brine::Tally tool{form, store};
     explicit Tool(const Folder& folder) {
         tool.FormCreate(folder.dir.string());
@@ -163,7 +172,7 @@ class CountingStore : public brine::FileStore {
 void OwnHitInKeptBattle(benchmark::State& state) {
     Folder folder;
     CountingStore store;
-    brine::test::MemoryForm form{&store};
+    UnpaintedForm form{&store};
     brine::Tally tool{form, store};
     tool.FormCreate(folder.dir.string());
     tool.KeepBattleIn((folder.dir / "kept.battle").string(), nullptr);

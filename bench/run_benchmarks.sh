@@ -13,7 +13,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "== file work without painting (median of 5 runs of Google Benchmark, wall time)"
 "$build/bench/core-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_min_time=0.5 2>/dev/null >"$build/core-bench.txt"
+    --benchmark_min_time=0.5 --benchmark_filter='-OwnHitInKeptBattle|BareLoadAndSaveAfterHits' \
+    2>/dev/null >"$build/core-bench.txt"
 time_of() { awk -v name="$1_median" '$1 == name { print $2 }' "$build/core-bench.txt"; }
 read_ns=$(time_of BareRead)
 poll_ns=$(time_of PollUnchanged)
@@ -26,8 +27,26 @@ printf "own hit                %8.1f us   bare load + save  %8.1f us   ratio %s 
 
 history_ms=$(time_of HistoryPage10000)
 history_read_ms=$(time_of BareReadHistory)
-printf "history page, 10,000 battles %6.1f ms   reading the file %6.1f ms   ratio %s (goal: under a second)\n" \
+printf "history page, 10,000 battles %6.1f ms   reading the file %6.1f ms   ratio %s (goal <= 20)\n" \
     "$history_ms" "$history_read_ms" "$(ratio "$history_ms" "$history_read_ms")"
+
+echo "== an own hit in a battle kept over a restart, after N own hits (500 hits a run; median CPU"
+echo "   of 6 runs, the lengths in random order; bytes written besides the data file)"
+"$build/bench/core-bench" --benchmark_filter='OwnHitInKeptBattle|BareLoadAndSaveAfterHits' \
+    --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true 2>/dev/null >"$build/long-battle.txt"
+cpu_of() { awk -v name="$1_median" '$1 == name { print $4 }' "$build/long-battle.txt"; }
+counter_of() { grep "^$1_median" "$build/long-battle.txt" | grep -o "$2=[0-9.k]*" | cut -d= -f2; }
+for events in 10 250 1000 10000; do
+    hit=$(cpu_of "OwnHitInKeptBattle/$events/iterations:500")
+    bare=$(cpu_of "BareLoadAndSaveAfterHits/$events")
+    printf "after %5d: own hit %6.1f us CPU, %s bytes besides a data file of %s bytes; its bare load + save %6.1f us\n" \
+        "$events" "$(ratio "$hit" 1000)" \
+        "$(counter_of "OwnHitInKeptBattle/$events/iterations:500" other_bytes_per_hit)" \
+        "$(counter_of "OwnHitInKeptBattle/$events/iterations:500" data_file_bytes)" "$(ratio "$bare" 1000)"
+done
+printf "CPU per own hit after 10,000 against after 250: ratio %s (goal <= 1.3)\n" \
+    "$(ratio "$(cpu_of OwnHitInKeptBattle/10000/iterations:500)" "$(cpu_of OwnHitInKeptBattle/250/iterations:500)")"
 
 echo "== memory after 10,000 recorded events and polls"
 "$build/bench/memory-growth"
@@ -54,7 +73,7 @@ start_app "$build/brinecount"
 bare_pid=$!
 sleep 2
 # Time on the CPU in nanoseconds, all threads (schedstat is exact where stat counts ticks).
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f\n", sum }'; }
 before=$(cpu_ns "$app_pid")
 bare_before=$(cpu_ns "$bare_pid")
 sleep "$idle_seconds"
@@ -97,6 +116,35 @@ start_in "$work" strace -f -qq --seccomp-bpf -o /dev/null -e trace=fdatasync \
 printf "each fdatasync delayed 100 ms  "
 "$build/bench/click-latency" "$(main_window)" "$work/KeelData.txt" 200
 pkill -P "$app_pid" || true
+stop_app
+
+echo "== a long battle in the real window: bursts of 250 own-hit clicks (XTest, 4 ms apart), as the"
+echo "   program counts them (/proc: CPU of all threads, bytes handed to write)"
+rm -f "$work/KeelData.txt"
+rm -rf "$XDG_STATE_HOME/brinecount"  # a battle kept from its first event
+start_app "$build/brinecount"
+written() { awk '/^wchar:/ { print $2 }' /proc/"$app_pid"/io; }
+own_tokens() { awk 'found { print int(length($0) / 6); exit } /^==HDRepair==/ { found = 1 }' "$work/KeelData.txt" | tr -d '\r'; }
+for burst in $(seq 40); do
+    cpu_before=$(cpu_ns "$app_pid")
+    bytes_before=$(written)
+    data_before=$(stat -c %s "$work/KeelData.txt")
+    "$build/tests/click-burst" "$(main_window)" 77 42 77 42 250
+    for _ in $(seq 100); do
+        [ "$(own_tokens)" -ge $((burst * 250)) ] && break
+        sleep 0.1
+    done
+    cpu_after=$(cpu_ns "$app_pid")
+    bytes_after=$(written)
+    data_after=$(stat -c %s "$work/KeelData.txt")
+    case $burst in 1 | 10 | 20 | 40)
+        awk -v n=$((burst * 250)) -v cpu=$((cpu_after - cpu_before)) -v w=$((bytes_after - bytes_before)) \
+            -v d1="$data_before" -v d2="$data_after" -v kept="$(stat -c %s "$XDG_STATE_HOME"/brinecount/*.battle)" \
+            'BEGIN { data = 250 * (d1 + d2) / 2;
+                     printf "events %5d: CPU %.2f ms a click; written %.1f kB a click, of it %.2f kB besides the data file (%.1f kB); kept battle %.0f kB\n",
+                            n, cpu / 250 / 1e6, w / 250 / 1000, (w - data) / 250 / 1000, d2 / 1000, kept / 1000 }' ;;
+    esac
+done
 stop_app
 
 echo "== outside edit (a temporary file renamed over the data file at a random moment between polls) to the first changed pixel of the home gauge"

@@ -170,10 +170,6 @@ LoadOutcome DataFile::LoadIfPresent() {
 // A file that another program is still writing, or wrote since it was read, is not saved
 // over: the update waits in memory and is replayed once the file has settled.
 void DataFile::UpdateDataFile(DataFileUpdate update) {
-    if (!unsaved_ && !Exists()) {
-        waiting_.clear();
-        return;
-    }
     waiting_.push_back(std::move(update));
     freshUpdate_ = true;
     if (!unsaved_) {
