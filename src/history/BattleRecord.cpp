@@ -190,21 +190,46 @@ class BattleReader {
 
     bool Text(std::string& to) { return Is(JsonReader::Kind::String) && json_.String(to); }
 
+    // Numbers are read where they stand, in one pass; one in any other form than the usual is
+    // taken whole and read as such.
     bool Whole(std::int64_t& to) {
-        std::string_view number;
-        if (!Is(JsonReader::Kind::Number) || !json_.Number(number)) {
+        if (!Is(JsonReader::Kind::Number)) {
             return false;
         }
+        const std::string_view ahead = json_.Ahead();
+        const std::size_t start = ahead[0] == '-' ? 1 : 0;
+        std::size_t end = start;
+        std::uint64_t magnitude = 0;
+        while (end < ahead.size() && end - start < 18 && ahead[end] >= '0' && ahead[end] <= '9') {
+            magnitude = magnitude * 10 + static_cast<unsigned>(ahead[end++] - '0');
+        }
+        if (end > start && (end == ahead.size() || !JsonReader::InNumber(ahead[end]))) {
+            json_.Took(end);
+            to = start == 1 ? -static_cast<std::int64_t>(magnitude)
+                            : static_cast<std::int64_t>(magnitude);
+            return true;
+        }
+        std::string_view number;
+        json_.Number(number);
         const auto whole = WholeNumber(number);
         to = whole.value_or(0);
         return whole.has_value();
     }
 
     bool Figure(Extended& to) {
-        std::string_view number;
-        if (!Is(JsonReader::Kind::Number) || !json_.Number(number)) {
+        if (!Is(JsonReader::Kind::Number)) {
             return false;
         }
+        const std::string_view ahead = json_.Ahead();
+        std::size_t length = 0;
+        const std::optional<Extended> plain = ParsePlainDecimalPrefix(ahead, length);
+        if (plain && (length == ahead.size() || !JsonReader::InNumber(ahead[length]))) {
+            json_.Took(length);
+            to = *plain;
+            return true;
+        }
+        std::string_view number;
+        json_.Number(number);
         const auto figure = ParseExactDecimal(number);
         to = figure.value_or(0);
         return figure.has_value();

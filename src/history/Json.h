@@ -64,6 +64,19 @@ class JsonReader {
         return true;
     }
     bool String(std::string& utf8);
+    // The text from the next value on, for a caller that reads a number itself and then says
+    // how many characters it took.
+    std::string_view Ahead() {
+        SkipSpace();
+        return text_.substr(at_);
+    }
+    void Took(std::size_t count) { at_ += count; }
+
+    // A character that may stand in a number.
+    static bool InNumber(char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    }
+
     // A string without escapes, as it stands in the text; false, with nothing taken, for any
     // other value (then String reads it).
     bool PlainString(std::string_view& text) {
@@ -104,9 +117,6 @@ class JsonReader {
     std::uint64_t started_ = 0;
     std::string why_;
 
-    static bool InNumber(char c) {
-        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
-    }
     bool Fail(std::string_view reason);
     void SkipSpace() {
         while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' ||

@@ -235,7 +235,7 @@ std::optional<std::size_t> AddDigits(std::string_view text, std::size_t at, Digi
 // then m / 10^k = (m / 5^k) × 2^-k with the quotient taken to 64 bits and rounded once, to
 // nearest and halves to even. None for what this does not cover (an exponent, more than 26
 // decimals, more digits than the quotient's room): the library reads those.
-std::optional<Extended> PlainDecimal(std::string_view text) {
+std::optional<Extended> PlainDecimal(std::string_view text, std::size_t& length) {
     constexpr int kMostDecimals = 26;  // 5^26 < 2^61
     const bool negative = !text.empty() && text[0] == '-';
     const std::size_t start = negative ? 1 : 0;
@@ -254,9 +254,10 @@ std::optional<Extended> PlainDecimal(std::string_view text) {
         decimals = static_cast<int>(*fraction - end - 1);
         end = *fraction;
     }
-    if (end != text.size() || run.digits == 0 || decimals > kMostDecimals) {
+    if (run.digits == 0 || decimals > kMostDecimals) {
         return std::nullopt;
     }
+    length = end;
     const Wide m = run.wide ? run.m : Wide{run.low};
     Extended magnitude = 0;
     const int width = BitLength(m);
@@ -293,9 +294,15 @@ std::optional<Extended> PlainDecimal(std::string_view text) {
 
 }  // namespace
 
+std::optional<Extended> ParsePlainDecimalPrefix(std::string_view text, std::size_t& length) {
+    return PlainDecimal(text, length);
+}
+
 std::optional<Extended> ParseExactDecimal(std::string_view text) {
-    if (const std::optional<Extended> plain = PlainDecimal(text)) {
-        return plain;
+    std::size_t length = 0;
+    const std::optional<Extended> read = PlainDecimal(text, length);
+    if (read && length == text.size()) {
+        return read;
     }
     const bool plain =
         !text.empty() && text.find_first_not_of("0123456789+-.eE") == std::string_view::npos;

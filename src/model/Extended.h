@@ -26,6 +26,10 @@ bool ExtendedPrecisionInEffect();
 // number. Both ignore the locale.
 std::string ExactDecimal(Extended x);
 std::optional<Extended> ParseExactDecimal(std::string_view text);
+// A plain decimal (a sign, digits, at most one point) at the start of `text`, as nearly every
+// damage is written: its value, and in `length` how many characters it took. None where the
+// text starts otherwise or holds more than it can read exactly; ParseExactDecimal reads those.
+std::optional<Extended> ParsePlainDecimalPrefix(std::string_view text, std::size_t& length);
 
 // The extended values nearest to 0.05 and 0.6.
 inline constexpr Extended kRockShare = 0.05L;

@@ -55,7 +55,8 @@ BattleHistory LoadHistory(FileStore& store, const std::string& battlesFile) {
 std::string WriteHistoryPage(FileStore& store, const std::string& battlesFile,
                              const BattleHistory& history, std::int64_t nowMs) {
     const std::string page = Beside(battlesFile, kHistoryPageName);
-    store.Replace(page, HistoryPage(history.battles, nowMs));
+    // Atomic, not flushed: the page is made anew from battles.jsonl whenever it is asked for.
+    store.ReplaceUnflushed(page, HistoryPage(history.battles, nowMs));
     return page;
 }
 

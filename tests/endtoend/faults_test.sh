@@ -42,37 +42,8 @@ done
 rm -f "$work"/.KeelData.txt.*  # temporary files a kill left behind
 
 echo "== killed during bursts of clicks: each restart restores a whole prefix of them"
-# Each burst alternates an own hit and an enemy hit. After each restart the kept battle (written
-# whole at the start) must hold the events before it and then an alternating run from an own
-# hit: nothing torn, nothing out of order; its enemy log must hold its enemy hits exactly, and
-# the data file (saved before the kept battle's line) at most the one own hit whose line a kill
-# cut off.
 rm -f "$work/KeelData.txt"
 rm -rf "$XDG_STATE_HOME/brinecount"
-kept_battle() {  # previous event kinds (comma-separated)
-    python3 - "$XDG_STATE_HOME"/brinecount/*.battle "$work/KeelData.txt" "$1" <<'KEPT'
-import json, sys
-kept, data, previous = open(sys.argv[1], "rb").read().decode("latin-1"), open(sys.argv[2], "rb").read(), sys.argv[3]
-lines = kept.split("\n")
-fields = dict(line.split(" ", 1) for line in lines[1:11])
-battle = [json.loads(line[7:]) for line in lines if line.startswith("battle ")]
-kinds = [e[1] for e in battle[0]["events"]] if battle else []
-before = previous.split(",") if previous else []
-run = kinds[len(before):]
-own_tokens = data.split(b"==HDRepair==\r\n")[1].split(b"\r\n")[0].count(b":HMHT:")
-problems = []
-if kinds[:len(before)] != before:
-    problems.append("the events before the kill changed")
-if run != [("own-hit", "enemy-hit")[i % 2] for i in range(len(run))]:
-    problems.append("the new events are no alternating run: %s" % run)
-if bytes.fromhex(fields["enemy-log"]).count(b":ENHT:") != kinds.count("enemy-hit"):
-    problems.append("the enemy log and the record disagree")
-if not 0 <= own_tokens - kinds.count("own-hit") <= 1:
-    problems.append("%d own hits in the data file, %d recorded" % (own_tokens, kinds.count("own-hit")))
-print(",".join(kinds))
-print("; ".join(problems) or "whole")
-KEPT
-}
 events=""
 for round in 1 2 3 4 5 6; do
     start_app "$program"
@@ -85,8 +56,9 @@ for round in 1 2 3 4 5 6; do
     app_pid=""
     start_app "$program"
     stop_app
-    { read -r events; read -r verdict; } < <(kept_battle "$events")
-    check "round $round: a whole prefix of the clicks kept ($(tr -cd , <<<"$events" | wc -c) events)" \
+    { read -r events; read -r verdict; } < <(kept_prefix "$XDG_STATE_HOME"/brinecount/*.battle \
+        "$work/KeelData.txt" "$events")
+    check "round $round: a whole prefix of the clicks kept ($(awk -F, "{ print NF }" <<<"$events") events)" \
         "$verdict" "whole"
 done
 rm -rf "$XDG_STATE_HOME/brinecount"

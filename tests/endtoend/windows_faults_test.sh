@@ -2,8 +2,9 @@
 # The Windows window under the file faults Windows brings, under Wine on Xvfb with Openbox:
 # the data file held open by another program with no sharing, the read-only attribute, a folder
 # named outside ASCII, a folder whose path is longer than 260 characters, and kills during saves.
-#   usage: windows_faults_test.sh BUILD_DIR SAMPLE_DIR WINEPREFIX
+#   usage: windows_faults_test.sh BUILD_DIR SAMPLE_DIR WINEPREFIX HELPERS_DIR
 build=$(realpath "$1")
+helpers=$(realpath "$4")
 source "$(dirname "$0")/xvfb-session.sh" "$2"
 openbox --sm-disable >/dev/null 2>&1 &
 export WINEPREFIX=$3 WINEDEBUG=-all
@@ -133,6 +134,32 @@ rm -f "$kills"/.KeelData.txt.*  # temporary files a kill left behind
 check "after each of 100 kills the data file is whole" "$broken" "0"
 check "and keeps every hit saved before" "$lost" "0"
 check "the rounds saved hits" "$([ "$hits" -gt 0 ] && echo saved)" "saved"
+
+echo "== killed during bursts of clicks: each restart restores a whole prefix of them"
+bursts=$(mktemp -d "$work/bursts.XXXXXX")
+cp -r "$sample_dir"/. "$bursts"/
+rm -f "$bursts/KeelData.txt"
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Brinecount
+events=""
+for round in 1 2 3 4 5 6; do
+    start_in "$bursts" "${program[@]}"
+    "$helpers/click-burst" "$window" 77 42 135 42 400 &
+    clicker=$!
+    sleep "0.$((RANDOM % 5 + 3))"
+    kill -9 "$app_pid"
+    wait "$clicker" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+    start_in "$bursts" "${program[@]}"
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+    { read -r events; read -r verdict; } < <(kept_prefix \
+        "$(ls "$WINEPREFIX"/drive_c/users/*/AppData/Local/Brinecount/*.battle)" \
+        "$bursts/KeelData.txt" "$events")
+    check "round $round: a whole prefix of the clicks kept ($(awk -F, "{ print NF }" <<<"$events") events)" \
+        "$verdict" "whole"
+done
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

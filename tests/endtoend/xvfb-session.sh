@@ -203,6 +203,37 @@ check_read_only_save() {  # folder
 }
 
 failures=0
+# The kept battle after a restart that followed a kill during a burst of clicks alternating an
+# own hit and an enemy hit. It must hold the events before (comma-separated kinds) and then an
+# alternating run from an own hit: nothing torn, nothing out of order; its enemy log must hold its
+# enemy hits exactly, and the data file (saved before the kept battle's line) at most the one own
+# hit whose line the kill cut off. Prints the kinds it holds, then "whole" or what is wrong.
+kept_prefix() {  # kept battle file, data file, kinds before
+    python3 - "$1" "$2" "$3" <<'KEPT'
+import json, sys
+kept = open(sys.argv[1], "rb").read().decode("latin-1")
+data, previous = open(sys.argv[2], "rb").read(), sys.argv[3]
+lines = kept.split("\n")
+fields = dict(line.split(" ", 1) for line in lines[1:11])
+battle = [json.loads(line[7:]) for line in lines if line.startswith("battle ")]
+kinds = [e[1] for e in battle[0]["events"]] if battle else []
+before = previous.split(",") if previous else []
+run = kinds[len(before):]
+own_tokens = data.split(b"==HDRepair==\r\n")[1].split(b"\r\n")[0].count(b":HMHT:")
+problems = []
+if kinds[:len(before)] != before:
+    problems.append("the events before the kill changed")
+if run != [("own-hit", "enemy-hit")[i % 2] for i in range(len(run))]:
+    problems.append("the new events are no alternating run: %s" % run)
+if bytes.fromhex(fields["enemy-log"]).count(b":ENHT:") != kinds.count("enemy-hit"):
+    problems.append("the enemy log and the record disagree")
+if not 0 <= own_tokens - kinds.count("own-hit") <= 1:
+    problems.append("%d own hits in the data file, %d recorded" % (own_tokens, kinds.count("own-hit")))
+print(",".join(kinds))
+print("; ".join(problems) or "whole")
+KEPT
+}
+
 check() {  # description, actual, expected
     if [ "$2" == "$3" ]; then
         echo "ok: $1"
