@@ -1,6 +1,7 @@
 #include "history/HistoryText.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "model/TenthsText.h"
@@ -9,14 +10,13 @@ namespace brine {
 
 namespace {
 
-std::tm Broken(std::int64_t utcMs, bool local) {
-    // Whole seconds down, so a moment before 1970 keeps its own second.
-    const std::time_t seconds = static_cast<std::time_t>(utcMs / 1000 - (utcMs % 1000 < 0 ? 1 : 0));
+std::tm LocalParts(std::int64_t utcMs) {
+    const std::time_t seconds = static_cast<std::time_t>(utcMs / 1000);
     std::tm parts{};
 #ifdef _WIN32
-    local ? ::localtime_s(&parts, &seconds) : ::gmtime_s(&parts, &seconds);
+    ::localtime_s(&parts, &seconds);
 #else
-    local ? ::localtime_r(&seconds, &parts) : ::gmtime_r(&seconds, &parts);
+    ::localtime_r(&seconds, &parts);
 #endif
     return parts;
 }
@@ -45,7 +45,7 @@ void Put(std::string& out, long long value, int width) {
 }  // namespace
 
 std::string LocalDateText(std::int64_t utcMs) {
-    const std::tm t = Broken(utcMs, true);
+    const std::tm t = LocalParts(utcMs);
     std::string text;
     Put(text, t.tm_year + 1900LL, 4);
     text += '-';
@@ -59,22 +59,28 @@ std::string LocalDateText(std::int64_t utcMs) {
     return text;
 }
 
+// From the calendar's own arithmetic, not the C library's: Windows' gmtime knows no time before
+// 1970.
 std::string UtcText(std::int64_t utcMs) {
-    const std::tm t = Broken(utcMs, false);
+    using namespace std::chrono;
+    const sys_time<milliseconds> moment{milliseconds(utcMs)};
+    const sys_days day = floor<days>(moment);
+    const year_month_day date{day};
+    const hh_mm_ss<milliseconds> time{moment - day};
     std::string text;
-    Put(text, t.tm_year + 1900LL, 4);
+    Put(text, static_cast<int>(date.year()), 4);
     text += '-';
-    Put(text, t.tm_mon + 1, 2);
+    Put(text, static_cast<unsigned>(date.month()), 2);
     text += '-';
-    Put(text, t.tm_mday, 2);
+    Put(text, static_cast<unsigned>(date.day()), 2);
     text += 'T';
-    Put(text, t.tm_hour, 2);
+    Put(text, time.hours().count(), 2);
     text += ':';
-    Put(text, t.tm_min, 2);
+    Put(text, time.minutes().count(), 2);
     text += ':';
-    Put(text, t.tm_sec, 2);
+    Put(text, time.seconds().count(), 2);
     text += '.';
-    Put(text, ((utcMs % 1000) + 1000) % 1000, 3);
+    Put(text, time.subseconds().count(), 3);
     text += 'Z';
     return text;
 }
