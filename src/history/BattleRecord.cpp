@@ -318,13 +318,58 @@ class BattleReader {
         battle_.events.reserve(brackets);
         while (json_.NextItem()) {
             RecordedEvent event;
-            if (!Event(event)) {
+            if (!WrittenEvent(event) && !Event(event)) {
                 eventMalformed_ = true;
                 continue;
             }
             battle_.events.push_back(event);
         }
         return !json_.Failed();
+    }
+
+    // An event as this program writes it, [time,"kind",own,enemy] with nothing between, read
+    // in one pass; false, with nothing taken, for any other way of writing it.
+    bool WrittenEvent(RecordedEvent& event) {
+        const std::string_view a = json_.Ahead();
+        std::size_t i = 1;
+        if (a.empty() || a[0] != '[') {
+            return false;
+        }
+        const bool negative = i < a.size() && a[i] == '-';
+        i += negative ? 1 : 0;
+        const std::size_t digits = i;
+        std::uint64_t time = 0;
+        while (i < a.size() && i - digits < 18 && a[i] >= '0' && a[i] <= '9') {
+            time = time * 10 + static_cast<unsigned>(a[i++] - '0');
+        }
+        if (i == digits || a.substr(i, 2) != ",\"") {
+            return false;
+        }
+        const std::size_t name = i + 2;
+        const std::size_t quote = a.find('"', name);
+        if (quote == std::string_view::npos) {
+            return false;
+        }
+        const std::optional<EventKind> kind = KindNamed(a.substr(name, quote - name));
+        i = quote + 1;
+        std::size_t length = 0;
+        std::optional<Extended> own;
+        std::optional<Extended> enemy;
+        if (!kind || a.substr(i, 1) != "," ||
+            !(own = ParsePlainDecimalPrefix(a.substr(i + 1), length)) ||
+            a.substr(i + 1 + length, 1) != ",") {
+            return false;
+        }
+        i += 2 + length;
+        if (!(enemy = ParsePlainDecimalPrefix(a.substr(i), length)) ||
+            a.substr(i + length, 1) != "]") {
+            return false;
+        }
+        json_.Took(i + length + 1);
+        event = RecordedEvent{
+            negative ? -static_cast<std::int64_t>(time) : static_cast<std::int64_t>(time), *kind,
+            *own, *enemy};
+        return true;
     }
 
     // [time, "kind", own damage, enemy damage].

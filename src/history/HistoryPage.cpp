@@ -72,8 +72,9 @@ std::string Tile(const std::string& value, const std::string& label, const std::
            value + "</b><span>" + label + "</span></div>";
 }
 
-// The events of a battle in a few words: "14: 6 own hits, 5 enemy hits, 1 ram, 2 undos".
-std::string EventsText(const BattleRecord& b) {
+// The events of a battle in a few words: "14: 6 own hits, 5 enemy hits, 1 ram, 2 undos",
+// added to `out`.
+void AddEventsText(std::string& out, const BattleRecord& b) {
     struct Part {
         std::int64_t count;
         const char* one;
@@ -90,23 +91,38 @@ std::string EventsText(const BattleRecord& b) {
          "vessel changes"},
         {b.Count(EventKind::Outside), "outside change", "outside changes"},
     };
-    std::string text;
+    out += std::to_string(b.EventCount());
+    const char* between = ": ";
     for (const Part& p : parts) {
         if (p.count > 0) {
-            text += (text.empty() ? "" : ", ") + std::to_string(p.count) + " " +
-                    (p.count == 1 ? p.one : p.many);
+            out += between;
+            out += std::to_string(p.count);
+            out += ' ';
+            out += p.count == 1 ? p.one : p.many;
+            between = ", ";
         }
     }
-    return std::to_string(b.EventCount()) + (text.empty() ? "" : ": " + text);
 }
 
-std::string Row(const BattleRecord& b) {
-    return "<tr class=\"battle\"><td class=\"d\"><time datetime=\"" + UtcText(b.startMs) + "\">" +
-           LocalDateText(b.startMs) + "</time></td><td class=\"n\">" +
-           DurationText(b.endMs - b.startMs) + "</td><td>" + HtmlText(b.own.vessel) + "</td><td>" +
-           HtmlText(b.enemy.vessel) + "</td><td class=\"n own\">" + DamageText(b.own) +
-           "</td><td class=\"n enemy\">" + DamageText(b.enemy) + "</td><td>" + EventsText(b) +
-           "</td></tr>\n";
+// Ten thousand rows make the page: each is added piece by piece, without a text of its own.
+void AddRow(std::string& out, const BattleRecord& b) {
+    out += "<tr class=\"battle\"><td class=\"d\"><time datetime=\"";
+    out += UtcText(b.startMs);
+    out += "\">";
+    out += LocalDateText(b.startMs);
+    out += "</time></td><td class=\"n\">";
+    out += DurationText(b.endMs - b.startMs);
+    out += "</td><td>";
+    out += HtmlText(b.own.vessel);
+    out += "</td><td>";
+    out += HtmlText(b.enemy.vessel);
+    out += "</td><td class=\"n own\">";
+    out += DamageText(b.own);
+    out += "</td><td class=\"n enemy\">";
+    out += DamageText(b.enemy);
+    out += "</td><td>";
+    AddEventsText(out, b);
+    out += "</td></tr>\n";
 }
 
 }  // namespace
@@ -152,7 +168,7 @@ std::string HistoryPage(const std::vector<BattleRecord>& battles, std::int64_t w
             "<th>Enemy vessel</th><th>Your damage</th><th>Enemy damage</th><th>Events</th>"
             "</tr></thead><tbody>\n";
         for (auto b = battles.rbegin(); b != battles.rend(); ++b) {
-            page += Row(*b);
+            AddRow(page, *b);
         }
         page += "</tbody></table>";
     }
