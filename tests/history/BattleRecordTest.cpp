@@ -63,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"EventOfAnUnknownKind", "\"own-hit\",", "\"storm\",", false, false},
         LineCase{"DamageNotANumber", "\"max\":50", "\"max\":\"fifty\"", false, false},
         LineCase{"MissingVessel", "\"vessel\":\"Sloop\",", "", false, false},
-        LineCase{"CutShort", "\"eventsLeftOut\":2}", "\"events", false, false}),
+        LineCase{"CutShort", "\"eventsLeftOut\":2}", "\"events", false, false},
+        // Written by hand or by another program: read all the same.
+        LineCase{"EventWithBlanks", "[1765983600000,\"own-hit\",",
+                 "[ 1765983600000 , \"own-hit\" ,", true, false},
+        LineCase{"KindWithAnEscape", "\"own-hit\",", "\"own\\u002dhit\",", true, false},
+        LineCase{"DamageWithAnExponent", ",\"max\":50,", ",\"max\":5e1,", true, false},
+        LineCase{"MemberTwice", "\"report\":", "\"end\":0,\"report\":", true, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(BattleRecord, TellsHowFarEachShipCame) {
