@@ -13,7 +13,7 @@ void FacePlace::SetBase(QWidget& control, const QRect& base) {
 }
 
 void FacePlace::SetZoom(QWidget& control, int zoom) {
-    zoom_ = std::clamp(zoom, 1, kLargestZoom);
+    zoom_ = zoom;  // one of the zooms the settings allow
     control.setGeometry(Shown());
 }
 

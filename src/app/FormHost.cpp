@@ -9,8 +9,10 @@
 #include <QUrl>
 
 #include "app/HotkeyDialog.h"
+#include "app/ShownText.h"
 #include "app/TForm10.h"
 #include "app/X11Window.h"
+#include "shell/BoxTitles.h"
 
 namespace brine {
 
@@ -24,19 +26,19 @@ QString FromUtf16(const std::u16string& text) {
 
 FormHost::FormHost(TForm10& form)
     : form_(form), presentBox_([&form](const QString& text) {
-          QMessageBox::critical(&form, QStringLiteral("Brinecount"), text);
+          QMessageBox::critical(&form, MessageText(kBoxTitle), text);
       }) {}
 
 FormHost::~FormHost() = default;
 
 void FormHost::ShowErrorBox(const std::string& text) {
-    presentBox_(QString::fromLocal8Bit(text.c_str()));
+    presentBox_(MessageText(text));
 }
 
 // Not modal: the tally goes on while the note is open.
 void FormHost::ShowNote(const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brinecount"),
-                                QString::fromStdString(text), QMessageBox::Ok, &form_);
+    auto* box = new QMessageBox(QMessageBox::Warning, MessageText(kBoxTitle), MessageText(text),
+                                QMessageBox::Ok, &form_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
@@ -113,8 +115,8 @@ std::optional<std::u16string> FormHost::AskTemplate(const std::u16string& prompt
                                                     const std::u16string& current) {
     bool accepted = false;
     const QString text =
-        QInputDialog::getText(&form_, QStringLiteral("Brinecount report template"),
-                              FromUtf16(prompt), QLineEdit::Normal, FromUtf16(current), &accepted);
+        QInputDialog::getText(&form_, MessageText(kTemplateTitle), FromUtf16(prompt),
+                              QLineEdit::Normal, FromUtf16(current), &accepted);
     if (!accepted) {
         return std::nullopt;
     }
@@ -134,7 +136,7 @@ void FormHost::OpenPath(const std::string& path) {
 }
 
 void FormHost::ShowAbout(const std::string& text) {
-    QMessageBox::about(&form_, QStringLiteral("About Brinecount"), QString::fromStdString(text));
+    QMessageBox::about(&form_, MessageText(kAboutTitle), MessageText(text));
 }
 
 void FormHost::Quit() {

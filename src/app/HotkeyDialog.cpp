@@ -4,13 +4,12 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include "app/ShownText.h"
+#include "shell/HotkeyDialogModel.h"
+
 namespace brine {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::size_t IndexOf(PlayerAction action) {
     return static_cast<std::size_t>(action);
@@ -19,22 +18,20 @@ std::size_t IndexOf(PlayerAction action) {
 }  // namespace
 
 HotkeyDialog::HotkeyDialog(const HotkeyTexts& keys, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Brinecount hotkeys"));
+    setWindowTitle(MessageText(HotkeyDialogModel::kTitle));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Click a field and press the key for the action. "
-                                              "The keys work while the game has the keyboard."),
-                               this),
-                    0, 0, 1, 3);
+    auto* heading = new QLabel(MessageText(HotkeyDialogModel::kHeading), this);
+    heading->setWordWrap(true);
+    grid->addWidget(heading, 0, 0, 1, 3);
     int row = 1;
     for (const PlayerActionInfo& info : AllPlayerActions()) {
-        QString label = Text(info.description);
-        label[0] = label[0].toUpper();
-        grid->addWidget(new QLabel(label, this), row, 0);
+        grid->addWidget(new QLabel(MessageText(HotkeyDialogModel::Label(info.action)), this), row,
+                        0);
         auto* edit = new QKeySequenceEdit(
             QKeySequence::fromString(QString::fromStdString(keys[IndexOf(info.action)]),
                                      QKeySequence::PortableText),
             this);
-        edit->setObjectName(Text(info.name));
+        edit->setObjectName(MessageText(info.name));
         // One key (with its modifiers) per action: the first of a sequence is kept.
         QObject::connect(edit, &QKeySequenceEdit::keySequenceChanged, edit,
                          [edit](const QKeySequence& key) {
@@ -67,20 +64,10 @@ HotkeyTexts HotkeyDialog::Keys() const {
     return keys;
 }
 
-// A key bound to two actions would run only one of them: the dialog stays open until each
-// key is used once.
 void HotkeyDialog::accept() {
-    const HotkeyTexts keys = Keys();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        for (std::size_t j = i + 1; j < keys.size(); ++j) {
-            if (!keys[i].empty() && keys[i] == keys[j]) {
-                problem_->setText(QStringLiteral("%1 is bound to both %2 and %3.")
-                                      .arg(QString::fromStdString(keys[i]),
-                                           Text(AllPlayerActions()[i].name),
-                                           Text(AllPlayerActions()[j].name)));
-                return;
-            }
-        }
+    if (const std::optional<std::string> refusal = HotkeyDialogModel::Refusal(Keys())) {
+        problem_->setText(MessageText(*refusal));
+        return;
     }
     QDialog::accept();
 }

@@ -20,7 +20,7 @@ class HotkeyDialog : public QDialog {
     void accept() override;
 
   private:
-    std::array<QKeySequenceEdit*, 12> edits_{};
+    std::array<QKeySequenceEdit*, kActionCount> edits_{};
     QLabel* problem_ = nullptr;
 };
 

@@ -4,10 +4,14 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace brine {
 
 QString ShownText(const std::string& bytes);
+
+// A message or a title as every window shows it (MessageToUtf16).
+QString MessageText(std::string_view text);
 
 // None when the text holds a character with no byte.
 std::optional<std::string> BytesOfShown(const QString& shown);

@@ -16,6 +16,7 @@
 #include "io/PictureFile.h"
 #include "io/Text.h"
 #include "io/WorkDir.h"
+#include "shell/BoxTitles.h"
 #include "shell/FormLayout.h"
 
 namespace brine {
@@ -61,7 +62,7 @@ TForm10::TForm10(const FormSeams& seams)
       core_(*this, seams.store),
       host_(*this),
       shell_(core_, {*this, host_, seams.store, seams.settings, seams.places, seams.keys}) {
-    setWindowTitle(QStringLiteral("Brinecount"));
+    setWindowTitle(MessageText(kBoxTitle));
     // The window never takes the keyboard from the game: clicks on it leave the active window
     // and the keyboard focus where they were.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -72,7 +73,7 @@ TForm10::TForm10(const FormSeams& seams)
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(kFaceSize);
     move(kFormLeft, kFormTop);
-    setFont(FormFont(11));
+    setFont(FormFont(kFormFontPixelHeight));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
@@ -164,7 +165,7 @@ void TForm10::CreateControls() {
 // The window and every control grow by the zoom; each control paints itself at ×1 and shows
 // that enlarged.
 void TForm10::SetZoom(int zoom) {
-    zoom_ = std::clamp(zoom, 1, kLargestZoom);
+    zoom_ = zoom;  // one of the zooms the settings allow
     setFixedSize(kFaceSize * zoom_);
     panel1_->setGeometry(QRect(QPoint(0, 0), kPanelSize * zoom_));
     for (PictureBox* picture : pictures_) {

@@ -7,12 +7,13 @@
 #include <algorithm>
 
 #include "app/FormFonts.h"
+#include "shell/FormLayout.h"
 
 namespace brine {
 
 namespace {
 
-constexpr int kListPixelHeight = 11;
+constexpr int kListPixelHeight = kFormFontPixelHeight;
 // Names are never drawn narrower than this, in percent of their width.
 constexpr int kNarrowestStretch = 60;
 

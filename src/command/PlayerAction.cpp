@@ -9,7 +9,7 @@ namespace {
 using P = PictureId;
 using T = Tally;
 
-constexpr std::array<PlayerActionInfo, 12> kActions{{
+constexpr std::array<PlayerActionInfo, kActionCount> kActions{{
     {PlayerAction::OwnHit, "own-hit", "a cannon ball hit on your own ship", P::Image7,
      &T::Image7MouseUp},
     {PlayerAction::EnemyHit, "enemy-hit", "a cannon ball hit on the enemy ship", P::Image8,

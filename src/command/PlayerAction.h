@@ -27,6 +27,8 @@ enum class PlayerAction {
     Reread,
 };
 
+inline constexpr std::size_t kActionCount = static_cast<std::size_t>(PlayerAction::Reread) + 1;
+
 struct PlayerActionInfo {
     PlayerAction action;
     std::string_view name;         // as typed after --send and stored in the settings

@@ -9,70 +9,18 @@
 
 namespace brine {
 
-namespace {
-
-// The length of the valid UTF-8 sequence at `at`, or 0.
-std::size_t Utf8SequenceAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xc0) != 0x80) {
-            return 0;
-        }
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not valid either.
-    const unsigned char second = byte(at + 1);
-    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second >= 0xa0) ||
-        (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second >= 0x90)) {
-        return 0;
-    }
-    return length;
+std::wstring WideMessage(std::string_view text) {
+    const std::u16string shown = MessageToUtf16(text);
+    return std::wstring(shown.begin(), shown.end());
 }
 
-std::wstring FromUtf8(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size =
-        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                          size);
-    return wide;
+std::wstring WideOf1252(std::string_view bytes) {
+    const std::u16string shown = Windows1252ToUtf16(bytes);
+    return std::wstring(shown.begin(), shown.end());
 }
-
-}  // namespace
 
 std::wstring WidePath(std::string_view path) {
-    std::wstring wide;
-    std::size_t at = 0;
-    while (at < path.size()) {
-        const std::size_t length = Utf8SequenceAt(path, at);
-        if (length == 0) {
-            const std::u16string character = Windows1252ToUtf16(path.substr(at, 1));
-            wide.append(character.begin(), character.end());
-            ++at;
-        } else {
-            wide += FromUtf8(path.substr(at, length));
-            at += length;
-        }
-    }
-    return wide;
+    return WideMessage(path);
 }
 
 std::wstring LongPath(std::string_view path) {

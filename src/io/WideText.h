@@ -17,6 +17,12 @@ std::wstring WidePath(std::string_view path);
 // is not normalised by the system. A relative path is given as WidePath gives it.
 std::wstring LongPath(std::string_view path);
 
+// A message or a title as every window shows it (MessageToUtf16).
+std::wstring WideMessage(std::string_view text);
+// A name's or a caption's bytes as every window shows them: each its Windows-1252 character,
+// so that the bytes come back exactly.
+std::wstring WideOf1252(std::string_view bytes);
+
 // UTF-8 of a wide text.
 std::string Utf8(std::wstring_view text);
 

@@ -59,9 +59,9 @@ constexpr std::array kControls{
     ControlSpec{K::Picture, P(PictureId::Image23), 109, 61, 16, 11, "image23",
                 "Repair one hit point worth of damage to the enemy."},
     ControlSpec{K::List, static_cast<int>(ListId::ComboBox1), 3, 66, 83, 21, "",
-                "Select your vessel type.", 11, Colour{0, 0, 128}},
+                "Select your vessel type.", kFormFontPixelHeight, Colour{0, 0, 128}},
     ControlSpec{K::List, static_cast<int>(ListId::ComboBox2), 127, 66, 83, 21, "",
-                "Select the enemy vessel type.", 11, Colour{128, 0, 0}},
+                "Select the enemy vessel type.", kFormFontPixelHeight, Colour{128, 0, 0}},
 };
 
 constexpr std::array<std::string_view, 7> kVesselNames{

@@ -33,6 +33,9 @@ struct ControlSpec {
     bool hidden = false;    // pictures made hidden
 };
 
+// The form's font, which the lists use too.
+inline constexpr int kFormFontPixelHeight = 11;
+
 inline constexpr int kFaceWidth = 213;
 inline constexpr int kFaceHeight = 89;
 // The panel that holds every control reaches 4 pixels below the window's client area.

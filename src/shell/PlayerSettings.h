@@ -12,7 +12,7 @@
 namespace brine {
 
 // The key of each action as the settings file holds it; empty leaves the action unbound.
-using HotkeyTexts = std::array<std::string, 12>;
+using HotkeyTexts = std::array<std::string, kActionCount>;
 
 class PlayerSettings {
   public:

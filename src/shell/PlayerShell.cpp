@@ -37,9 +37,12 @@ void PlayerShell::RecordHistory() {
     }
 }
 
+// Every key goes back to the desktop, and none is held any more.
 void PlayerShell::Close() {
     tally_.FormClose();
     runner_.Close();
+    hotkeys_.ReleaseAll();
+    runner_.ForgetHeldKeys();
 }
 
 void PlayerShell::ShowHistory() {

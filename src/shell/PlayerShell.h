@@ -39,7 +39,8 @@ class PlayerShell {
     void Prepare();
     // The start-up sequence, then the hotkeys; a key that does nothing is named in a note.
     void Start();
-    // Closing: a battle not kept over a restart goes into the history, and the polls stop.
+    // Closing: a battle not kept over a restart goes into the history, the polls stop, every
+    // hotkey is released and none stays held.
     void Close();
 
     ActionRunner& Runner() { return runner_; }

@@ -34,22 +34,9 @@ LRESULT CALLBACK FieldsDialog::Procedure(HWND window, UINT message, WPARAM w, LP
         switch (message) {
             case WM_COMMAND: {
                 const int id = LOWORD(w);
-                if (id == kOk || id == kCancel) {
-                    dialog->accepted_ = id == kOk;
-                    if (dialog->accepted_) {
-                        for (std::size_t i = 0; i < dialog->fields_.size(); ++i) {
-                            Field& field = dialog->fields_[i];
-                            const HWND control = dialog->controls_[i];
-                            if (field.kind == Kind::Key) {
-                                field.key = LOWORD(::SendMessageW(control, HKM_GETHOTKEY, 0, 0));
-                            } else {
-                                const int length = ::GetWindowTextLengthW(control);
-                                field.text.assign(static_cast<std::size_t>(length) + 1, L'\0');
-                                ::GetWindowTextW(control, field.text.data(), length + 1);
-                                field.text.resize(static_cast<std::size_t>(length));
-                            }
-                        }
-                    }
+                if (id == kOk) {
+                    dialog->Accept();
+                } else if (id == kCancel) {
                     dialog->done_ = true;
                 } else if (id >= kClearBase &&
                            id < kClearBase + static_cast<int>(dialog->controls_.size())) {
@@ -68,6 +55,36 @@ LRESULT CALLBACK FieldsDialog::Procedure(HWND window, UINT message, WPARAM w, LP
         }
     }
     return ::DefWindowProcW(window, message, w, l);
+}
+
+std::vector<FieldsDialog::Field> FieldsDialog::Read() const {
+    std::vector<Field> fields = fields_;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        Field& field = fields[i];
+        const HWND control = controls_[i];
+        if (field.kind == Kind::Key) {
+            field.key = LOWORD(::SendMessageW(control, HKM_GETHOTKEY, 0, 0));
+        } else {
+            const int length = ::GetWindowTextLengthW(control);
+            field.text.assign(static_cast<std::size_t>(length) + 1, L'\0');
+            ::GetWindowTextW(control, field.text.data(), length + 1);
+            field.text.resize(static_cast<std::size_t>(length));
+        }
+    }
+    return fields;
+}
+
+void FieldsDialog::Accept() {
+    std::vector<Field> fields = Read();
+    if (check_) {
+        if (const std::wstring problem = check_(fields); !problem.empty()) {
+            ::SetWindowTextW(problem_, problem.c_str());
+            return;
+        }
+    }
+    fields_ = std::move(fields);
+    accepted_ = true;
+    done_ = true;
 }
 
 void FieldsDialog::Build(HFONT font) {
@@ -105,6 +122,10 @@ void FieldsDialog::Build(HFONT font) {
         }
         y += kRow;
     }
+    if (check_) {
+        problem_ = add(L"STATIC", L"", 0, kMargin, y, kLabelWidth + kKeyWidth + 60, kRow - 4, -1);
+        y += kRow;
+    }
     y += kMargin;
     add(L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, kMargin, y, 80, kRow, kOk);
     add(L"BUTTON", L"Cancel", WS_TABSTOP, kMargin + 90, y, 80, kRow, kCancel);
@@ -126,7 +147,8 @@ std::optional<std::vector<FieldsDialog::Field>> FieldsDialog::Run(HWND owner) {
     }
     const int width = 2 * kMargin + (anyText ? kTextWidth : kLabelWidth + kKeyWidth + 60);
     const int height = 2 * kMargin + (heading_.empty() ? 0 : 2 * kRow) +
-                       static_cast<int>(fields_.size()) * kRow * (anyText ? 3 : 1) + kRow + kMargin;
+                       static_cast<int>(fields_.size()) * kRow * (anyText ? 3 : 1) +
+                       (check_ ? kRow : 0) + kRow + kMargin;
     constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     dpi_ = DisplayDpi(owner);
     RECT frame{0, 0, Dip(width), Dip(height)};

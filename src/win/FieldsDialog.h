@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,8 +22,16 @@ class FieldsDialog {
         std::wstring text;
     };
 
-    FieldsDialog(std::wstring title, std::wstring heading, std::vector<Field> fields)
-        : title_(std::move(title)), heading_(std::move(heading)), fields_(std::move(fields)) {}
+    // Why the fields as they stand cannot be taken; empty when they can. Shown under the
+    // fields, and OK then leaves the dialog open.
+    using Check = std::function<std::wstring(const std::vector<Field>& fields)>;
+
+    FieldsDialog(std::wstring title, std::wstring heading, std::vector<Field> fields,
+                 Check check = {})
+        : title_(std::move(title)),
+          heading_(std::move(heading)),
+          fields_(std::move(fields)),
+          check_(std::move(check)) {}
 
     // Shows the dialog over `owner` until OK or Cancel; the fields as left on OK, none on Cancel.
     std::optional<std::vector<Field>> Run(HWND owner);
@@ -31,7 +40,9 @@ class FieldsDialog {
     std::wstring title_;
     std::wstring heading_;
     std::vector<Field> fields_;
+    Check check_;
     std::vector<HWND> controls_;
+    HWND problem_ = nullptr;
     HWND window_ = nullptr;
     bool done_ = false;
     bool accepted_ = false;
@@ -41,6 +52,10 @@ class FieldsDialog {
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     void Build(HFONT font);
+    // The fields as the controls hold them now.
+    std::vector<Field> Read() const;
+    // OK: the fields are taken unless the check refuses them.
+    void Accept();
 };
 
 }  // namespace brine

@@ -1,7 +1,9 @@
 #include "win/PlayerDialogs.h"
 
 #include "command/KeyChord.h"
-#include "io/Windows1252.h"
+#include "io/WideText.h"
+#include "shell/BoxTitles.h"
+#include "shell/HotkeyDialogModel.h"
 #include "win/FieldsDialog.h"
 #include "win/VirtualKey.h"
 
@@ -9,9 +11,20 @@ namespace brine {
 
 namespace {
 
-std::wstring Wide(std::string_view bytes) {
-    const std::u16string text = Windows1252ToUtf16(bytes);
-    return std::wstring(text.begin(), text.end());
+// The keys the fields hold: a field left as it was keeps its text, with what it cannot show
+// (the Windows key).
+HotkeyTexts KeysOf(const std::vector<FieldsDialog::Field>& chosen,
+                   const std::vector<FieldsDialog::Field>& shown, const HotkeyTexts& current) {
+    HotkeyTexts keys = current;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (chosen[i].key == shown[i].key) {
+            continue;
+        }
+        const std::optional<KeyChord> chord =
+            chosen[i].key == 0 ? std::nullopt : VirtualKey::FromControl(chosen[i].key).Chord();
+        keys[i] = chord ? chord->Text() : "";
+    }
+    return keys;
 }
 
 }  // namespace
@@ -22,7 +35,7 @@ std::optional<std::u16string> AskTemplate(HWND owner, const std::u16string& prom
     field.label.assign(prompt.begin(), prompt.end());
     field.text.assign(current.begin(), current.end());
     const std::optional<std::vector<FieldsDialog::Field>> edited =
-        FieldsDialog(L"Brinecount report template", L"", {field}).Run(owner);
+        FieldsDialog(WideMessage(kTemplateTitle), L"", {field}).Run(owner);
     if (!edited) {
         return std::nullopt;
     }
@@ -35,34 +48,26 @@ std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current) {
     for (const PlayerActionInfo& info : AllPlayerActions()) {
         FieldsDialog::Field field;
         field.kind = FieldsDialog::Kind::Key;
-        field.label = Wide(info.name) + L": " + Wide(info.description);
+        field.label = WideMessage(HotkeyDialogModel::Label(info.action));
         const std::optional<KeyChord> chord =
             KeyChord::Parse(current[static_cast<std::size_t>(info.action)]);
         const std::optional<VirtualKey> key = chord ? VirtualKey::Of(*chord) : std::nullopt;
         field.key = key ? key->ForControl() : 0;
         fields.push_back(field);
     }
+    const auto refusal = [&](const std::vector<FieldsDialog::Field>& chosen) {
+        const std::optional<std::string> why =
+            HotkeyDialogModel::Refusal(KeysOf(chosen, fields, current));
+        return why ? WideMessage(*why) : std::wstring();
+    };
     const std::optional<std::vector<FieldsDialog::Field>> chosen =
-        FieldsDialog(L"Brinecount hotkeys",
-                     L"Click a field and press the key, with any of Ctrl, Alt and Shift. Keys a "
-                     L"game rarely uses are the safest: the keypad, F9 to F12, or Ctrl+Alt with "
-                     L"a digit.",
-                     fields)
+        FieldsDialog(WideMessage(HotkeyDialogModel::kTitle),
+                     WideMessage(HotkeyDialogModel::kHeading), fields, refusal)
             .Run(owner);
     if (!chosen) {
         return std::nullopt;
     }
-    HotkeyTexts keys = current;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if ((*chosen)[i].key == fields[i].key) {
-            continue;
-        }
-        const std::optional<KeyChord> chord =
-            (*chosen)[i].key == 0 ? std::nullopt
-                                  : VirtualKey::FromControl((*chosen)[i].key).Chord();
-        keys[i] = chord ? chord->Text() : "";
-    }
-    return keys;
+    return KeysOf(*chosen, fields, current);
 }
 
 }  // namespace brine

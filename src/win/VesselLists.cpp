@@ -1,16 +1,12 @@
 #include "win/VesselLists.h"
 
 #include "io/Text.h"
+#include "io/WideText.h"
 #include "io/Windows1252.h"
 
 namespace brine {
 
 namespace {
-
-std::wstring Wide(std::string_view bytes) {
-    const std::u16string text = Windows1252ToUtf16(bytes);
-    return std::wstring(text.begin(), text.end());
-}
 
 COLORREF ColourRef(Colour c) {
     return RGB(c.red, c.green, c.blue);
@@ -68,7 +64,7 @@ void VesselLists::Clear(ListId list) {
 void VesselLists::Append(ListId list, const std::string& entry) {
     List& l = Of(list);
     l.entries.push_back(entry);
-    ::SendMessageW(l.window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
+    ::SendMessageW(l.window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideOf1252(entry).c_str()));
 }
 
 int VesselLists::Count(ListId list) const {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "command/CommandRequest.h"
@@ -13,6 +14,7 @@
 #include "io/WideText.h"
 #include "io/Windows1252.h"
 #include "io/WorkDir.h"
+#include "shell/BoxTitles.h"
 #include "shell/CommandExchange.h"
 #include "win/MenuPopup.h"
 #include "win/PictureDecoder.h"
@@ -26,11 +28,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"Brinecount";
 constexpr UINT_PTR kKeyUpTimer = 1;       // while a hotkey is held: is it up yet?
 constexpr UINT_PTR kShellTimerBase = 10;  // + the ShellTimer
-
-std::wstring Wide(std::string_view bytes) {
-    const std::u16string text = Windows1252ToUtf16(bytes);
-    return std::wstring(text.begin(), text.end());
-}
 
 bool Contains(const ControlSpec& c, int x, int y) {
     return x >= c.left && y >= c.top && x < c.left + c.width && y < c.top + c.height;
@@ -57,9 +54,9 @@ bool Win32Form::Create(HINSTANCE instance, const std::string& workDir) {
     ::RegisterClassExW(&windowClass);
     RECT frame{0, 0, kFaceWidth, kFaceHeight};
     ::AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
-    window_ = ::CreateWindowExW(kWindowExStyle, kClassName, L"Brinecount", kWindowStyle, kFormLeft,
-                                kFormTop, frame.right - frame.left, frame.bottom - frame.top,
-                                nullptr, nullptr, instance, this);
+    window_ = ::CreateWindowExW(kWindowExStyle, kClassName, WideMessage(kBoxTitle).c_str(),
+                                kWindowStyle, kFormLeft, kFormTop, frame.right - frame.left,
+                                frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (window_ == nullptr) {
         return false;
     }
@@ -187,8 +184,6 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_CLOSE:
             shell_.Close();  // every change was saved when it happened
             ::KillTimer(window_, kKeyUpTimer);
-            runner.ForgetHeldKeys();
-            hotkeys_.ReleaseAll();
             ::DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
@@ -337,7 +332,7 @@ void Win32Form::Present() {
 }
 
 void Win32Form::OfferText(const std::string& text) {
-    const std::wstring wide = Wide(text);
+    const std::wstring wide = WideOf1252(text);
     if (!::OpenClipboard(window_)) {
         return;
     }
@@ -356,11 +351,17 @@ void Win32Form::OfferText(const std::string& text) {
 // --- WindowHost --------------------------------------------------------------------------------
 
 void Win32Form::ShowErrorBox(const std::string& text) {
-    ::MessageBoxW(window_, WidePath(text).c_str(), L"Brinecount", MB_OK | MB_ICONERROR);
+    ::MessageBoxW(window_, WideMessage(text).c_str(), WideMessage(kBoxTitle).c_str(),
+                  MB_OK | MB_ICONERROR);
 }
 
+// Not modal: the box has a thread of its own, so the tally (and a start that has a note to
+// give) goes on while it is open.
 void Win32Form::ShowNote(const std::string& text) {
-    ::MessageBoxW(window_, WidePath(text).c_str(), L"Brinecount", MB_OK | MB_ICONWARNING);
+    std::thread([wide = WideMessage(text)] {
+        ::MessageBoxW(nullptr, wide.c_str(), WideMessage(kBoxTitle).c_str(),
+                      MB_OK | MB_ICONWARNING | MB_TOPMOST);
+    }).detach();
 }
 
 void Win32Form::StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
@@ -405,7 +406,8 @@ void Win32Form::OpenPath(const std::string& path) {
 }
 
 void Win32Form::ShowAbout(const std::string& text) {
-    ::MessageBoxW(window_, WidePath(text).c_str(), L"About Brinecount", MB_OK | MB_ICONINFORMATION);
+    ::MessageBoxW(window_, WideMessage(text).c_str(), WideMessage(kAboutTitle).c_str(),
+                  MB_OK | MB_ICONINFORMATION);
 }
 
 void Win32Form::Quit() {

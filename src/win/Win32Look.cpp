@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "command/PlayerAction.h"
+#include "io/WideText.h"
 #include "io/Windows1252.h"
 #include "shell/FormLayout.h"
 #include "win/DisplayDpi.h"
@@ -12,11 +13,6 @@
 namespace brine {
 
 namespace {
-
-std::wstring Wide(std::string_view bytes) {
-    const std::u16string text = Windows1252ToUtf16(bytes);
-    return std::wstring(text.begin(), text.end());
-}
 
 PixelRect Area(const ControlSpec& c) {
     return PixelRect{c.left, c.top, c.left + c.width, c.top + c.height};
@@ -61,7 +57,7 @@ void Win32Look::AddHints() {
         if (!HasHint(c)) {
             continue;
         }
-        hints_.push_back(Wide(c.text));
+        hints_.push_back(WideOf1252(c.text));
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_SUBCLASS;
@@ -91,7 +87,7 @@ void Win32Look::Apply(const WindowLook& look) {
         ::SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(look.opacity * 255 / 100),
                                      LWA_ALPHA);
     }
-    playerZoom_ = std::clamp(look.zoom, 1, kLargestZoom);
+    playerZoom_ = look.zoom;  // one of the zooms the settings allow
     Resize();
 }
 
@@ -109,9 +105,9 @@ void Win32Look::Resize() {
     ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     HFONT previous = listFont_;
-    listFont_ = ::CreateFontW(-11 * zoom_, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                              DEFAULT_PITCH, L"Arial");
+    listFont_ = ::CreateFontW(-kFormFontPixelHeight * zoom_, 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                              ANTIALIASED_QUALITY, DEFAULT_PITCH, L"Arial");
     UINT_PTR tool = 0;
     for (const ControlSpec& c : FormLayout()) {
         if (c.kind == ControlKind::List) {

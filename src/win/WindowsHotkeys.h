@@ -34,7 +34,7 @@ class WindowsHotkeys : public KeyBackend {
 
   private:
     HWND window_ = nullptr;
-    std::array<std::optional<SystemKey>, 12> registered_{};
+    std::array<std::optional<SystemKey>, kActionCount> registered_{};
 };
 
 }  // namespace brine

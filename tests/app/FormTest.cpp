@@ -111,6 +111,20 @@ TEST_F(FormFixture, AFailingActionLeavesItsButtonShownAndShowsTheError) {
     EXPECT_EQ(State().Home.Damage, 0);  // the hit did not happen: its poll failed first
 }
 
+// A message holds the folder's UTF-8 path and a name from Config.txt in Windows-1252: each shows
+// as it is meant, as it does on Windows (the one rule, MessageToUtf16).
+TEST_F(FormFixture, AnErrorShowsAWindows1252NameAsItsCharacter) {
+    std::string config = ReadFile("Config.txt");
+    config.replace(config.find("cutter.bmp"), 10, "cutt\xE9r.bmp");
+    WriteFile("Config.txt", config);
+    Open();
+    SetDataValue("==HomeVessel==", "Cutter");
+    form->Label4DblClick();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], QString::fromStdString("Cannot open file " + dir.string() +
+                                               "/images/cutt\u00E9r.bmp."));
+}
+
 TEST_F(FormFixture, GaugesAndPortraitsArePaintedIntoTheRealPictures) {
     Open();
     for (int i = 0; i < 2; ++i) {

@@ -34,5 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
                      L"\\\\?\\C:\\Brine \u03a9 \u00fc"}),
     [](const testing::TestParamInfo<LongPathCase>& info) { return info.param.name; });
 
+// The same rule as on Linux: a name from Config.txt in Windows-1252 beside the UTF-8 of the rest.
+TEST(WideText, MessagesShowAWindows1252NameAsItsCharacter) {
+    EXPECT_EQ(WideMessage("Cannot open file C:\\Fl\xC3\xBBte\\images\\cutt\xE9r.bmp."),
+              L"Cannot open file C:\\Fl\u00FBte\\images\\cutt\u00E9r.bmp.");
+    EXPECT_EQ(WideOf1252("Fr\xE9gate \xC3\xA9"), L"Fr\u00E9gate \u00C3\u00A9");
+}
+
 }  // namespace
 }  // namespace brine

@@ -125,6 +125,18 @@ TEST(PlayerShell, TheHotkeyDialogBindsWhatItChoseAndNamesWhatDoesNothing) {
     EXPECT_EQ(h.keys.grabbed.size(), 1u);
 }
 
+TEST(PlayerShell, ClosingLetsEveryKeyGoAndForgetsTheHeldOnes) {
+    ShellHarness h;
+    h.settings.values = {{"hotkeys/own-hit", "F9"}, {"hotkeys/enemy-hit", "F10"}};
+    h.shell.Start();
+    ASSERT_EQ(h.keys.grabbed.size(), 2u);
+    h.Runner().KeyDown(PlayerAction::OwnHit);
+    ASSERT_EQ(h.Runner().HeldKeys().size(), 1u);
+    h.shell.Close();
+    EXPECT_TRUE(h.keys.grabbed.empty());
+    EXPECT_TRUE(h.Runner().HeldKeys().empty());
+}
+
 TEST(PlayerShell, TheDesktopsServices) {
     ShellHarness h;
     h.shell.Start();

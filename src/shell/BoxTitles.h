@@ -1,0 +1,13 @@
+// The titles of the boxes and dialogs every window shows: a window draws them as they are.
+#pragma once
+
+#include <string_view>
+
+namespace brine {
+
+// The error box, the notes and the program's own boxes (the caption of the window too).
+inline constexpr std::string_view kBoxTitle = "Brinecount";
+inline constexpr std::string_view kTemplateTitle = "Brinecount report template";
+inline constexpr std::string_view kAboutTitle = "About Brinecount";
+
+}  // namespace brine

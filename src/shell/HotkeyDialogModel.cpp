@@ -1,0 +1,29 @@
+#include "shell/HotkeyDialogModel.h"
+
+#include <cctype>
+
+namespace brine {
+
+std::string HotkeyDialogModel::Label(PlayerAction action) {
+    const PlayerActionInfo& info = InfoOf(action);
+    std::string name(info.name);
+    for (char& c : name) {
+        c = c == '-' ? ' ' : c;
+    }
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name + ": " + std::string(info.description);
+}
+
+std::optional<std::string> HotkeyDialogModel::Refusal(const HotkeyTexts& keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (std::size_t j = i + 1; j < keys.size(); ++j) {
+            if (!keys[i].empty() && keys[i] == keys[j]) {
+                return keys[i] + " is bound to both " + std::string(AllPlayerActions()[i].name) +
+                       " and " + std::string(AllPlayerActions()[j].name) + ".";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace brine
