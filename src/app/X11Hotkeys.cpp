@@ -168,9 +168,7 @@ bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
         for (const Grabbed& grab : grabbed_) {
             if (grab.keycode == key->detail && grab.modifiers == (key->state & kBindingModifiers)) {
                 down_[key->detail] = grab.action;
-                if (handler_) {
-                    handler_(grab.action, true);
-                }
+                Deliver(grab.action, true);
                 return true;
             }
         }
@@ -181,9 +179,7 @@ bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
     if (held != down_.end()) {
         const PlayerAction action = held->second;
         down_.erase(held);
-        if (handler_) {
-            handler_(action, false);
-        }
+        Deliver(action, false);
     }
     return true;
 }

@@ -17,17 +17,11 @@ namespace brine {
 
 class X11Hotkeys : public QAbstractNativeEventFilter, public KeyBackend {
   public:
-    // Called when a bound key goes down (pressed) and when it comes up again. Holding a key
-    // down calls it once, however long the key is held.
-    using Handler = std::function<void(PlayerAction action, bool pressed)>;
-
     // On the application's X connection, if it has one.
     X11Hotkeys();
     ~X11Hotkeys() override;
     X11Hotkeys(const X11Hotkeys&) = delete;
     X11Hotkeys& operator=(const X11Hotkeys&) = delete;
-
-    void SetHandler(Handler handler) { handler_ = std::move(handler); }
 
     std::string Unavailable() const override;
     std::optional<SystemKey> Resolve(const KeyChord& chord) const override;
@@ -45,7 +39,6 @@ class X11Hotkeys : public QAbstractNativeEventFilter, public KeyBackend {
 
     xcb_connection_t* connection_ = nullptr;
     std::uint32_t root_ = 0;
-    Handler handler_;
     std::vector<Grabbed> grabbed_;
     std::map<std::uint8_t, PlayerAction> down_;  // keycode of each bound key held down
 

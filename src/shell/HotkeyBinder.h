@@ -12,7 +12,10 @@ namespace brine {
 class HotkeyBinder {
   public:
     explicit HotkeyBinder(KeyBackend& backend) : backend_(backend) {}
-    ~HotkeyBinder() { backend_.ReleaseAll(); }
+    ~HotkeyBinder() {
+        backend_.ReleaseAll();
+        backend_.SetReceiver(nullptr);
+    }
     HotkeyBinder(const HotkeyBinder&) = delete;
     HotkeyBinder& operator=(const HotkeyBinder&) = delete;
 
@@ -20,6 +23,8 @@ class HotkeyBinder {
     // not a key of this keyboard, bound to an earlier action too, or held by another program.
     std::vector<std::string> Bind(const HotkeyTexts& keys);
     void ReleaseAll() { backend_.ReleaseAll(); }
+    // Where the keys' presses and releases go while the binder lives.
+    void DeliverTo(KeyBackend::Receiver receiver) { backend_.SetReceiver(std::move(receiver)); }
 
   private:
     KeyBackend& backend_;

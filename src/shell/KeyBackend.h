@@ -1,9 +1,10 @@
 // How a window takes keys from the whole desktop: xcb key grabs on X11, RegisterHotKey on
-// Windows. It only talks to the system; which key goes to which action, and what to tell the
-// player when one does not work, the hotkey binder decides.
+// Windows. It only talks to the system and delivers what the keys do inward; which key goes to
+// which action, and what to tell the player when one does not work, the hotkey binder decides.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,20 @@ class KeyBackend {
     virtual bool Grab(SystemKey key, PlayerAction action) = 0;
     // Lets every key go.
     virtual void ReleaseAll() = 0;
+
+    // Told when a bound key goes down and when it comes up again; held down, it is told once.
+    using Receiver = std::function<void(PlayerAction action, bool pressed)>;
+    void SetReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
+
+  protected:
+    void Deliver(PlayerAction action, bool pressed) const {
+        if (receiver_) {
+            receiver_(action, pressed);
+        }
+    }
+
+  private:
+    Receiver receiver_;
 };
 
 }  // namespace brine

@@ -1,6 +1,8 @@
 #include "shell/Launch.h"
 
+#include "history/BattleHistory.h"
 #include "model/Extended.h"
+#include "shell/HistoryFiles.h"
 
 namespace brine {
 
@@ -27,6 +29,80 @@ std::variant<CommandLine, LaunchEnd> BeginLaunch(std::span<const std::string_vie
             3, true};
     }
     return line;
+}
+
+std::string CannotWorkInText(std::string_view folder, std::string_view reason) {
+    return "cannot work in " + std::string(folder) + " (" + std::string(reason) + ")";
+}
+
+int Launch(std::span<const std::string_view> args, LaunchPlatform& platform) {
+    const auto begun = BeginLaunch(args);
+    if (const auto* end = std::get_if<LaunchEnd>(&begun)) {
+        end->problem ? platform.Tell(end->text, true) : platform.Say(end->text);
+        return end->code;
+    }
+    const CommandLine& line = std::get<CommandLine>(begun);
+    if (line.mode == CommandLine::Mode::History) {
+        return PrintHistory(line.historyFormat, platform.Store(), platform.Places(),
+                            platform.Out());
+    }
+
+    std::string error;
+    std::string folder = line.folder;
+    if (line.playerFolder) {
+        const std::optional<std::string> own = platform.PlayerFolder(error);
+        if (!own) {
+            platform.Tell(error, true);
+            return 1;
+        }
+        folder = *own;
+    }
+    std::string reason;
+    const std::optional<std::string> workDir = platform.EnterFolder(folder, reason);
+    if (!workDir) {
+        platform.Tell(folder.empty() ? reason : CannotWorkInText(folder, reason), true);
+        return line.playerFolder ? 1 : 2;
+    }
+
+    if (line.mode == CommandLine::Mode::Send) {
+        const std::unique_ptr<CommandClientTransport> client = platform.Client(*workDir);
+        std::string message;
+        const int code = SendAction(line.action, *client, message);
+        if (code != 0) {
+            platform.TellSender(message);
+        }
+        return code;
+    }
+
+    if (!platform.PrepareWindowSystem(error)) {
+        platform.Tell(error, true);
+        return 1;
+    }
+    // One window per working folder: a second would write the same KeelData.txt.
+    bool routed = false;
+    switch (platform.TakeGuard(*workDir, error)) {
+        case LaunchPlatform::Guard::HeldElsewhere:
+            platform.TellAlreadyRunning(AlreadyRunsText(*workDir));
+            return 1;
+        case LaunchPlatform::Guard::Unavailable:
+            platform.Tell(std::string(kNoGuardText) + error, false);
+            break;
+        case LaunchPlatform::Guard::Held:
+            routed = platform.PrepareRoute(*workDir, error);
+            if (!routed) {
+                platform.Tell(std::string(kNoRouteText) + error, false);
+            }
+            break;
+    }
+    if (!platform.OpenWindow(*workDir, error)) {
+        platform.Tell(std::string(kNoWindowOpensText) + " (" + error + ")", true);
+        return 1;
+    }
+    // The command route reaches the window as its buttons do.
+    if (routed && !platform.ServeRoute(error)) {
+        platform.Tell(std::string(kNoRouteText) + error, false);
+    }
+    return platform.RunUntilClosed();
 }
 
 }  // namespace brine

@@ -15,7 +15,11 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, ActionRunner::Cl
       places_(seams.places),
       settings_(seams.settings),
       runner_(tally, seams.form, seams.host, std::move(clock)),
-      hotkeys_(seams.keys) {}
+      hotkeys_(seams.keys) {
+    hotkeys_.DeliverTo([this](PlayerAction action, bool pressed) {
+        pressed ? runner_.KeyDown(action) : runner_.KeyUp(action);
+    });
+}
 
 void PlayerShell::Prepare() {
     host_.ApplyLook(settings_.Look());

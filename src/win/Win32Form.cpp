@@ -26,8 +26,7 @@ namespace brine {
 namespace {
 
 constexpr wchar_t kClassName[] = L"Brinecount";
-constexpr UINT_PTR kKeyUpTimer = 1;       // while a hotkey is held: is it up yet?
-constexpr UINT_PTR kShellTimerBase = 10;  // + the ShellTimer
+constexpr UINT_PTR kShellTimerBase = 10;  // + the ShellTimer (1 is the hotkeys')
 
 bool Contains(const ControlSpec& c, int x, int y) {
     return x >= c.left && y >= c.top && x < c.left + c.width && y < c.top + c.height;
@@ -158,12 +157,7 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             look_->DisplayChanged(HIWORD(w), *reinterpret_cast<const RECT*>(l));
             return 0;
         case WM_HOTKEY:
-            if (const std::optional<PlayerAction> action = hotkeys_.ActionOf(w)) {
-                runner.KeyDown(*action);
-                if (!runner.HeldKeys().empty()) {
-                    ::SetTimer(window_, kKeyUpTimer, 15, nullptr);
-                }
-            }
+            hotkeys_.Pressed(w);
             return 0;
         case WM_MOVE:
             if (placed_) {
@@ -171,8 +165,8 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             }
             break;
         case WM_TIMER:
-            if (w == kKeyUpTimer) {
-                CheckKeysUp();
+            if (w == WindowsHotkeys::kUpTimer) {
+                hotkeys_.CheckUp();
             } else if (const auto timer = timers_.find(w); timer != timers_.end()) {
                 if (!timer->second.repeat) {
                     ::KillTimer(window_, w);
@@ -183,7 +177,6 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         case WM_CLOSE:
             shell_.Close();  // every change was saved when it happened
-            ::KillTimer(window_, kKeyUpTimer);
             ::DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
@@ -193,29 +186,6 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             break;
     }
     return ::DefWindowProcW(window_, message, w, l);
-}
-
-// A release may open an error box, whose message loop comes back here: each key is taken off
-// the held ones (by the runner) before its action runs.
-void Win32Form::CheckKeysUp() {
-    ActionRunner& runner = shell_.Runner();
-    for (;;) {
-        const std::span<const PlayerAction> held = runner.HeldKeys();
-        const auto up = std::find_if(held.begin(), held.end(), [this](PlayerAction a) {
-            return (::GetAsyncKeyState(static_cast<int>(hotkeys_.CodeOf(a))) & 0x8000) == 0;
-        });
-        if (up == held.end()) {
-            break;
-        }
-        const PlayerAction action = *up;
-        if (held.size() == 1) {
-            ::KillTimer(window_, kKeyUpTimer);
-        }
-        runner.KeyUp(action);
-    }
-    if (runner.HeldKeys().empty()) {
-        ::KillTimer(window_, kKeyUpTimer);
-    }
 }
 
 // The face at ×1 from the face painter, shown whole at the zoom: COLORONCOLOR repeats pixels,

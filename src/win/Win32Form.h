@@ -101,8 +101,6 @@ class Win32Form : public FormControls, public WindowHost {
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
-    // Windows tells of a hotkey's press only: whether it is up again is asked while it is held.
-    void CheckKeysUp();
     void Paint(HDC target);
     void Invalidate(const PixelRect& area);
     // The button under a point of the face, the topmost first; none over no button.

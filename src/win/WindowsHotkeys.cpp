@@ -1,5 +1,7 @@
 #include "win/WindowsHotkeys.h"
 
+#include <algorithm>
+
 namespace brine {
 
 namespace {
@@ -35,18 +37,42 @@ void WindowsHotkeys::ReleaseAll() {
             registered_[i].reset();
         }
     }
-}
-
-std::optional<PlayerAction> WindowsHotkeys::ActionOf(WPARAM id) const {
-    if (id < 1 || id > registered_.size() || !registered_[id - 1]) {
-        return std::nullopt;
+    down_.clear();
+    if (window_ != nullptr) {
+        ::KillTimer(window_, kUpTimer);
     }
-    return static_cast<PlayerAction>(id - 1);
 }
 
-UINT WindowsHotkeys::CodeOf(PlayerAction action) const {
-    const std::optional<SystemKey>& key = registered_[static_cast<std::size_t>(action)];
-    return key ? key->code : 0;
+void WindowsHotkeys::Pressed(WPARAM id) {
+    if (id < 1 || id > registered_.size() || !registered_[id - 1]) {
+        return;
+    }
+    const auto action = static_cast<PlayerAction>(id - 1);
+    if (std::find(down_.begin(), down_.end(), action) == down_.end()) {
+        down_.push_back(action);
+        ::SetTimer(window_, kUpTimer, 15, nullptr);
+    }
+    Deliver(action, true);
+}
+
+// A release may open an error box, whose message loop comes back here: each key is off the
+// held ones before its release is delivered.
+void WindowsHotkeys::CheckUp() {
+    for (;;) {
+        const auto up = std::find_if(down_.begin(), down_.end(), [this](PlayerAction a) {
+            const std::optional<SystemKey>& key = registered_[static_cast<std::size_t>(a)];
+            return !key || (::GetAsyncKeyState(static_cast<int>(key->code)) & 0x8000) == 0;
+        });
+        if (up == down_.end()) {
+            break;
+        }
+        const PlayerAction action = *up;
+        down_.erase(up);
+        if (down_.empty()) {
+            ::KillTimer(window_, kUpTimer);
+        }
+        Deliver(action, false);
+    }
 }
 
 }  // namespace brine

@@ -1,12 +1,14 @@
 // Hotkeys that work while the game has the keyboard: each bound key is registered with
 // RegisterHotKey for the window, so its presses come to the window whichever one is active.
-// The key back-end of the Windows window.
+// Windows tells of a press only: while a key is held, whether it is up again is asked every
+// 15 ms. The key back-end of the Windows window.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "shell/KeyBackend.h"
 #include "win/VirtualKey.h"
@@ -27,14 +29,16 @@ class WindowsHotkeys : public KeyBackend {
     bool Grab(SystemKey key, PlayerAction action) override;
     void ReleaseAll() override;
 
-    // The action of a WM_HOTKEY's identifier; none for another one.
-    std::optional<PlayerAction> ActionOf(WPARAM id) const;
-    // The virtual-key code of a registered action, to see when its key comes up.
-    UINT CodeOf(PlayerAction action) const;
+    // The window's WM_HOTKEY: the key's press is delivered.
+    void Pressed(WPARAM id);
+    // The window's WM_TIMER of kUpTimer: each held key that is up again is delivered so.
+    void CheckUp();
+    static constexpr UINT_PTR kUpTimer = 1;
 
   private:
     HWND window_ = nullptr;
     std::array<std::optional<SystemKey>, kActionCount> registered_{};
+    std::vector<PlayerAction> down_;  // pressed, not yet up
 };
 
 }  // namespace brine

@@ -1,0 +1,128 @@
+#include "app/QtLaunchPlatform.h"
+
+#include <unistd.h>
+
+#include <QIcon>
+#include <QMessageBox>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "app/CommandClient.h"
+#include "app/DisplayChoice.h"
+#include "app/PrivateFolder.h"
+#include "app/ShownText.h"
+#include "app/WholePixelScale.h"
+#include "io/Warn.h"
+#include "io/WorkDir.h"
+#include "shell/BoxTitles.h"
+#include "shell/PlayerFolder.h"
+
+namespace brine {
+
+QtLaunchPlatform::~QtLaunchPlatform() {
+    server_.reset();
+    form_.reset();  // before the application it lives in
+}
+
+void QtLaunchPlatform::Say(const std::string& text) {
+    std::cout << text;
+}
+
+void QtLaunchPlatform::Tell(const std::string& problem, bool) {
+    Warn(problem);
+}
+
+// Started from a menu, nobody reads standard error: a box says it too.
+void QtLaunchPlatform::TellAlreadyRunning(const std::string& text) {
+    Warn(text);
+    if (::isatty(STDERR_FILENO) == 0) {
+        QMessageBox::information(nullptr, MessageText(kBoxTitle), MessageText(text));
+    }
+}
+
+std::ostream& QtLaunchPlatform::Out() {
+    return std::cout;
+}
+
+// Where the package put the sample: beside the program's own prefix.
+std::optional<std::string> QtLaunchPlatform::PlayerFolder(std::string& error) {
+    QCoreApplication paths(argc_, argv_);
+    const std::string sample =
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/../share/brinecount/sample"))
+            .toStdString();
+    return PreparePlayerFolder(places_, sample, error);
+}
+
+std::optional<std::string> QtLaunchPlatform::EnterFolder(const std::string& folder,
+                                                         std::string& reason) {
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
+        reason = std::strerror(errno);
+        return std::nullopt;
+    }
+    return CurrentWorkDir();
+}
+
+std::unique_ptr<CommandClientTransport> QtLaunchPlatform::Client(const std::string& workDir) {
+    application_ = std::make_unique<QCoreApplication>(argc_, argv_);
+    return std::make_unique<CommandClient>(workDir);
+}
+
+bool QtLaunchPlatform::PrepareWindowSystem(std::string& error) {
+    if (!DisplayChoice::Prepare(error)) {
+        return false;
+    }
+    WholePixelScale::Prepare();
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+    QApplication::setApplicationName(MessageText(kBoxTitle));
+    QIcon wheel;
+    wheel.addFile(QStringLiteral(":/art/wheel32.png"), QSize(32, 32));
+    wheel.addFile(QStringLiteral(":/art/wheel16.png"), QSize(16, 16));
+    QApplication::setWindowIcon(wheel);
+    return true;
+}
+
+// The lock and the socket live in the user's private folder.
+LaunchPlatform::Guard QtLaunchPlatform::TakeGuard(const std::string& workDir, std::string& error) {
+    privateFolder_ = PrivateFolder::Open(error);
+    if (!privateFolder_) {
+        return Guard::Unavailable;
+    }
+    lock_ = std::make_unique<InstanceLock>(LockPathIn(*privateFolder_, workDir));
+    switch (lock_->Current()) {
+        case InstanceLock::State::Held:
+            return Guard::Held;
+        case InstanceLock::State::HeldElsewhere:
+            return Guard::HeldElsewhere;
+        case InstanceLock::State::Failed:
+            break;
+    }
+    error = lock_->Error();
+    return Guard::Unavailable;
+}
+
+bool QtLaunchPlatform::PrepareRoute(const std::string& workDir, std::string&) {
+    socketPath_ = SocketPathIn(*privateFolder_, workDir);
+    return true;
+}
+
+bool QtLaunchPlatform::OpenWindow(const std::string&, std::string&) {
+    settings_ = std::make_unique<QtSettingsStore>();
+    keys_ = std::make_unique<X11Hotkeys>();
+    form_ = std::make_unique<TForm10>(FormSeams{store_, *settings_, places_, *keys_});
+    form_->setWindowIcon(QApplication::windowIcon());
+    form_->FormShow();
+    form_->show();
+    return true;
+}
+
+bool QtLaunchPlatform::ServeRoute(std::string& error) {
+    server_ = std::make_unique<CommandServer>(form_->Shell().Runner());
+    return server_->Listen(QString::fromStdString(socketPath_), error);
+}
+
+int QtLaunchPlatform::RunUntilClosed() {
+    return QApplication::exec();
+}
+
+}  // namespace brine

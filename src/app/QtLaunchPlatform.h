@@ -1,0 +1,57 @@
+// The Linux system's steps of a start (shell/LaunchPlatform): Qt and X11 for the window, a lock
+// and a local socket in the user's private folder for the one-window guard and the route.
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <memory>
+#include <optional>
+
+#include "app/CommandServer.h"
+#include "app/InstanceLock.h"
+#include "app/QtSettingsStore.h"
+#include "app/TForm10.h"
+#include "app/X11Hotkeys.h"
+#include "io/PosixFileStore.h"
+#include "shell/LaunchPlatform.h"
+
+namespace brine {
+
+class QtLaunchPlatform : public LaunchPlatform {
+  public:
+    QtLaunchPlatform(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+    ~QtLaunchPlatform() override;
+
+    void Say(const std::string& text) override;
+    void Tell(const std::string& problem, bool ends) override;
+    void TellAlreadyRunning(const std::string& text) override;
+    void TellSender(const std::string& problem) override { Tell(problem, true); }
+    FileStore& Store() override { return store_; }
+    PlayerPlaces& Places() override { return places_; }
+    std::ostream& Out() override;
+    std::optional<std::string> PlayerFolder(std::string& error) override;
+    std::optional<std::string> EnterFolder(const std::string& folder, std::string& reason) override;
+    std::unique_ptr<CommandClientTransport> Client(const std::string& workDir) override;
+    bool PrepareWindowSystem(std::string& error) override;
+    Guard TakeGuard(const std::string& workDir, std::string& error) override;
+    bool PrepareRoute(const std::string& workDir, std::string& error) override;
+    bool OpenWindow(const std::string& workDir, std::string& error) override;
+    bool ServeRoute(std::string& error) override;
+    int RunUntilClosed() override;
+
+  private:
+    int& argc_;
+    char** argv_;
+    PosixFileStore store_;
+    NativePlayerPlaces places_;
+    std::unique_ptr<QCoreApplication> application_;
+    std::optional<std::string> privateFolder_;
+    std::unique_ptr<InstanceLock> lock_;
+    std::string socketPath_;
+    std::unique_ptr<QtSettingsStore> settings_;
+    std::unique_ptr<X11Hotkeys> keys_;
+    std::unique_ptr<TForm10> form_;
+    std::unique_ptr<CommandServer> server_;
+};
+
+}  // namespace brine

@@ -1,0 +1,64 @@
+// What a start needs of its system, step by step: each system's main implements it, and the
+// core's launch (shell/Launch) decides the order, the exit codes and every text.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "io/FileStore.h"
+#include "io/PlayerPlaces.h"
+#include "shell/CommandExchange.h"
+
+namespace brine {
+
+class LaunchPlatform {
+  public:
+    enum class Guard {
+        Held,           // this start is the folder's one window
+        HeldElsewhere,  // a window of this user runs in the folder already
+        Unavailable,    // no guard can be had here (the reason is told)
+    };
+
+    virtual ~LaunchPlatform() = default;
+
+    // The program's own output (the help, the version).
+    virtual void Say(const std::string& text) = 0;
+    // Why the start ends, or cannot do all it should, where a script or the player sees it.
+    virtual void Tell(const std::string& problem, bool ends) = 0;
+    // A second start in a folder whose window is open: told as the system tells a player.
+    virtual void TellAlreadyRunning(const std::string& text) = 0;
+    // Why --send failed: for the script that sent it, never in a box that waits.
+    virtual void TellSender(const std::string& problem) = 0;
+
+    // --history's files and its output.
+    virtual FileStore& Store() = 0;
+    virtual PlayerPlaces& Places() = 0;
+    virtual std::ostream& Out() = 0;
+
+    // --player-folder: the player's folder, made and filled from the sample where needed.
+    virtual std::optional<std::string> PlayerFolder(std::string& error) = 0;
+    // Makes `folder` (the current one for "") the current folder; the working folder whole, or
+    // none with the system's reason (or, for the current folder, the whole text of why not).
+    virtual std::optional<std::string> EnterFolder(const std::string& folder,
+                                                   std::string& reason) = 0;
+
+    // --send's way to the window of the working folder, or to the only one open.
+    virtual std::unique_ptr<CommandClientTransport> Client(const std::string& workDir) = 0;
+
+    // Whatever a window needs before anything else of it (a display); false with why.
+    virtual bool PrepareWindowSystem(std::string& error) = 0;
+    // The one-window guard of the working folder.
+    virtual Guard TakeGuard(const std::string& workDir, std::string& error) = 0;
+    // The command route's name, taken before the window; false with why.
+    virtual bool PrepareRoute(const std::string& workDir, std::string& error) = 0;
+    // The window made, its start-up run and shown; false with why.
+    virtual bool OpenWindow(const std::string& workDir, std::string& error) = 0;
+    // The route hands the window its requests from now on; false with why.
+    virtual bool ServeRoute(std::string& error) = 0;
+    // Runs the window until it closes; the exit code.
+    virtual int RunUntilClosed() = 0;
+};
+
+}  // namespace brine

@@ -1,0 +1,204 @@
+#include "shell/Launch.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "FolderPlaces.h"
+#include "MemoryFileStore.h"
+
+namespace brine {
+namespace {
+
+// A system whose every step a test sets, and which notes what the launch asked of it.
+struct FakePlatform : LaunchPlatform {
+    test::MemoryFileStore store;
+    test::FolderPlaces places;
+    std::ostringstream out;
+    std::vector<std::string> steps;
+    std::vector<std::string> said;
+    std::vector<std::string> told;  // "end: ..." or "note: ..."
+
+    bool playerFolderMade = true;
+    bool folderEntered = true;
+    bool windowReachable = true;
+    bool display = true;
+    Guard guard = Guard::Held;
+    bool route = true;
+    bool window = true;
+    bool serves = true;
+
+    FakePlatform() { places.data = "/data"; }
+
+    void Say(const std::string& text) override { said.push_back(text); }
+    void Tell(const std::string& problem, bool ends) override {
+        told.push_back((ends ? "end: " : "note: ") + problem);
+    }
+    void TellAlreadyRunning(const std::string& text) override { told.push_back("box: " + text); }
+    void TellSender(const std::string& problem) override { told.push_back("sender: " + problem); }
+    FileStore& Store() override { return store; }
+    PlayerPlaces& Places() override { return places; }
+    std::ostream& Out() override { return out; }
+    std::optional<std::string> PlayerFolder(std::string& error) override {
+        steps.push_back("player folder");
+        error = "the player's folder cannot be made";
+        return playerFolderMade ? std::optional<std::string>("/home/p/brine") : std::nullopt;
+    }
+    std::optional<std::string> EnterFolder(const std::string& folder,
+                                           std::string& reason) override {
+        steps.push_back("enter " + folder);
+        reason = "No such file or directory";
+        return folderEntered ? std::optional<std::string>(folder.empty() ? "/w" : folder)
+                             : std::nullopt;
+    }
+    std::unique_ptr<CommandClientTransport> Client(const std::string& workDir) override {
+        steps.push_back("client " + workDir);
+        struct Route : CommandClientTransport {
+            bool reachable;
+            bool answered = false;
+            explicit Route(bool r) : reachable(r) {}
+            bool Connect(std::string& whyNot) override {
+                whyNot = std::string(kNoWindowText);
+                return reachable;
+            }
+            bool Write(std::string_view) override { return true; }
+            std::string ReadSome() override {
+                return std::exchange(answered, true) ? "" : std::string(kOkReply);
+            }
+        };
+        return std::make_unique<Route>(windowReachable);
+    }
+    bool PrepareWindowSystem(std::string& error) override {
+        steps.push_back("display");
+        error = "no display";
+        return display;
+    }
+    Guard TakeGuard(const std::string& workDir, std::string& error) override {
+        steps.push_back("guard " + workDir);
+        error = "no private folder";
+        return guard;
+    }
+    bool PrepareRoute(const std::string&, std::string& error) override {
+        steps.push_back("route");
+        error = "name taken";
+        return route;
+    }
+    bool OpenWindow(const std::string& workDir, std::string& error) override {
+        steps.push_back("window " + workDir);
+        error = "out of handles";
+        return window;
+    }
+    bool ServeRoute(std::string& error) override {
+        steps.push_back("serve");
+        error = "address in use";
+        return serves;
+    }
+    int RunUntilClosed() override {
+        steps.push_back("loop");
+        return 0;
+    }
+};
+
+struct LaunchCase {
+    std::string name;
+    std::vector<std::string_view> args;
+    std::function<void(FakePlatform&)> set;
+    int code;
+    std::vector<std::string> steps;
+    std::vector<std::string> told;
+};
+
+class Launches : public testing::TestWithParam<LaunchCase> {};
+
+TEST_P(Launches, TakeTheirStepsInOrderAndEndWithTheirCode) {
+    const LaunchCase& c = GetParam();
+    FakePlatform platform;
+    if (c.set) {
+        c.set(platform);
+    }
+    EXPECT_EQ(Launch(c.args, platform), c.code);
+    EXPECT_EQ(platform.steps, c.steps);
+    EXPECT_EQ(platform.told, c.told);
+}
+
+const std::vector<std::string> kWholeStart{"enter ",    "display", "guard /w", "route",
+                                           "window /w", "serve",   "loop"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Launch, Launches,
+    testing::Values(
+        LaunchCase{"Window", {}, {}, 0, kWholeStart, {}},
+        LaunchCase{"Help", {"--help"}, {}, 0, {}, {}},
+        LaunchCase{"Unreadable", {"--fly"}, {}, 2, {}, {"end: unknown option --fly; see --help"}},
+        LaunchCase{"History", {"--history", "csv"}, {}, 0, {}, {}},
+        LaunchCase{"FolderGone",
+                   {"--folder", "/gone"},
+                   [](FakePlatform& p) { p.folderEntered = false; },
+                   2,
+                   {"enter /gone"},
+                   {"end: cannot work in /gone (No such file or directory)"}},
+        LaunchCase{"PlayerFolderNotMade",
+                   {"--player-folder"},
+                   [](FakePlatform& p) { p.playerFolderMade = false; },
+                   1,
+                   {"player folder"},
+                   {"end: the player's folder cannot be made"}},
+        LaunchCase{"PlayerFolderNotEntered",
+                   {"--player-folder"},
+                   [](FakePlatform& p) { p.folderEntered = false; },
+                   1,
+                   {"player folder", "enter /home/p/brine"},
+                   {"end: cannot work in /home/p/brine (No such file or directory)"}},
+        LaunchCase{"Send", {"--send", "own-hit"}, {}, 0, {"enter ", "client /w"}, {}},
+        LaunchCase{"SendWithoutAWindow",
+                   {"--send", "own-hit"},
+                   [](FakePlatform& p) { p.windowReachable = false; },
+                   1,
+                   {"enter ", "client /w"},
+                   {"sender: " + std::string(kNoWindowText)}},
+        LaunchCase{"SendOfAnUnknownAction",
+                   {"--send", "sink"},
+                   {},
+                   2,
+                   {"enter ", "client /w"},
+                   {"sender: unknown action 'sink'; brinecount --help lists them"}},
+        LaunchCase{"NoDisplay",
+                   {},
+                   [](FakePlatform& p) { p.display = false; },
+                   1,
+                   {"enter ", "display"},
+                   {"end: no display"}},
+        LaunchCase{"AlreadyRunning",
+                   {},
+                   [](FakePlatform& p) { p.guard = LaunchPlatform::Guard::HeldElsewhere; },
+                   1,
+                   {"enter ", "display", "guard /w"},
+                   {"box: " + AlreadyRunsText("/w")}},
+        LaunchCase{"NoGuard",
+                   {},
+                   [](FakePlatform& p) { p.guard = LaunchPlatform::Guard::Unavailable; },
+                   0,
+                   {"enter ", "display", "guard /w", "window /w", "loop"},
+                   {"note: without --send and the one-window guard: no private folder"}},
+        LaunchCase{"NoRoute",
+                   {},
+                   [](FakePlatform& p) { p.route = false; },
+                   0,
+                   {"enter ", "display", "guard /w", "route", "window /w", "loop"},
+                   {"note: --send cannot reach this window: name taken"}},
+        LaunchCase{"RouteNotServed",
+                   {},
+                   [](FakePlatform& p) { p.serves = false; },
+                   0,
+                   kWholeStart,
+                   {"note: --send cannot reach this window: address in use"}},
+        LaunchCase{"NoWindow",
+                   {},
+                   [](FakePlatform& p) { p.window = false; },
+                   1,
+                   {"enter ", "display", "guard /w", "route", "window /w"},
+                   {"end: cannot open the window (out of handles)"}}),
+    [](const testing::TestParamInfo<LaunchCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace brine
