@@ -38,9 +38,7 @@ std::unique_ptr<QLocalSocket> FindWindow(const std::string& folder, const std::s
     if (open.size() == 1) {
         return std::move(open.front());
     }
-    message = open.empty() ? std::string(kNoWindowText)
-                           : "Brinecount runs in several folders: run --send in the folder of "
-                             "the window you mean";
+    message = std::string(open.empty() ? kNoWindowText : kSeveralWindowsText);
     return nullptr;
 }
 

@@ -111,9 +111,12 @@ bool QtLaunchPlatform::OpenWindow(const std::string&, std::string&) {
     keys_ = std::make_unique<X11Hotkeys>();
     form_ = std::make_unique<TForm10>(FormSeams{store_, *settings_, places_, *keys_});
     form_->setWindowIcon(QApplication::windowIcon());
+    return true;
+}
+
+void QtLaunchPlatform::StartWindow() {
     form_->FormShow();
     form_->show();
-    return true;
 }
 
 bool QtLaunchPlatform::ServeRoute(std::string& error) {

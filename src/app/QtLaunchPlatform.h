@@ -37,6 +37,7 @@ class QtLaunchPlatform : public LaunchPlatform {
     bool PrepareRoute(const std::string& workDir, std::string& error) override;
     bool OpenWindow(const std::string& workDir, std::string& error) override;
     bool ServeRoute(std::string& error) override;
+    void StartWindow() override;
     int RunUntilClosed() override;
 
   private:

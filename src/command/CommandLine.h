@@ -35,6 +35,11 @@ std::string VersionText();
 std::string UnknownActionText(std::string_view action);
 inline constexpr std::string_view kNoWindowText =
     "Brinecount is not running: there is no window to send to";
+inline constexpr std::string_view kSeveralWindowsText =
+    "Brinecount runs in several folders: run --send in the folder of the window you mean";
+inline constexpr std::string_view kNoAnswerText =
+    "the Brinecount window did not answer (it may be stopped or hung); the action may not have "
+    "run";
 std::string AlreadyRunsText(std::string_view workDir);
 
 }  // namespace brine

@@ -36,7 +36,7 @@ int SendAction(std::string_view action, CommandClientTransport& transport, std::
             reply += more;
         }
     }
-    message = ReplyError(reply);
+    message = reply.empty() ? std::string(kNoAnswerText) : ReplyError(reply);
     return message.empty() ? 0 : 1;
 }
 

@@ -98,10 +98,12 @@ int Launch(std::span<const std::string_view> args, LaunchPlatform& platform) {
         platform.Tell(std::string(kNoWindowOpensText) + " (" + error + ")", true);
         return 1;
     }
-    // The command route reaches the window as its buttons do.
+    // The command route reaches the window as its buttons do. It serves before the start-up,
+    // so a sender learns of a start-up's error box rather than finding no window.
     if (routed && !platform.ServeRoute(error)) {
         platform.Tell(std::string(kNoRouteText) + error, false);
     }
+    platform.StartWindow();
     return platform.RunUntilClosed();
 }
 

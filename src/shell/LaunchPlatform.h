@@ -53,10 +53,12 @@ class LaunchPlatform {
     virtual Guard TakeGuard(const std::string& workDir, std::string& error) = 0;
     // The command route's name, taken before the window; false with why.
     virtual bool PrepareRoute(const std::string& workDir, std::string& error) = 0;
-    // The window made, its start-up run and shown; false with why.
+    // The window made, not yet started or shown; false with why.
     virtual bool OpenWindow(const std::string& workDir, std::string& error) = 0;
     // The route hands the window its requests from now on; false with why.
     virtual bool ServeRoute(std::string& error) = 0;
+    // The window's start-up run and the window shown.
+    virtual void StartWindow() = 0;
     // Runs the window until it closes; the exit code.
     virtual int RunUntilClosed() = 0;
 };

@@ -9,6 +9,7 @@
 #include "command/CommandRequest.h"
 #include "command/PlayerAction.h"
 #include "io/InstanceKey.h"
+#include "io/PlayerPlaces.h"
 #include "io/WideText.h"
 
 namespace brine {
@@ -93,11 +94,67 @@ CommandRequest ReadRequest(HANDLE pipe) {
     return request;
 }
 
+constexpr std::wstring_view kPipePrefix = L"\\\\.\\pipe\\";
+
+// The folder of the open routes' names; empty when there is none.
+std::wstring RoutesFolder() {
+    std::string error;
+    NativePlayerPlaces places;
+    const std::optional<std::string> state = places.StateFolder(error);
+    if (!state) {
+        return {};
+    }
+    const std::wstring folder = LongPath(*state + "\\routes");
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+// A pipe of this user's window, opened within `limit`; INVALID_HANDLE_VALUE when none answers.
+HANDLE OpenPipe(const std::wstring& name, std::chrono::milliseconds limit) {
+    // The server may learn who sends, never act as the sender.
+    const auto open = [&name] {
+        return ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION,
+                             nullptr);
+    };
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    HANDLE pipe = open();
+    // One client is served at a time: a busy pipe frees within an action's run.
+    while (pipe == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_PIPE_BUSY) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            break;
+        }
+        ::WaitNamedPipeW(name.c_str(), static_cast<DWORD>(left.count()));
+        pipe = open();
+    }
+    return pipe;
+}
+
 }  // namespace
 
 std::wstring PipeRoute::NameFor(const std::string& workDir) {
     const std::string key = InstanceKey(Utf8(UserSid()) + "|" + workDir);
-    return L"\\\\.\\pipe\\brinecount-" + WidePath(key);
+    return std::wstring(kPipePrefix) + L"brinecount-" + WidePath(key);
+}
+
+std::vector<std::wstring> PipeRoute::OpenNames() {
+    std::vector<std::wstring> names;
+    const std::wstring folder = RoutesFolder();
+    if (folder.empty()) {
+        return names;
+    }
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW((folder + L"\\brinecount-*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return names;
+    }
+    do {
+        names.push_back(std::wstring(kPipePrefix) + found.cFileName);
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return names;
 }
 
 // Only the user's own programs may open it, and none from another machine.
@@ -124,6 +181,14 @@ bool PipeRoute::Open(std::string& error) {
     if (first_ == INVALID_HANDLE_VALUE) {
         error = SystemMessage(::GetLastError());
         return false;
+    }
+    if (const std::wstring folder = RoutesFolder(); !folder.empty()) {
+        mark_ = folder + L"\\" + name_.substr(kPipePrefix.size());
+        const HANDLE mark = ::CreateFileW(mark_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (mark != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(mark);
+        }
     }
     return true;
 }
@@ -153,6 +218,9 @@ PipeRoute::~PipeRoute() {
     }
     if (stop_ != nullptr) {
         ::CloseHandle(stop_);
+    }
+    if (!mark_.empty()) {
+        ::DeleteFileW(mark_.c_str());
     }
 }
 
@@ -218,41 +286,73 @@ PipeClient::~PipeClient() {
     if (pipe_ != INVALID_HANDLE_VALUE) {
         ::CloseHandle(pipe_);
     }
+    if (event_ != nullptr) {
+        ::CloseHandle(event_);
+    }
 }
 
 bool PipeClient::Connect(std::string& whyNot) {
-    // The server may learn who sends, never act as the sender.
-    const auto open = [this] {
-        return ::CreateFileW(name_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                             SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
-    };
-    pipe_ = open();
-    // One client is served at a time: a busy pipe frees within an action's run.
-    for (int attempt = 0;
-         pipe_ == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_PIPE_BUSY && attempt < 20;
-         ++attempt) {
-        ::WaitNamedPipeW(name_.c_str(), 250);
-        pipe_ = open();
-    }
+    pipe_ = OpenPipe(name_, kConnectTimeout);
     if (pipe_ == INVALID_HANDLE_VALUE) {
-        whyNot = std::string(kNoWindowText);
-        return false;
+        // No window in this folder: the only one open anywhere, as on Linux.
+        std::vector<HANDLE> open;
+        for (const std::wstring& name : PipeRoute::OpenNames()) {
+            const HANDLE pipe =
+                name == name_ ? INVALID_HANDLE_VALUE : OpenPipe(name, std::chrono::milliseconds(0));
+            if (pipe != INVALID_HANDLE_VALUE) {
+                open.push_back(pipe);
+            }
+        }
+        if (open.size() == 1) {
+            pipe_ = open.front();
+        } else {
+            for (const HANDLE pipe : open) {
+                ::CloseHandle(pipe);
+            }
+            whyNot = std::string(open.empty() ? kNoWindowText : kSeveralWindowsText);
+            return false;
+        }
     }
     if (!ServedByThisUser(pipe_)) {
         whyNot = "the command route's pipe is held by a program of another user; nothing was sent";
         return false;
     }
+    event_ = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     return true;
 }
 
+bool PipeClient::Await(OVERLAPPED& overlapped, DWORD& bytes, std::chrono::milliseconds limit) {
+    if (::WaitForSingleObject(event_, static_cast<DWORD>(limit.count())) != WAIT_OBJECT_0) {
+        ::CancelIo(pipe_);
+        ::GetOverlappedResult(pipe_, &overlapped, &bytes, TRUE);
+        return false;
+    }
+    return ::GetOverlappedResult(pipe_, &overlapped, &bytes, FALSE) != 0;
+}
+
 bool PipeClient::Write(std::string_view bytes) {
-    return WriteAll(pipe_, std::string(bytes));
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = event_;
+    ::ResetEvent(event_);
+    DWORD written = 0;
+    if (!::WriteFile(pipe_, bytes.data(), static_cast<DWORD>(bytes.size()), nullptr, &overlapped) &&
+        ::GetLastError() != ERROR_IO_PENDING) {
+        return false;
+    }
+    return Await(overlapped, written, kConnectTimeout) && written == bytes.size();
 }
 
 std::string PipeClient::ReadSome() {
     char chunk[256];
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = event_;
+    ::ResetEvent(event_);
     DWORD got = 0;
-    if (!::ReadFile(pipe_, chunk, sizeof chunk, &got, nullptr) || got == 0) {
+    if (!::ReadFile(pipe_, chunk, sizeof chunk, nullptr, &overlapped) &&
+        ::GetLastError() != ERROR_IO_PENDING) {
+        return {};
+    }
+    if (!Await(overlapped, got, kReplyTimeout)) {
         return {};
     }
     return std::string(chunk, got);

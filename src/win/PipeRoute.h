@@ -7,8 +7,10 @@
 #include <windows.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "command/CommandRequest.h"
 #include "shell/CommandExchange.h"
@@ -45,6 +47,10 @@ class PipeRoute {
 
     // The pipe's name for the user and the working folder.
     static std::wstring NameFor(const std::string& workDir);
+    // The pipes of the windows this user has open: each open route leaves its name, while it
+    // is open, in a folder of the user's own (%LOCALAPPDATA%\Brinecount\routes), as the Linux
+    // windows leave their sockets in the private folder. A killed window's name may stay.
+    static std::vector<std::wstring> OpenNames();
 
     explicit PipeRoute(std::wstring name) : name_(std::move(name)) {}
     ~PipeRoute();
@@ -58,6 +64,7 @@ class PipeRoute {
   private:
     HWND window_ = nullptr;
     std::wstring name_;
+    std::wstring mark_;  // the file that names the open route
     std::atomic<bool> stopping_ = false;
     HANDLE stop_ = nullptr;  // set when the route closes: a client waiting for its answer goes
     HANDLE first_ = INVALID_HANDLE_VALUE;
@@ -68,8 +75,9 @@ class PipeRoute {
     void Answer(HANDLE pipe);
 };
 
-// The client's side of --send: the pipe of the window of a working folder, served by a program
-// of the same user.
+// The client's side of --send: the pipe of the window of a working folder, or of the only one
+// open, served by a program of the same user; within the exchange's limits (a second to reach
+// the window, ten for its reply), so a window that does not answer is an error, not a wait.
 class PipeClient : public CommandClientTransport {
   public:
     explicit PipeClient(const std::string& workDir) : name_(PipeRoute::NameFor(workDir)) {}
@@ -82,6 +90,10 @@ class PipeClient : public CommandClientTransport {
   private:
     std::wstring name_;
     HANDLE pipe_ = INVALID_HANDLE_VALUE;
+    HANDLE event_ = nullptr;
+
+    // Waits for an overlapped call on the pipe for at most `limit`; false when it did not end.
+    bool Await(OVERLAPPED& overlapped, DWORD& bytes, std::chrono::milliseconds limit);
 };
 
 }  // namespace brine

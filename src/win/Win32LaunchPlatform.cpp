@@ -142,8 +142,11 @@ bool Win32LaunchPlatform::OpenWindow(const std::string& workDir, std::string& er
         error = SystemMessage(::GetLastError());
         return false;
     }
-    form_->FormShow();
     return true;
+}
+
+void Win32LaunchPlatform::StartWindow() {
+    form_->FormShow();
 }
 
 bool Win32LaunchPlatform::ServeRoute(std::string&) {

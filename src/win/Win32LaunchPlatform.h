@@ -36,6 +36,7 @@ class Win32LaunchPlatform : public LaunchPlatform {
     bool PrepareRoute(const std::string& workDir, std::string& error) override;
     bool OpenWindow(const std::string& workDir, std::string& error) override;
     bool ServeRoute(std::string& error) override;
+    void StartWindow() override;
     int RunUntilClosed() override;
 
   private:

@@ -137,6 +137,8 @@ start_in "$work/click" "$program"
 check_soon "the taken key is reported" "open" box_state
 check "the report names the key and the action" \
     "$(grep -c 'The hotkey Ctrl+Alt+1 for own-hit (a cannon ball hit on your own ship) is held by another program' "$work/.app.log")" 1
+check "the note holds nothing back: the window answers --send while it is open" \
+    "$(cd "$work/click" && timeout 5 "$program" --send reread 2>&1; echo "exit $?")" "exit 0"
 dismiss_box
 kill "$holder"
 
@@ -168,6 +170,16 @@ exit 2"
 check "refused requests change nothing" "$(md5sum <"$work/click/KeelData.txt")" "$data_before"
 check "the window still answers" "$(cd "$work/click" && "$program" --send own-hit; echo "exit $?")" "exit 0"
 check_soon "and records the hit" ":HMHT:" data_value_of "$work/click" "==HDRepair=="
+kill -STOP "$app_pid"
+sent_at=$(date +%s)
+check "--send to a window that stopped answering ends with why" \
+    "$(cd "$work/click" && timeout 30 "$program" --send reread 2>&1; echo "exit $?")" \
+    "brinecount: the Brinecount window did not answer (it may be stopped or hung); the action may not have run
+exit 1"
+check "within the reply limit" "$([ $(($(date +%s) - sent_at)) -le 12 ] && echo within)" within
+kill -CONT "$app_pid"
+check "the window answers again once it goes on" \
+    "$(cd "$work/click" && "$program" --send reread; echo "exit $?")" "exit 0"
 if [ "$(id -u)" -eq 0 ]; then
     check "another user cannot connect" "$(setpriv --reuid=nobody --regid=nogroup --clear-groups \
         /usr/bin/python3 -c 'import socket, sys
@@ -183,6 +195,15 @@ stop_app
 check "--send with no window open says so" "$(cd "$work/click" && "$program" --send ram 2>&1; echo "exit $?")" \
     "brinecount: Brinecount is not running: there is no window to send to
 exit 1"
+mkdir -p "$work/empty"
+start_in "$work/empty" "$program"
+check_soon "a start without Config.txt shows the error box" "open" box_state
+check "--send to a window busy behind an error box is refused at once" \
+    "$(cd "$work/empty" && timeout 5 "$program" --send own-hit 2>&1; echo "exit $?")" \
+    "brinecount: an error box is open in Brinecount: close it first
+exit 1"
+dismiss_box
+stop_app
 
 # --- 5. The window comes back where the player left it -------------------------------------
 position() {

@@ -110,6 +110,10 @@ stop_app
 mkdir -p "$work/empty"
 start_in "$work/empty" "${program[@]}"
 check_soon "a start without Config.txt shows the error box" "open" box_state
+check "--send to a window busy behind an error box is refused at once" \
+    "$(cd "$work/empty" && timeout 10 "${program[@]}" --send own-hit 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")" \
+    "brinecount: an error box is open in Brinecount: close it first
+exit 1"
 dismiss_box
 check_soon "the box closes" "closed" box_state
 check "and the window stays" "$(app_alive)" "alive"
@@ -232,6 +236,21 @@ check "--send of an unknown action" \
     "$(cd "$work" && "${program[@]}" --send sink 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")" \
     "brinecount: unknown action 'sink'; brinecount --help lists them
 exit 2"
+mkdir -p "$work/elsewhere"
+log_before=$(data_value "==HDRepair==")
+check "--send from a folder without a window reaches the only one open" \
+    "$(cd "$work/elsewhere" && "${program[@]}" --send own-hit 2>&1; echo "exit $?")" "exit 0"
+check_soon "and the hit is recorded there" "$log_before:HMHT:" data_value "==HDRepair=="
+kill -STOP "$app_pid"
+sent_at=$(date +%s)
+check "--send to a window that stopped answering ends with why" \
+    "$(cd "$work" && timeout 40 "${program[@]}" --send reread 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")" \
+    "brinecount: the Brinecount window did not answer (it may be stopped or hung); the action may not have run
+exit 1"
+check "within the reply limit" "$([ $(($(date +%s) - sent_at)) -le 14 ] && echo within)" within
+kill -CONT "$app_pid"
+check "the window answers again once it goes on" \
+    "$(cd "$work" && "${program[@]}" --send reread 2>&1; echo "exit $?")" "exit 0"
 # The second start shows its box and ends once it is closed. Under Wine this box (it has no
 # owner window) takes no key from xdotool, so the test closes it by ending the second start.
 (cd "$work" && exec "${program[@]}" >/dev/null 2>&1) &
@@ -325,6 +344,10 @@ for line in \
     "The hotkey Ctrl+Alt+Bogus for reset (reset all damage) is not a key of this keyboard."; do
     check "the note says: $line" "$(tr -d '\r' <"$work/second.log" | grep -cxF "brinecount: $line")" "1"
 done
+check "the note holds nothing back: both windows are shown beside it" \
+    "$(xdotool search --onlyvisible --name '^Brinecount$' | wc -l)" "3"
+check "and the second answers --send while the note is open" \
+    "$(cd "$work/second" && "${program[@]}" --send reread 2>&1; echo "exit $?")" "exit 0"
 dismiss_box
 check_soon "the note closes" "closed" box_state
 check "the second window works on" "$(kill -0 "$second" 2>/dev/null && echo alive)" "alive"

@@ -4,6 +4,8 @@
 
 #include <deque>
 
+#include "command/CommandLine.h"
+
 namespace brine {
 namespace {
 
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"error: Cannot open file KeelMsg.txt.\n"},
                              1,
                              "Cannot open file KeelMsg.txt."},
-                    SendCase{"Silent", "reset", true, {}, 1, "no valid reply from Brinecount"},
+                    SendCase{"Silent", "reset", true, {}, 1, std::string(kNoAnswerText)},
                     SendCase{"Endless", "reset", true,
                              std::deque<std::string>(100, std::string(10, 'x')), 1,
                              "no valid reply from Brinecount"},

@@ -93,6 +93,7 @@ struct FakePlatform : LaunchPlatform {
         error = "address in use";
         return serves;
     }
+    void StartWindow() override { steps.push_back("start"); }
     int RunUntilClosed() override {
         steps.push_back("loop");
         return 0;
@@ -122,7 +123,7 @@ TEST_P(Launches, TakeTheirStepsInOrderAndEndWithTheirCode) {
 }
 
 const std::vector<std::string> kWholeStart{"enter ",    "display", "guard /w", "route",
-                                           "window /w", "serve",   "loop"};
+                                           "window /w", "serve",   "start",    "loop"};
 
 INSTANTIATE_TEST_SUITE_P(
     Launch, Launches,
@@ -178,13 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    [](FakePlatform& p) { p.guard = LaunchPlatform::Guard::Unavailable; },
                    0,
-                   {"enter ", "display", "guard /w", "window /w", "loop"},
+                   {"enter ", "display", "guard /w", "window /w", "start", "loop"},
                    {"note: without --send and the one-window guard: no private folder"}},
         LaunchCase{"NoRoute",
                    {},
                    [](FakePlatform& p) { p.route = false; },
                    0,
-                   {"enter ", "display", "guard /w", "route", "window /w", "loop"},
+                   {"enter ", "display", "guard /w", "route", "window /w", "start", "loop"},
                    {"note: --send cannot reach this window: name taken"}},
         LaunchCase{"RouteNotServed",
                    {},
