@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "io/BrineError.h"
+#include "model/Uint128.h"
 
 namespace brine {
 
@@ -92,7 +93,11 @@ std::string ExactDecimal(Extended x) {
 
 namespace {
 
+#ifdef __SIZEOF_INT128__
 using Wide = unsigned __int128;
+#else
+using Wide = Uint128;
+#endif
 
 int BitLength(Wide x) {
     const auto high = static_cast<std::uint64_t>(x >> 64);
