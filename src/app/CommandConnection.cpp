@@ -9,9 +9,9 @@
 
 namespace brine {
 
-CommandConnection::CommandConnection(QLocalSocket* socket, ActionRunner& runner,
+CommandConnection::CommandConnection(QLocalSocket* socket, PlayerShell& shell,
                                      std::function<void()> finished)
-    : socket_(socket), runner_(runner), finished_(std::move(finished)) {
+    : socket_(socket), shell_(shell), finished_(std::move(finished)) {
     socket_->setParent(this);
     QObject::connect(socket_, &QLocalSocket::readyRead, this, [this] { Read(); });
     QObject::connect(socket_, &QLocalSocket::disconnected, this, [this] { Drop(); });
@@ -45,7 +45,7 @@ void CommandConnection::Read() {
     }
     running_ = true;
     deadline_.stop();
-    Serve(request_, runner_, [self = QPointer<CommandConnection>(this)](const std::string& reply) {
+    Serve(request_, shell_, [self = QPointer<CommandConnection>(this)](const std::string& reply) {
         if (self) {
             self->Answer(reply);
         }

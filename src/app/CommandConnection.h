@@ -14,7 +14,7 @@ class CommandConnection : public QObject {
   public:
     // Takes the socket over; deletes itself once the client is answered or dropped, and then
     // calls `finished`.
-    CommandConnection(QLocalSocket* socket, ActionRunner& runner, std::function<void()> finished);
+    CommandConnection(QLocalSocket* socket, PlayerShell& shell, std::function<void()> finished);
     ~CommandConnection() override;
 
     // True when the client runs as the same user as this process.
@@ -22,7 +22,7 @@ class CommandConnection : public QObject {
 
   private:
     QLocalSocket* socket_;
-    ActionRunner& runner_;
+    PlayerShell& shell_;
     std::function<void()> finished_;
     CommandRequest request_;
     QTimer deadline_;

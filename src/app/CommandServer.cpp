@@ -5,7 +5,7 @@
 
 namespace brine {
 
-CommandServer::CommandServer(ActionRunner& runner) : runner_(runner) {
+CommandServer::CommandServer(PlayerShell& shell) : shell_(shell) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     QObject::connect(&server_, &QLocalServer::newConnection, this, [this] { Accept(); });
 }
@@ -27,7 +27,7 @@ void CommandServer::Accept() {
             continue;
         }
         ++clients_;
-        new CommandConnection(socket, runner_, [this] { --clients_; });
+        new CommandConnection(socket, shell_, [this] { --clients_; });
     }
 }
 

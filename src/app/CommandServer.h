@@ -9,13 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "shell/ActionRunner.h"
+#include "shell/PlayerShell.h"
 
 namespace brine {
 
 class CommandServer : public QObject {
   public:
-    explicit CommandServer(ActionRunner& runner);
+    explicit CommandServer(PlayerShell& shell);
 
     // Listens at `socketPath`, replacing a socket that a killed run left there (the caller holds
     // the folder's lock, so no other window serves it). False with the reason on failure.
@@ -23,7 +23,7 @@ class CommandServer : public QObject {
 
   private:
     QLocalServer server_;
-    ActionRunner& runner_;
+    PlayerShell& shell_;
     int clients_ = 0;
 
     void Accept();

@@ -120,7 +120,7 @@ void QtLaunchPlatform::StartWindow() {
 }
 
 bool QtLaunchPlatform::ServeRoute(std::string& error) {
-    server_ = std::make_unique<CommandServer>(form_->Shell().Runner());
+    server_ = std::make_unique<CommandServer>(form_->Shell());
     return server_->Listen(QString::fromStdString(socketPath_), error);
 }
 

@@ -217,26 +217,26 @@ void TForm10::contextMenuEvent(QContextMenuEvent* event) {
 
 void TForm10::ImageMouseDown(PictureId id, Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
-        shell_.Runner().PressPicture(id);
+        shell_.PressPicture(id);
     }
 }
 
 void TForm10::ImageMouseUp(PictureId id, Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
-        shell_.Runner().ReleasePicture(id);
+        shell_.ReleasePicture(id);
     }
 }
 
 void TForm10::ComboBox1Change() {
-    shell_.Runner().ListChanged(ListId::ComboBox1);
+    shell_.ListChanged(ListId::ComboBox1);
 }
 
 void TForm10::ComboBox2Change() {
-    shell_.Runner().ListChanged(ListId::ComboBox2);
+    shell_.ListChanged(ListId::ComboBox2);
 }
 
 void TForm10::Label4DblClick() {
-    shell_.Runner().Label4DoubleClicked();
+    shell_.Label4DoubleClicked();
 }
 
 void TForm10::SetCaption(LabelId label, const std::string& text) {

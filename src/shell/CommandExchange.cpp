@@ -4,13 +4,13 @@
 
 namespace brine {
 
-void Serve(const CommandRequest& request, ActionRunner& runner, ActionRunner::Reply reply) {
+void Serve(const CommandRequest& request, PlayerShell& shell, ActionGate::Reply reply) {
     switch (request.Current()) {
         case CommandRequest::Status::Refused:
             reply(request.Refusal());
             return;
         case CommandRequest::Status::Ready:
-            runner.Tap(request.Action(), std::move(reply));
+            shell.Tap(request.Action(), std::move(reply));
             return;
         case CommandRequest::Status::Incomplete:
             return;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "command/CommandRequest.h"
-#include "shell/ActionRunner.h"
+#include "shell/PlayerShell.h"
 
 namespace brine {
 
@@ -23,8 +23,8 @@ inline constexpr std::chrono::milliseconds kConnectTimeout{1000};
 // tried again, or a re-read wait for the file.
 inline constexpr std::chrono::milliseconds kReplyTimeout{10000};
 
-// Answers a whole request: a refusal at once, an action once it has run (ActionRunner::Tap).
-void Serve(const CommandRequest& request, ActionRunner& runner, ActionRunner::Reply reply);
+// Answers a whole request: a refusal at once, an action once it has run (PlayerShell::Tap).
+void Serve(const CommandRequest& request, PlayerShell& shell, ActionGate::Reply reply);
 
 // The client's way to a window.
 class CommandClientTransport {

@@ -1,23 +1,29 @@
 #include "shell/PlayerShell.h"
 
+#include "io/BrineError.h"
 #include "io/Warn.h"
 #include "io/Windows1252.h"
 #include "report/ScoreMessage.h"
 #include "shell/BattleKeeping.h"
+#include "shell/ErrorShowing.h"
 #include "shell/HistoryFiles.h"
 
 namespace brine {
 
-PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, ActionRunner::Clock clock)
+PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Clock clock)
     : tally_(tally),
       host_(seams.host),
       store_(seams.store),
       places_(seams.places),
       settings_(seams.settings),
-      runner_(tally, seams.form, seams.host, std::move(clock)),
+      gate_(seams.host, [this] { poll_.FollowUp(); }),
+      poll_(tally, seams.host, gate_, clock),
+      buttons_(tally, seams.form, gate_),
+      keyPresses_(buttons_, gate_),
+      taps_({buttons_, gate_, poll_, seams.form, seams.host}, clock),
       hotkeys_(seams.keys) {
     hotkeys_.DeliverTo([this](PlayerAction action, bool pressed) {
-        pressed ? runner_.KeyDown(action) : runner_.KeyUp(action);
+        pressed ? keyPresses_.Down(action) : keyPresses_.Up(action);
     });
 }
 
@@ -44,9 +50,9 @@ void PlayerShell::RecordHistory() {
 // Every key goes back to the desktop, and none is held any more.
 void PlayerShell::Close() {
     tally_.FormClose();
-    runner_.Close();
+    poll_.Stop();
     hotkeys_.ReleaseAll();
-    runner_.ForgetHeldKeys();
+    keyPresses_.Forget();
 }
 
 void PlayerShell::ShowHistory() {
@@ -69,8 +75,32 @@ void PlayerShell::ShowHistory() {
 }
 
 void PlayerShell::Start() {
-    runner_.Start(places_.UnwritableFolderAdvice());
+    const std::string advice = places_.UnwritableFolderAdvice();
+    bool completed = false;
+    Run([this, &completed, &advice] {
+        try {
+            tally_.FormShow();
+        } catch (const UnwritableFolderError& error) {
+            // A folder that takes no new file: the error and what to do.
+            throw BrineError(ErrorShowing::BoxText(error.what()) +
+                             (advice.empty() ? "" : "\n" + advice));
+        }
+        completed = true;
+    });
+    if (completed) {
+        poll_.Start();
+    }
     BindHotkeys();
+}
+
+void PlayerShell::ListChanged(ListId list) {
+    Run([this, list] {
+        list == ListId::ComboBox1 ? tally_.ComboBox1Change() : tally_.ComboBox2Change();
+    });
+}
+
+void PlayerShell::Label4DoubleClicked() {
+    Run([this] { tally_.Label4DblClick(); });
 }
 
 std::vector<MenuEntry> PlayerShell::Menu() const {
@@ -84,7 +114,7 @@ void PlayerShell::Choose(MenuChoice choice) {
     switch (choice.command) {
         case MenuCommand::Option: {
             const bool on = tally_.State().Options[static_cast<std::size_t>(choice.value - 1)];
-            runner_.Run([this, choice, on] { tally_.SetOption(choice.value, !on); });
+            Run([this, choice, on] { tally_.SetOption(choice.value, !on); });
             return;
         }
         case MenuCommand::Template:
@@ -137,7 +167,7 @@ void PlayerShell::BindHotkeys() {
 // The dialog must see the keys it binds, so none is bound while it is open.
 void PlayerShell::EditHotkeys() {
     hotkeys_.ReleaseAll();
-    runner_.ForgetHeldKeys();
+    keyPresses_.Forget();
     if (const std::optional<HotkeyTexts> keys = host_.AskHotkeys(settings_.Hotkeys())) {
         settings_.SetHotkeys(*keys);
     }
@@ -158,7 +188,7 @@ void PlayerShell::EditTemplate() {
         ShowNote({std::string(kTemplateNotInCodePage)});
         return;
     }
-    runner_.Run([this, &bytes] { tally_.SetMessageTemplate(*bytes); });
+    Run([this, &bytes] { tally_.SetMessageTemplate(*bytes); });
 }
 
 void PlayerShell::ShowNote(const std::vector<std::string>& lines) {

@@ -1,19 +1,26 @@
-// Everything around the battle that a window offers the player, once for every window: the
-// action runner, the menu and what its entries do, the look and place of the window, the
-// hotkeys and the kept battle. A window builds one over its seams and reports to it.
+// Everything around the battle that a window offers the player, once for every window: its
+// actions by button, key and command route, the poll, the menu and what its entries do, the
+// look and place of the window, the hotkeys and the kept battle. A window builds one over its
+// seams and reports to it, and to nothing else, what the player did.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "battle/Tally.h"
 #include "io/FileStore.h"
 #include "io/FormControls.h"
 #include "io/PlayerPlaces.h"
-#include "shell/ActionRunner.h"
+#include "shell/ActionButtons.h"
+#include "shell/ActionGate.h"
 #include "shell/HotkeyBinder.h"
 #include "shell/KeyBackend.h"
+#include "shell/KeyPresses.h"
 #include "shell/MenuModel.h"
 #include "shell/PlayerSettings.h"
+#include "shell/PollTicker.h"
+#include "shell/TapQueue.h"
 #include "shell/WindowHost.h"
 
 namespace brine {
@@ -30,20 +37,33 @@ struct ShellSeams {
 class PlayerShell {
   public:
     PlayerShell(Tally& tally, const ShellSeams& seams,
-                ActionRunner::Clock clock = std::chrono::steady_clock::now);
+                PollFollowUp::Clock clock = std::chrono::steady_clock::now);
     PlayerShell(const PlayerShell&) = delete;
     PlayerShell& operator=(const PlayerShell&) = delete;
 
     // Once the window exists, before it shows: its look, its place where the player left it
     // (when that is on a screen now) and the kept battle, from the settings.
     void Prepare();
-    // The start-up sequence, then the hotkeys; a key that does nothing is named in a note.
+    // The start-up sequence, then the poll and the hotkeys; an error ends the start-up and is
+    // shown, and the poll then never starts. A key that does nothing is named in a note.
     void Start();
     // Closing: a battle not kept over a restart goes into the history, the polls stop, every
     // hotkey is released and none stays held.
     void Close();
 
-    ActionRunner& Runner() { return runner_; }
+    // The form: a left press and release on a picture (a button shows its pressed look while
+    // held and acts on its release; other pictures do nothing), a vessel chosen in a list, a
+    // double click on the enemy's name.
+    void PressPicture(PictureId picture) { buttons_.PressPicture(picture); }
+    void ReleasePicture(PictureId picture) { buttons_.ReleasePicture(picture); }
+    void ListChanged(ListId list);
+    void Label4DoubleClicked();
+    // The command route: `reply` is told "ok" once the action ran, else why not.
+    void Tap(PlayerAction action, ActionGate::Reply reply) { taps_.Tap(action, std::move(reply)); }
+
+    // While an error box is open the window takes no action: no button, key or request.
+    bool TakesActions() const { return gate_.TakesActions(); }
+    std::span<const PlayerAction> HeldKeys() const { return keyPresses_.Held(); }
     const PlayerSettings& Settings() const { return settings_; }
 
     std::vector<MenuEntry> Menu() const;
@@ -58,7 +78,11 @@ class PlayerShell {
     FileStore& store_;
     PlayerPlaces& places_;
     PlayerSettings settings_;
-    ActionRunner runner_;
+    ActionGate gate_;
+    PollTicker poll_;
+    ActionButtons buttons_;
+    KeyPresses keyPresses_;
+    TapQueue taps_;
     std::string battlesFile_;
     HotkeyBinder hotkeys_;
 
@@ -71,6 +95,8 @@ class PlayerShell {
     void EditTemplate();
     // Problems that leave the tally going: on standard error and in a note.
     void ShowNote(const std::vector<std::string>& lines);
+    // A handler run for the player: an error ends it and is shown.
+    void Run(const std::function<void()>& handler) { gate_.Run(handler); }
 };
 
 }  // namespace brine

@@ -87,7 +87,6 @@ LRESULT CALLBACK Win32Form::WindowProcedure(HWND window, UINT message, WPARAM w,
 }
 
 LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
-    ActionRunner& runner = shell_.Runner();
     const int zoom = look_ ? look_->Zoom() : 1;
     switch (message) {
         case WM_MOUSEACTIVATE:
@@ -109,9 +108,9 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             if (const std::optional<PictureId> button = ButtonAt(x, y)) {
                 pressed_ = button;
                 ::SetCapture(window_);
-                runner.PressPicture(*button);
+                shell_.PressPicture(*button);
             } else if (message == WM_LBUTTONDBLCLK && OverLabel4(x, y)) {
-                runner.Label4DoubleClicked();
+                shell_.Label4DoubleClicked();
             }
             return 0;
         }
@@ -119,7 +118,7 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             if (pressed_) {
                 const PictureId id = *std::exchange(pressed_, std::nullopt);
                 ::ReleaseCapture();
-                runner.ReleasePicture(id);
+                shell_.ReleasePicture(id);
             }
             return 0;
         case WM_RBUTTONUP:
@@ -134,7 +133,7 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         case WM_COMMAND:
             if (HIWORD(w) == CBN_SELENDOK) {
-                runner.ListChanged(LOWORD(w) == VesselLists::kBaseId ? ListId::ComboBox1
+                shell_.ListChanged(LOWORD(w) == VesselLists::kBaseId ? ListId::ComboBox1
                                                                      : ListId::ComboBox2);
             }
             return 0;
@@ -149,7 +148,7 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
         case PipeRoute::kRequest: {
             const auto* handed = reinterpret_cast<const PipeRoute::Request*>(l);
             PipeRoute::Client& client = handed->client;
-            Serve(handed->request, runner,
+            Serve(handed->request, shell_,
                   [&client](const std::string& reply) { client.Answer(reply); });
             return 0;
         }

@@ -130,11 +130,33 @@ TEST(PlayerShell, ClosingLetsEveryKeyGoAndForgetsTheHeldOnes) {
     h.settings.values = {{"hotkeys/own-hit", "F9"}, {"hotkeys/enemy-hit", "F10"}};
     h.shell.Start();
     ASSERT_EQ(h.keys.grabbed.size(), 2u);
-    h.Runner().KeyDown(PlayerAction::OwnHit);
-    ASSERT_EQ(h.Runner().HeldKeys().size(), 1u);
+    h.keys.Type(PlayerAction::OwnHit, true);
+    ASSERT_EQ(h.shell.HeldKeys().size(), 1u);
     h.shell.Close();
     EXPECT_TRUE(h.keys.grabbed.empty());
-    EXPECT_TRUE(h.Runner().HeldKeys().empty());
+    EXPECT_TRUE(h.shell.HeldKeys().empty());
+}
+
+// A folder that takes no new file (a zip unpacked where the player may not write): the error
+// is followed by what to do. A save that fails later is the folder's passing fault, not that.
+TEST(PlayerShell, AStartInAFolderThatRefusesWritingSaysWhatToDo) {
+    ShellHarness h;
+    h.files.files.erase(test::Harness::kData);
+    h.files.failingWrites = 1000;
+    h.shell.Start();
+    ASSERT_EQ(h.host.boxes.size(), 1u);
+    const std::string& box = h.host.boxes[0];
+    EXPECT_NE(box.find(test::Harness::kData), std::string::npos) << box;
+    EXPECT_TRUE(box.ends_with("\nWrite elsewhere.")) << box;
+    EXPECT_FALSE(h.files.Exists(test::Harness::kData));
+
+    ShellHarness later;
+    later.shell.Start();
+    later.files.failingWrites = 1000;
+    later.shell.PressPicture(PictureId::Image7);
+    later.shell.ReleasePicture(PictureId::Image7);
+    ASSERT_EQ(later.host.boxes.size(), 1u);
+    EXPECT_EQ(later.host.boxes[0].find("Write elsewhere."), std::string::npos);
 }
 
 TEST(PlayerShell, TheDesktopsServices) {

@@ -41,6 +41,9 @@ class FakeKeyBackend : public KeyBackend {
     }
 
     void ReleaseAll() override { grabbed.clear(); }
+
+    // A bound key goes down or comes up.
+    void Type(PlayerAction action, bool pressed) const { Deliver(action, pressed); }
 };
 
 }  // namespace brine::test

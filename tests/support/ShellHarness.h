@@ -24,7 +24,20 @@ struct ShellHarness : Harness {
         places.data = "/data";
     }
 
-    ActionRunner& Runner() { return shell.Runner(); }
+    // What the replies to requests and the boxes said, in order.
+    std::vector<std::string> events;
+    ActionGate::Reply Record(std::string what = "") {
+        return [this, what](const std::string& reply) { events.push_back(what + reply); };
+    }
+    // A portrait that is gone: the next own vessel handler (and the poll that runs it) fails.
+    void LosePortrait() {
+        SetDataValue("==HomeVessel==", "Cutter");
+        files.files.erase(PathIn(kWork, "images/cutter.png"));
+    }
+    std::string LostPortraitError() const {
+        return "Cannot open file " + PathIn(kWork, "images/cutter.png") + ".";
+    }
+
     // Lets time pass on both clocks.
     void Pass(std::chrono::milliseconds duration) {
         Wait(duration);

@@ -1,0 +1,38 @@
+// Runs what the player asks for one way, whatever asked: a handler's error ends it and is shown
+// in the error box, and while a box is open the window takes no action.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/WindowHost.h"
+
+namespace brine {
+
+class ActionGate {
+  public:
+    // Told a reply line: kOkReply, or an error reply (command/CommandRequest).
+    using Reply = std::function<void(const std::string& reply)>;
+
+    // `afterEachRun` follows every handler, failed or not (the poll's follow-up).
+    ActionGate(WindowHost& host, std::function<void()> afterEachRun)
+        : host_(host), afterEachRun_(std::move(afterEachRun)) {}
+
+    // Runs a handler; an error ends it and is shown in the error box.
+    void Run(const std::function<void()>& handler);
+    // Does `act` for a client that waits for the outcome: a handler it runs that fails tells
+    // `witness` the error before its box opens. False when one failed.
+    bool RunWitnessed(const std::function<void()>& act, const Reply& witness);
+
+    // While an error box is open the window takes no action: no button, key or request.
+    bool TakesActions() const { return openBoxes_ == 0; }
+    void ShowErrorBox(const std::string& errorText);
+
+  private:
+    WindowHost& host_;
+    std::function<void()> afterEachRun_;
+    int openBoxes_ = 0;
+    Reply failureWitness_;
+};
+
+}  // namespace brine

@@ -1,0 +1,54 @@
+#include "shell/ActionGate.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "MemoryHost.h"
+#include "ShellHarness.h"
+#include "command/CommandRequest.h"
+
+namespace brine {
+namespace {
+
+// While a box is open the window takes nothing: ticks wait, a key press does nothing, a request
+// is refused.
+TEST(ActionGate, AnOpenErrorBoxHoldsTicksKeysAndRequests) {
+    test::ShellHarness h;
+    h.shell.Start();
+    h.host.whileBoxOpen = [&h](const std::string&) {
+        EXPECT_FALSE(h.shell.TakesActions());
+        h.SetDataValue("==HomeDmg==", "5000000");
+        h.host.Fire(ShellTimer::Poll);
+        h.keys.Type(PlayerAction::EnemyHit, true);
+        h.shell.Tap(PlayerAction::EnemyHit, h.Record("inside box: "));
+        EXPECT_EQ(h.State().Home.Damage, 0);
+    };
+    h.LosePortrait();
+    h.shell.Label4DoubleClicked();
+    EXPECT_EQ(h.events, std::vector<std::string>{"inside box: " + ErrorReply(kBoxOpenReason)});
+    EXPECT_TRUE(h.shell.HeldKeys().empty());
+    EXPECT_TRUE(h.shell.TakesActions());
+    EXPECT_EQ(h.State().Enemy.Hits, 0);
+}
+
+// A client waiting for an outcome learns of a failure before the box opens; the box still
+// opens, a run that fails nothing tells it nothing, and every run is followed up.
+TEST(ActionGate, AWitnessLearnsOfAFailureBeforeItsBox) {
+    test::MemoryHost host;
+    std::vector<std::string> events;
+    host.whileBoxOpen = [&events](const std::string& text) { events.push_back("box: " + text); };
+    int followUps = 0;
+    ActionGate gate(host, [&followUps] { ++followUps; });
+    const ActionGate::Reply witness = [&events](const std::string& r) { events.push_back(r); };
+    EXPECT_TRUE(gate.RunWitnessed([&gate] { gate.Run([] {}); }, witness));
+    EXPECT_FALSE(gate.RunWitnessed(
+        [&gate] { gate.Run([] { throw std::runtime_error("Disk full"); }); }, witness));
+    gate.Run([] { throw std::runtime_error("Disk full"); });  // no witness now
+    EXPECT_EQ(events, (std::vector<std::string>{"error: Disk full.\n", "box: Disk full.",
+                                                "box: Disk full."}));
+    EXPECT_EQ(followUps, 3);
+}
+
+}  // namespace
+}  // namespace brine

@@ -1,0 +1,29 @@
+#include "shell/KeyPresses.h"
+
+#include <gtest/gtest.h>
+
+#include "ShellHarness.h"
+
+namespace brine {
+namespace {
+
+TEST(KeyPresses, AHeldKeyCountsOnceAndRolledKeysEachOnce) {
+    test::ShellHarness h;
+    h.shell.Start();
+    h.keys.Type(PlayerAction::OwnHit, true);
+    h.keys.Type(PlayerAction::OwnHit, true);  // a repeat while held
+    h.keys.Type(PlayerAction::EnemyHit, true);
+    EXPECT_FALSE(h.form.visible[PictureId::Image7]);
+    EXPECT_FALSE(h.form.visible[PictureId::Image8]);
+    EXPECT_EQ(h.State().Home.Hits, 0);
+    h.keys.Type(PlayerAction::OwnHit, false);
+    h.keys.Type(PlayerAction::EnemyHit, false);
+    h.keys.Type(PlayerAction::EnemyHit, false);  // already up
+    EXPECT_EQ(h.State().Home.Hits, 1);
+    EXPECT_EQ(h.State().Enemy.Hits, 1);
+    EXPECT_TRUE(h.form.visible[PictureId::Image7]);
+    EXPECT_TRUE(h.shell.HeldKeys().empty());
+}
+
+}  // namespace
+}  // namespace brine
