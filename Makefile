@@ -3,18 +3,28 @@ BUILD ?= build
 WINDOWS_BUILD ?= build-win
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test sanitize build-types windows windows32 format format-check clean
+.PHONY: setup setup-run build run test sanitize build-types windows windows32 format format-check clean
 
+# Everything the tests use; `make run` installs only what building and running the window needs.
 setup:
-	@scripts/setup.sh
+	@scripts/setup.sh test
 
-build: setup
+setup-run:
+	@scripts/setup.sh run
+
+# $(1): the targets to build, all when empty.
+define configure_and_build
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINECOUNT_WERROR=ON \
 		-DBRINECOUNT_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) $(1)
+endef
+
+build: setup
+	$(call configure_and_build)
 
 # Opens the tool in a sample working folder under the build tree, so running never dirties the sources.
-run: build
+run: setup-run
+	$(call configure_and_build,--target brinecount)
 	@mkdir -p $(BUILD)/play
 	@[ -f $(BUILD)/play/Config.txt ] || cp -r sample/. $(BUILD)/play/
 	@cd $(BUILD)/play && ../brinecount

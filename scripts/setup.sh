@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Brinecount need.
+# Installs the Debian packages Brinecount needs: `setup.sh run` what building and running the
+# Linux window needs, `setup.sh` (or `setup.sh test`) that and everything the tests use too.
 # Does nothing when everything is present; uses sudo when not run as root.
 set -euo pipefail
 
-packages=(
+run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xkb-dev fonts-liberation
+)
+test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    xvfb xdotool x11-utils imagemagick fonts-liberation openbox
+    xvfb xdotool x11-utils imagemagick openbox
     libx11-dev libxtst-dev strace python3 xclip
     lintian desktop-file-utils appstream man-db chromium
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 nsis
 )
+packages=("${run_packages[@]}")
+if [ "${1:-test}" != run ]; then
+    packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
