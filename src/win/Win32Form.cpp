@@ -1,12 +1,10 @@
 #include "win/Win32Form.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 #include "command/CommandRequest.h"
@@ -19,14 +17,12 @@
 #include "win/MenuPopup.h"
 #include "win/PictureDecoder.h"
 #include "win/PipeRoute.h"
-#include "win/PlayerDialogs.h"
 
 namespace brine {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"Brinecount";
-constexpr UINT_PTR kShellTimerBase = 10;  // + the ShellTimer (1 is the hotkeys')
 
 bool Contains(const ControlSpec& c, int x, int y) {
     return x >= c.left && y >= c.top && x < c.left + c.width && y < c.top + c.height;
@@ -35,7 +31,7 @@ bool Contains(const ControlSpec& c, int x, int y) {
 }  // namespace
 
 Win32Form::Win32Form()
-    : core_(*this, store_), shell_(core_, {*this, *this, store_, settings_, places_, hotkeys_}) {}
+    : core_(*this, store_), shell_(core_, {*this, host_, store_, settings_, places_, hotkeys_}) {}
 
 Win32Form::~Win32Form() = default;
 
@@ -62,6 +58,7 @@ bool Win32Form::Create(HINSTANCE instance, const std::string& workDir) {
     lists_.Create(window_);
     look_ = std::make_unique<Win32Look>(window_, lists_.Windows());
     look_->AddHints();
+    host_.Attach(window_, *look_);
     hotkeys_.SetWindow(window_);
     core_.FormCreate(workDir);
     shell_.Prepare();
@@ -166,12 +163,8 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_TIMER:
             if (w == WindowsHotkeys::kUpTimer) {
                 hotkeys_.CheckUp();
-            } else if (const auto timer = timers_.find(w); timer != timers_.end()) {
-                if (!timer->second.repeat) {
-                    ::KillTimer(window_, w);
-                }
-                const std::function<void()> due = timer->second.due;  // it may set the timer anew
-                due();
+            } else {
+                host_.TimerDue(w);
             }
             return 0;
         case WM_CLOSE:
@@ -315,72 +308,6 @@ void Win32Form::OfferText(const std::string& text) {
         }
     }
     ::CloseClipboard();
-}
-
-// --- WindowHost --------------------------------------------------------------------------------
-
-void Win32Form::ShowErrorBox(const std::string& text) {
-    ::MessageBoxW(window_, WideMessage(text).c_str(), WideMessage(kBoxTitle).c_str(),
-                  MB_OK | MB_ICONERROR);
-}
-
-// Not modal: the box has a thread of its own, so the tally (and a start that has a note to
-// give) goes on while it is open.
-void Win32Form::ShowNote(const std::string& text) {
-    std::thread([wide = WideMessage(text)] {
-        ::MessageBoxW(nullptr, wide.c_str(), WideMessage(kBoxTitle).c_str(),
-                      MB_OK | MB_ICONWARNING | MB_TOPMOST);
-    }).detach();
-}
-
-void Win32Form::StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
-                           std::function<void()> due) {
-    const UINT_PTR id = kShellTimerBase + static_cast<UINT_PTR>(timer);
-    timers_[id] = Timer{repeat, std::move(due)};
-    ::SetTimer(window_, id, std::max<UINT>(USER_TIMER_MINIMUM, static_cast<UINT>(interval.count())),
-               nullptr);
-}
-
-void Win32Form::StopTimer(ShellTimer timer) {
-    ::KillTimer(window_, kShellTimerBase + static_cast<UINT_PTR>(timer));
-}
-
-void Win32Form::ApplyLook(const WindowLook& look) {
-    look_->Apply(look);
-}
-
-std::optional<ScreenPoint> Win32Form::Place() const {
-    return look_->Place();
-}
-
-void Win32Form::MoveTo(ScreenPoint place) {
-    look_->MoveTo(place);
-}
-
-std::vector<ScreenRect> Win32Form::Screens() const {
-    return Win32Look::Screens();
-}
-
-std::optional<std::u16string> Win32Form::AskTemplate(const std::u16string& prompt,
-                                                     const std::u16string& current) {
-    return brine::AskTemplate(window_, prompt, current);
-}
-
-std::optional<HotkeyTexts> Win32Form::AskHotkeys(const HotkeyTexts& current) {
-    return brine::AskHotkeys(window_, current);
-}
-
-void Win32Form::OpenPath(const std::string& path) {
-    ::ShellExecuteW(window_, L"open", WidePath(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
-void Win32Form::ShowAbout(const std::string& text) {
-    ::MessageBoxW(window_, WideMessage(text).c_str(), WideMessage(kAboutTitle).c_str(),
-                  MB_OK | MB_ICONINFORMATION);
-}
-
-void Win32Form::Quit() {
-    ::PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 }  // namespace brine

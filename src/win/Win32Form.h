@@ -1,7 +1,7 @@
-// The Brinecount window on Windows: the window and its dispatch, every control of the form's
-// table (drawn as one face by the face painter, the two lists as windows of their own), and
-// what the shell asks of a window. What the player does is reported to the shell, which runs
-// it; the form decides no rule.
+// The Brinecount window on Windows: the window and its dispatch, and every control of the
+// form's table (drawn as one face by the face painter, the two lists as windows of their own);
+// what else the shell asks of a window is its host's. What the player does is reported to the
+// shell, which runs it; the form decides no rule.
 #pragma once
 
 #include <windows.h>
@@ -19,16 +19,16 @@
 #include "io/PlayerPlaces.h"
 #include "io/Win32FileStore.h"
 #include "shell/PlayerShell.h"
-#include "shell/WindowHost.h"
 #include "win/FacePainter.h"
 #include "win/VesselLists.h"
+#include "win/Win32Host.h"
 #include "win/Win32Look.h"
 #include "win/WindowsHotkeys.h"
 #include "win/WindowsSettingsStore.h"
 
 namespace brine {
 
-class Win32Form : public FormControls, public WindowHost {
+class Win32Form : public FormControls {
   public:
     Win32Form();
     ~Win32Form() override;
@@ -60,30 +60,9 @@ class Win32Form : public FormControls, public WindowHost {
     void Present() override;
     void OfferText(const std::string& text) override;
 
-    // WindowHost
-    void ShowErrorBox(const std::string& text) override;
-    void ShowNote(const std::string& text) override;
-    void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
-                    std::function<void()> due) override;
-    void StopTimer(ShellTimer timer) override;
-    void ApplyLook(const WindowLook& look) override;
-    std::optional<ScreenPoint> Place() const override;
-    void MoveTo(ScreenPoint place) override;
-    std::vector<ScreenRect> Screens() const override;
-    std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
-                                              const std::u16string& current) override;
-    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) override;
-    void OpenPath(const std::string& path) override;
-    void ShowAbout(const std::string& text) override;
-    void Quit() override;
-
   private:
-    struct Timer {
-        bool repeat = false;
-        std::function<void()> due;
-    };
-
     Win32FileStore store_;
+    Win32Host host_;
     WindowsSettingsStore settings_;
     NativePlayerPlaces places_;
     WindowsHotkeys hotkeys_;
@@ -95,7 +74,6 @@ class Win32Form : public FormControls, public WindowHost {
     FacePainter painter_;
     PixelPicture face_;
     VesselLists lists_;
-    std::map<UINT_PTR, Timer> timers_;
     std::optional<PictureId> pressed_;
     bool placed_ = false;  // shown, so a move is the player's
 

@@ -1,0 +1,50 @@
+// What the shell asks of the Windows window beyond its controls: the error box and notes, the
+// timers, the window's look and place, its two dialogs, and the desktop's services.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+
+#include "shell/WindowHost.h"
+
+namespace brine {
+
+class Win32Look;
+
+class Win32Host : public WindowHost {
+  public:
+    // The window and its look, once both are made.
+    void Attach(HWND window, Win32Look& look);
+    // Runs the shell's timer of that id, if it is one; false for any other timer.
+    bool TimerDue(UINT_PTR id);
+
+    void ShowErrorBox(const std::string& text) override;
+    void ShowNote(const std::string& text) override;
+    void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
+                    std::function<void()> due) override;
+    void StopTimer(ShellTimer timer) override;
+    void ApplyLook(const WindowLook& look) override;
+    std::optional<ScreenPoint> Place() const override;
+    void MoveTo(ScreenPoint place) override;
+    std::vector<ScreenRect> Screens() const override;
+    std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
+                                              const std::u16string& current) override;
+    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) override;
+    void OpenPath(const std::string& path) override;
+    void ShowAbout(const std::string& text) override;
+    void Quit() override;
+
+  private:
+    struct Timer {
+        bool repeat = false;
+        std::function<void()> due;
+    };
+
+    HWND window_ = nullptr;
+    Win32Look* look_ = nullptr;
+    std::map<UINT_PTR, Timer> timers_;
+};
+
+}  // namespace brine
