@@ -75,6 +75,7 @@ bool QtLaunchPlatform::PrepareWindowSystem(std::string& error) {
     WholePixelScale::Prepare();
     application_ = std::make_unique<QApplication>(argc_, argv_);
     QApplication::setApplicationName(MessageText(kBoxTitle));
+    QApplication::setDesktopFileName(QStringLiteral(BRINECOUNT_APP_ID));
     QIcon wheel;
     wheel.addFile(QStringLiteral(":/art/wheel32.png"), QSize(32, 32));
     wheel.addFile(QStringLiteral(":/art/wheel16.png"), QSize(16, 16));

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # cmake --install puts the program, the desktop entry, the icons, the manual page, the metainfo
-# and the documents in place; cpack makes a .deb of them that lintian accepts; installed with
-# dpkg, the menu's command line opens a working window for a user with an empty home.
+# and the documents in place, the entry and the metainfo named by one application id; cpack
+# makes a .deb of them that lintian accepts; installed with dpkg over a package whose entry was
+# brinecount.desktop, the menu has one entry, whose command line opens a working window for a
+# user with an empty home.
 #   usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -20,7 +22,9 @@ trap cleanup EXIT
 fail() { echo "FAILED: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
-for f in bin/brinecount share/applications/brinecount.desktop share/man/man1/brinecount.1.gz \
+app_id=$(sed -n 's/^BRINECOUNT_APP_ID:STRING=//p' "$build/CMakeCache.txt")
+[[ "$app_id" =~ ^[a-z0-9]+(\.[A-Za-z0-9_-]+){2,}$ ]] || fail "not a reverse-DNS id: '$app_id'"
+for f in bin/brinecount share/applications/$app_id.desktop share/man/man1/brinecount.1.gz \
          share/doc/brinecount/copyright share/doc/brinecount/changelog.gz \
          share/brinecount/sample/Config.txt; do
     [ -e "$tmp/prefix/$f" ] || fail "not installed: $f"
@@ -29,7 +33,8 @@ for size in 16 22 24 32 48 64 128 256; do
     icon="$tmp/prefix/share/icons/hicolor/${size}x${size}/apps/brinecount.png"
     [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" == "${size}x${size}" ] || fail "icon $size"
 done
-desktop="$tmp/prefix/share/applications/brinecount.desktop"
+[ "$(ls "$tmp/prefix/share/applications")" == "$app_id.desktop" ] || fail "menu entries"
+desktop="$tmp/prefix/share/applications/$app_id.desktop"
 grep -q '^Exec=brinecount --player-folder$' "$desktop" || fail "menu command"
 check_output_empty() {  # what, command...
     local what=$1 output
@@ -38,7 +43,10 @@ check_output_empty() {  # what, command...
     [ -z "$output" ] || fail "$what: $output"
 }
 check_output_empty "desktop-file-validate" desktop-file-validate "$desktop"
-metainfo=$(ls "$tmp"/prefix/share/metainfo/*.metainfo.xml)
+metainfo="$tmp/prefix/share/metainfo/$app_id.metainfo.xml"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo launchable"
 appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
     fail "appstreamcli: $(cat "$tmp/appstream.log")"
 grep -q '<screenshot type="default">' "$metainfo" || fail "no screenshot in the metainfo"
@@ -66,8 +74,21 @@ if dpkg -s brinecount >/dev/null 2>&1; then
     echo "note: brinecount is installed on this machine already; the dpkg test leaves it alone"
     exit 0
 fi
-dpkg -i "$deb" >"$tmp/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$tmp/dpkg.log")"
+# The package before the application id, as it was: the same files, its entry
+# brinecount.desktop, an earlier version.
+old="$tmp/old"
+dpkg-deb -R "$deb" "$old"
+mv "$old/usr/share/applications/$app_id.desktop" "$old/usr/share/applications/brinecount.desktop"
+sed -i "s|usr/share/applications/$app_id.desktop|usr/share/applications/brinecount.desktop|" \
+    "$old/DEBIAN/md5sums"
+sed -i 's/^Version: .*/Version: 1.0.0/' "$old/DEBIAN/control"
+dpkg-deb -b "$old" "$tmp/old.deb" >/dev/null
+dpkg -i "$tmp/old.deb" >"$tmp/dpkg.log" 2>&1 || fail "dpkg -i the earlier: $(cat "$tmp/dpkg.log")"
 installed=yes
+dpkg -i "$deb" >"$tmp/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$tmp/dpkg.log")"
+[ "$(dpkg -L brinecount | grep '^/usr/share/applications/.')" == \
+  "/usr/share/applications/$app_id.desktop" ] || fail "after the upgrade: $(dpkg -L brinecount)"
+[ ! -e /usr/share/applications/brinecount.desktop ] || fail "the earlier entry stayed"
 Xvfb -displayfd 3 -screen 0 640x400x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
@@ -76,7 +97,7 @@ home="$tmp/home"
 mkdir -p "$home"
 chmod 0755 "$tmp"
 chown nobody "$home"
-read -r -a menu_command < <(sed -n 's/^Exec=//p' /usr/share/applications/brinecount.desktop)
+read -r -a menu_command < <(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop")
 # setpriv and env exec the program, so its pid is $! and the cleanup ends it.
 setpriv --reuid=nobody --regid=nogroup --clear-groups env -i -C / HOME="$home" DISPLAY="$display" \
     PATH=/usr/bin:/bin "${menu_command[@]}" >"$tmp/menu.log" 2>&1 &
@@ -93,4 +114,4 @@ for f in Config.txt images/sloop.png KeelData.txt; do
 done
 [ "$(stat -c %U "$home/.local/share/brinecount/KeelData.txt")" == nobody ] || fail "owner"
 grep -q "Cannot" "$tmp/menu.log" && fail "menu start: $(cat "$tmp/menu.log")"
-echo "installed with dpkg; the menu start opened a working window"
+echo "installed with dpkg over the earlier package; the menu start opened a working window"
