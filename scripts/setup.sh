@@ -6,14 +6,14 @@ set -euo pipefail
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xkb-dev fonts-liberation
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xkb-dev fonts-liberation
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xdotool x11-utils imagemagick openbox
     libx11-dev libxtst-dev strace python3 xclip
-    lintian desktop-file-utils appstream man-db chromium
+    lintian desktop-file-utils appstream man-db chromium pulseaudio pulseaudio-utils
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 nsis
 )
 packages=("${run_packages[@]}")

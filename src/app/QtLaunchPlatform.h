@@ -9,6 +9,7 @@
 
 #include "app/CommandServer.h"
 #include "app/InstanceLock.h"
+#include "app/QtCueSpeaker.h"
 #include "app/QtSettingsStore.h"
 #include "app/TForm10.h"
 #include "app/X11Hotkeys.h"
@@ -51,6 +52,7 @@ class QtLaunchPlatform : public LaunchPlatform {
     std::string socketPath_;
     std::unique_ptr<QtSettingsStore> settings_;
     std::unique_ptr<X11Hotkeys> keys_;
+    std::unique_ptr<QtCueSpeaker> speaker_;
     std::unique_ptr<TForm10> form_;
     std::unique_ptr<CommandServer> server_;
 };

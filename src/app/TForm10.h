@@ -28,6 +28,7 @@ struct FormSeams {
     SettingsStore& settings;
     PlayerPlaces& places;
     KeyBackend& keys;
+    CueSpeaker& speaker;
 };
 
 class TForm10 : public QWidget, public FormControls {

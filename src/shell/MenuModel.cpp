@@ -56,6 +56,7 @@ std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings&
         Separator(),
         Item("Battle history...", {MenuCommand::History}),
         Item("Open the working folder", {MenuCommand::OpenFolder}),
+        Check("Sound cues", {MenuCommand::SoundCues}, settings.PlaysCues()),
         Item("About Brinecount", {MenuCommand::About}),
         Item("Quit", {MenuCommand::Quit}),
     };

@@ -21,6 +21,7 @@ enum class MenuCommand {
     KeepBattle,
     History,  // "Battle history..."
     OpenFolder,
+    SoundCues,
     About,
     Quit,
 };

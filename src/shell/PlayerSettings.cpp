@@ -46,6 +46,14 @@ void PlayerSettings::SetKeepsBattle(bool keep) {
     WriteSetting(store_, Setting::KeepBattle, FlagText(keep));
 }
 
+bool PlayerSettings::PlaysCues() const {
+    return ReadSetting(store_, Setting::SoundCues) == "true";
+}
+
+void PlayerSettings::SetPlaysCues(bool play) {
+    WriteSetting(store_, Setting::SoundCues, FlagText(play));
+}
+
 HotkeyTexts PlayerSettings::Hotkeys() const {
     HotkeyTexts keys;
     for (const PlayerActionInfo& info : AllPlayerActions()) {

@@ -31,6 +31,10 @@ class PlayerSettings {
     bool KeepsBattle() const;
     void SetKeepsBattle(bool keep);
 
+    // Whether a ship crossing its melee or sinking maximum plays a cue (off by default).
+    bool PlaysCues() const;
+    void SetPlaysCues(bool play);
+
     // Nothing is bound until the player binds it.
     HotkeyTexts Hotkeys() const;
     void SetHotkeys(const HotkeyTexts& keys);

@@ -16,8 +16,13 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
       store_(seams.store),
       places_(seams.places),
       settings_(seams.settings),
-      gate_(seams.host, [this] { poll_.FollowUp(); }),
-      poll_(tally, seams.host, gate_, clock),
+      cues_(tally, settings_, seams.speaker),
+      gate_(seams.host,
+            [this] {
+                cues_.Follow();
+                poll_.FollowUp();
+            }),
+      poll_(tally, seams.host, gate_, clock, [this] { cues_.Follow(); }),
       buttons_(tally, seams.form, gate_),
       keyPresses_(buttons_, gate_),
       taps_({buttons_, gate_, poll_, seams.form, seams.host}, clock),
@@ -87,6 +92,7 @@ void PlayerShell::Start() {
         }
         completed = true;
     });
+    cues_.Settle();
     if (completed) {
         poll_.Start();
     }
@@ -141,6 +147,9 @@ void PlayerShell::Choose(MenuChoice choice) {
             return;
         case MenuCommand::OpenFolder:
             host_.OpenPath(tally_.State().WorkDir);
+            return;
+        case MenuCommand::SoundCues:
+            settings_.SetPlaysCues(!settings_.PlaysCues());
             return;
         case MenuCommand::About:
             host_.ShowAbout(AboutText(settings_.Where()));

@@ -14,12 +14,14 @@
 #include "io/PlayerPlaces.h"
 #include "shell/ActionButtons.h"
 #include "shell/ActionGate.h"
+#include "shell/CueSpeaker.h"
 #include "shell/HotkeyBinder.h"
 #include "shell/KeyBackend.h"
 #include "shell/KeyPresses.h"
 #include "shell/MenuModel.h"
 #include "shell/PlayerSettings.h"
 #include "shell/PollTicker.h"
+#include "shell/SoundCues.h"
 #include "shell/TapQueue.h"
 #include "shell/WindowHost.h"
 
@@ -32,6 +34,7 @@ struct ShellSeams {
     SettingsStore& settings;
     PlayerPlaces& places;
     KeyBackend& keys;
+    CueSpeaker& speaker;
 };
 
 class PlayerShell {
@@ -45,7 +48,8 @@ class PlayerShell {
     // (when that is on a screen now) and the kept battle, from the settings.
     void Prepare();
     // The start-up sequence, then the poll and the hotkeys; an error ends the start-up and is
-    // shown, and the poll then never starts. A key that does nothing is named in a note.
+    // shown, and the poll then never starts. A key that does nothing is named in a note. What
+    // the start-up brings plays no cue.
     void Start();
     // Closing: a battle not kept over a restart goes into the history, the polls stop, every
     // hotkey is released and none stays held.
@@ -78,6 +82,7 @@ class PlayerShell {
     FileStore& store_;
     PlayerPlaces& places_;
     PlayerSettings settings_;
+    SoundCues cues_;
     ActionGate gate_;
     PollTicker poll_;
     ActionButtons buttons_;

@@ -4,8 +4,13 @@
 
 namespace brine {
 
-PollTicker::PollTicker(Tally& tally, WindowHost& host, ActionGate& gate, PollFollowUp::Clock clock)
-    : tally_(tally), host_(host), gate_(gate), followUp_(std::move(clock)) {}
+PollTicker::PollTicker(Tally& tally, WindowHost& host, ActionGate& gate, PollFollowUp::Clock clock,
+                       std::function<void()> afterTick)
+    : tally_(tally),
+      host_(host),
+      gate_(gate),
+      followUp_(std::move(clock)),
+      afterTick_(std::move(afterTick)) {}
 
 void PollTicker::Start() {
     polling_ = true;
@@ -27,6 +32,7 @@ void PollTicker::Tick() {
             errorShowing_.Poll([this] { tally_.Timer1Timer(); })) {
         gate_.ShowErrorBox(*shown);
     }
+    afterTick_();
     FollowUp();
 }
 

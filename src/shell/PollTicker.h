@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "battle/Tally.h"
@@ -18,7 +19,10 @@ class PollTicker {
   public:
     static constexpr std::chrono::milliseconds kInterval{1000};
 
-    PollTicker(Tally& tally, WindowHost& host, ActionGate& gate, PollFollowUp::Clock clock);
+    // `afterTick` follows each poll that ran, as the gate's follow-up follows each handler.
+    PollTicker(
+        Tally& tally, WindowHost& host, ActionGate& gate, PollFollowUp::Clock clock,
+        std::function<void()> afterTick = [] {});
 
     // After a completed start-up.
     void Start();
@@ -35,6 +39,7 @@ class PollTicker {
     bool polling_ = false;
     ErrorShowing errorShowing_;
     PollFollowUp followUp_;
+    std::function<void()> afterTick_;
 
     void Tick();
 };

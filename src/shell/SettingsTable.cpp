@@ -12,13 +12,14 @@ namespace {
 using K = SettingKind;
 using S = Setting;
 
-constexpr std::array<SettingSpec, 6> kSettings{{
+constexpr std::array<SettingSpec, 7> kSettings{{
     {S::StayOnTop, "window", "stayOnTop", K::Flag, "true"},
     // 50 % keeps the window readable; the menu offers 100, 85, 70 and 50.
     {S::Opacity, "window", "opacity", K::Number, "100", 50, 100},
     {S::Zoom, "window", "zoom", K::Number, "1", 1, kLargestZoom},
     {S::Position, "window", "position", K::Place, ""},
     {S::KeepBattle, "battle", "keep", K::Flag, "true"},
+    {S::SoundCues, "sound", "cues", K::Flag, "false"},
     {S::Hotkey, "hotkeys", "", K::Key, ""},
 }};
 

@@ -24,6 +24,7 @@ enum class Setting {
     Zoom,
     Position,
     KeepBattle,
+    SoundCues,
     Hotkey,  // one per action: the key is the action's name
 };
 

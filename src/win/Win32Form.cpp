@@ -31,7 +31,7 @@ bool Contains(const ControlSpec& c, int x, int y) {
 }  // namespace
 
 Win32Form::Win32Form()
-    : core_(*this, store_), shell_(core_, {*this, host_, store_, settings_, places_, hotkeys_}) {}
+    : core_(*this, store_), shell_(core_, {*this, host_, store_, settings_, places_, hotkeys_, speaker_}) {}
 
 Win32Form::~Win32Form() = default;
 

@@ -23,6 +23,7 @@
 #include "win/VesselLists.h"
 #include "win/Win32Host.h"
 #include "win/Win32Look.h"
+#include "win/WindowsCueSpeaker.h"
 #include "win/WindowsHotkeys.h"
 #include "win/WindowsSettingsStore.h"
 
@@ -66,6 +67,7 @@ class Win32Form : public FormControls {
     WindowsSettingsStore settings_;
     NativePlayerPlaces places_;
     WindowsHotkeys hotkeys_;
+    WindowsCueSpeaker speaker_;
     Tally core_;
     PlayerShell shell_;
     HWND window_ = nullptr;

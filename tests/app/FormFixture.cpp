@@ -36,7 +36,7 @@ void FormFixture::TearDown() {
 
 void FormFixture::Open() {
     fs::current_path(dir);
-    form = std::make_unique<TForm10>(FormSeams{store, settings, places, keys});
+    form = std::make_unique<TForm10>(FormSeams{store, settings, places, keys, speaker});
     form->Host().SetBoxPresenter([this](const QString& text) { boxes.push_back(text); });
     form->FormShow();
     form->show();

@@ -12,6 +12,7 @@
 #include "FakeKeyBackend.h"
 #include "FolderPlaces.h"
 #include "MemorySettingsStore.h"
+#include "RecordingSpeaker.h"
 #include "app/TForm10.h"
 #include "io/PosixFileStore.h"
 
@@ -25,6 +26,7 @@ class FormFixture : public testing::Test {
     MemorySettingsStore settings;
     FolderPlaces places;
     FakeKeyBackend keys;
+    RecordingSpeaker speaker;
     std::unique_ptr<TForm10> form;
     std::vector<QString> boxes;  // texts of the error boxes shown
 

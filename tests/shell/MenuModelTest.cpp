@@ -48,6 +48,7 @@ TEST(MenuModel, ListsTheEntriesInOrderWithTheirMarks) {
               "-\n"
               "Battle history...\n"
               "Open the working folder\n"
+              "Sound cues\n"
               "About Brinecount\n"
               "Quit\n");
 }

@@ -7,6 +7,7 @@
 #include "Harness.h"
 #include "MemoryHost.h"
 #include "MemorySettingsStore.h"
+#include "RecordingSpeaker.h"
 #include "shell/PlayerShell.h"
 
 namespace brine::test {
@@ -16,8 +17,10 @@ struct ShellHarness : Harness {
     MemorySettingsStore settings;
     FolderPlaces places;
     FakeKeyBackend keys;
+    RecordingSpeaker speaker;
     std::chrono::steady_clock::time_point steady{};
-    PlayerShell shell{tool, {form, host, files, settings, places, keys}, [this] { return steady; }};
+    PlayerShell shell{
+        tool, {form, host, files, settings, places, keys, speaker}, [this] { return steady; }};
 
     ShellHarness() {
         places.state = "/state";

@@ -1,0 +1,15 @@
+// Plays the program's own sound cues, without waiting for them. A system with no sound device
+// plays nothing and tells standard error once; a cue is never an error for the player.
+#pragma once
+
+#include "battle/DamageCue.h"
+
+namespace brine {
+
+class CueSpeaker {
+  public:
+    virtual ~CueSpeaker() = default;
+    virtual void Play(Cue cue) = 0;
+};
+
+}  // namespace brine
