@@ -1,11 +1,35 @@
 #include "io/Text.h"
 
+#include <array>
+
 namespace brine {
 
 namespace {
 
-char FoldCase(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+// Each Windows-1252 byte as its capital letter: a-z, à-þ (but ÷), š, œ, ž and ÿ; every
+// other byte as it is (ß and µ have no capital in the code page).
+constexpr std::array<unsigned char, 256> kCapitals = [] {
+    std::array<unsigned char, 256> capitals{};
+    for (int b = 0; b < 256; ++b) {
+        capitals[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b);
+    }
+    for (int b = 'a'; b <= 'z'; ++b) {
+        capitals[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b - 0x20);
+    }
+    for (int b = 0xE0; b <= 0xFE; ++b) {
+        if (b != 0xF7) {
+            capitals[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b - 0x20);
+        }
+    }
+    capitals[0x9A] = 0x8A;  // š Š
+    capitals[0x9C] = 0x8C;  // œ Œ
+    capitals[0x9E] = 0x8E;  // ž Ž
+    capitals[0xFF] = 0x9F;  // ÿ Ÿ
+    return capitals;
+}();
+
+unsigned char FoldCase(char c) {
+    return kCapitals[static_cast<unsigned char>(c)];
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 namespace brine {
 
-// Compares two 8-bit texts, ignoring the case of the letters A to Z.
+// Compares two Windows-1252 texts, ignoring the case of their letters: A-Z, À-Þ (but ×), Š, Œ,
+// Ž and Ÿ against their small letters.
 bool SameText(std::string_view a, std::string_view b);
 
 // The first of `count` entries (`entry(i)` gives entry i) equal to `text`, letter case ignored,

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "FormFixture.h"
 #include "command/KeyChord.h"
@@ -61,30 +62,66 @@ TEST_F(FormFixture, WithoutConfigTheStartUpStopsAtItsFirstStep) {
 
 struct PressCase {
     std::string name;
+    PictureId picture;
     Qt::MouseButton button;
-    bool hiddenWhilePressed;
-    Extended damageAfterRelease;
+    bool acts;  // hides while pressed and acts on the release
 };
 
-class PressConvention : public FormFixture, public testing::WithParamInterface<PressCase> {};
+class PressConvention : public FormFixture, public testing::WithParamInterface<PressCase> {
+  protected:
+    // What the button changes: the own damage, the score file, the board's mode.
+    std::string Effect(PictureId picture) const {
+        switch (picture) {
+            case PictureId::Image6:
+                return fs::exists(dir / "KeelMsg.txt") ? "report written" : "no report";
+            case PictureId::Image5:
+                return State().SwordFightMode ? "sword-fight" : "rumble";
+            default:
+                return std::to_string(static_cast<int>(State().Home.Damage));
+        }
+    }
+};
 
 TEST_P(PressConvention, HidesWhilePressedAndActsOnTheLeftRelease) {
     const PressCase& c = GetParam();
     Open();
-    PictureBox* button = form->Picture(PictureId::Image7);
+    const std::string before = Effect(c.picture);
+    PictureBox* button = form->Picture(c.picture);
     QTest::mousePress(button, c.button);
-    EXPECT_EQ(!button->IsShown(), c.hiddenWhilePressed);
+    EXPECT_EQ(!button->IsShown(), c.acts);
     // The release reaches the pressed picture wherever the pointer is by then.
     QTest::mouseRelease(button, c.button, {}, QPoint(-300, 500));
     EXPECT_TRUE(button->IsShown());
-    EXPECT_EQ(State().Home.Damage, c.damageAfterRelease);
+    EXPECT_EQ(Effect(c.picture) != before, c.acts) << Effect(c.picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, PressConvention,
-                         testing::Values(PressCase{"Left", Qt::LeftButton, true, 2},
-                                         PressCase{"Right", Qt::RightButton, false, 0},
-                                         PressCase{"Middle", Qt::MiddleButton, false, 0}),
-                         [](const auto& info) { return info.param.name; });
+// The mode and score buttons take paths of their own, so they are rows of their own.
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, PressConvention,
+    testing::Values(PressCase{"Left", PictureId::Image7, Qt::LeftButton, true},
+                    PressCase{"Right", PictureId::Image7, Qt::RightButton, false},
+                    PressCase{"Middle", PictureId::Image7, Qt::MiddleButton, false},
+                    PressCase{"ScoreLeft", PictureId::Image6, Qt::LeftButton, true},
+                    PressCase{"ScoreRight", PictureId::Image6, Qt::RightButton, false},
+                    PressCase{"ScoreMiddle", PictureId::Image6, Qt::MiddleButton, false},
+                    PressCase{"ModeLeft", PictureId::Image5, Qt::LeftButton, true},
+                    PressCase{"ModeRight", PictureId::Image5, Qt::RightButton, false},
+                    PressCase{"ModeMiddle", PictureId::Image5, Qt::MiddleButton, false}),
+    [](const auto& info) { return info.param.name; });
+
+// A bad vessel header ends the start-up at its second step: the readouts keep their form
+// captions.
+TEST_F(FormFixture, ABadVesselHeaderEndsTheStartUpWithTheFormsCaptions) {
+    const std::string config = ReadFile("Config.txt");
+    std::ofstream(dir / "Config.txt", std::ios::binary)
+        << config.substr(0, config.find("[002]")) << "[abc]"
+        << config.substr(config.find("[002]") + 5);
+    Open();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(Caption(LabelId::Label1), "00.0");
+    EXPECT_EQ(Caption(LabelId::Label3), "SF:00.0");
+    EXPECT_EQ(Caption(LabelId::Label4), "SF:00.0");
+}
 
 TEST_F(FormFixture, ADoubleClickActsTwice) {
     Open();

@@ -113,5 +113,21 @@ TEST(Readouts, APercentOfAZeroMaximumShowsZero) {
     EXPECT_EQ(form.captions[LabelId::Label1], "0%");
 }
 
+// Blocks are counted by the sword-fight boards: after a switch to the rumble boards the block
+// readouts keep the last counts while the damage goes on.
+TEST(Readouts, BlockReadoutsKeepTheLastSwordFightCountsOnTheRumbleBoards) {
+    test::Harness h;
+    h.files.files[test::Harness::kData] = test::DataFileText("Sloop", "0", "", "----+-----");
+    h.Start();
+    h.Press("hhH");
+    const std::string home = h.form.captions[LabelId::Label1];
+    const std::string enemy = h.form.captions[LabelId::Label2];
+    EXPECT_NE(home, "0");
+    h.tool.Image5MouseUp();
+    h.Press("hhHH");
+    EXPECT_EQ(h.form.captions[LabelId::Label1], home);
+    EXPECT_EQ(h.form.captions[LabelId::Label2], enemy);
+}
+
 }  // namespace
 }  // namespace brine

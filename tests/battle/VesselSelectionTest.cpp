@@ -173,5 +173,48 @@ TEST(VesselSelection, AnEmptyListChoosesNothing) {
     EXPECT_NO_THROW(h.tool.ComboBox2Change());
 }
 
+// Names are looked up with the code page's letter case ignored, and the list's spelling is
+// what the data file gets back.
+TEST(VesselSelection, AnEightBitNameInAnotherCaseIsFoundAndWrittenBackAsListed) {
+    std::vector<VesselRow> fleet = test::StandardFleet();
+    fleet.insert(fleet.begin() + 1, {"\xC9"
+                                     "clair",
+                                     "ship", "sloop.png", "20", "1", "S"});
+    Harness h(fleet);
+    h.files.files[Harness::kData] = test::DataFileText(
+        "\xE9"
+        "clair",
+        "0", "");
+    h.Start();
+    EXPECT_EQ(h.form.ListText(ListId::ComboBox1),
+              "\xC9"
+              "clair");
+    EXPECT_EQ(h.DataValue("==HomeVessel=="),
+              "\xC9"
+              "clair");
+}
+
+// A fleet that does not list the Sloop first: a start that creates the data file starts the
+// enemy as the Sloop; a start over a file has no enemy name, and takes the first entry. The
+// boards start empty, and choosing an enemy leaves the own vessel's line as it is.
+TEST(VesselSelection, TheEnemysStartIsTheSloopOnlyWhereTheDataFileIsNew) {
+    std::vector<VesselRow> fleet = test::StandardFleet();
+    std::swap(fleet[0], fleet[1]);
+    Harness created(fleet);
+    created.Start();
+    EXPECT_EQ(created.form.ListText(ListId::ComboBox2), "Sloop");
+
+    Harness h(fleet);
+    h.files.files[Harness::kData] = test::DataFileText("War Brig", "0", "");
+    h.Start();
+    EXPECT_EQ(h.form.ListText(ListId::ComboBox1), "War Brig");
+    EXPECT_EQ(h.form.ListText(ListId::ComboBox2), "Cutter");
+    EXPECT_EQ(h.State().Home.Rows, 0);
+    EXPECT_EQ(h.State().Enemy.Rows, 0);
+    h.ChooseEnemy("Frigate");
+    h.ChooseEnemy("Sloop");
+    EXPECT_EQ(h.DataValue("==HomeVessel=="), "War Brig");
+}
+
 }  // namespace
 }  // namespace brine

@@ -2,6 +2,7 @@
 # fresh copy of the sample folder and compares the KeelData.txt and KeelMsg.txt it leaves with
 # the expected ones, byte for byte. Both windows must give the same files for the same clicks.
 #   play_sequences COMMAND...   (the program to start, maybe behind wine64)
+# A sequence's start/ folder, where there is one, is copied over the sample first.
 # Each action is a click on its button, or whatever SEQUENCE_DRIVER names (a function given the
 # action's name), such as its hotkey.
 # With RECORD_SEQUENCES=1 the files made are stored as the expected ones instead.
@@ -40,6 +41,8 @@ play_sequences() {
         rm -rf "$folder"
         mkdir -p "$folder"
         cp -r "$sample_dir"/. "$folder"/
+        # A sequence may start from files of its own (a fleet, a data file).
+        [ -d "$sequence/start" ] && cp -r "$sequence/start"/. "$folder"/
         start_in "$folder" "$@"
         wait_for "==HomeDmg==" "$folder/KeelData.txt" >/dev/null || true
         for action in $(cat "$sequence/clicks") score; do

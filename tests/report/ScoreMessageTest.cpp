@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{"TemplateSink", "-+---+----", 15, 5, 2, 2, 36, 0, kNoCaptions,
                                 "Dmg [Home%-Dmg]/[Enemy%-Dmg] blocks [HomeBR-Dmg]/[BlocksRows-Max]",
                                 "/vessel Dmg 75/25 blocks 36/36"},
+                    MessageCase{"TemplateWithoutPlaceholders", "-----+----", 7, 6, 2, 2, 0, 0,
+                                kNoCaptions, "gg, well sailed", "/vessel gg, well sailed"},
                     MessageCase{"TemplateEmpty", "-----+----", 0, 0, 2, 2, 0, 0, kNoCaptions, "",
                                 "/vessel "},
                     MessageCase{"TemplateTwiceAndOtherCase", "-----+----", 7, 6, 2, 2, 0, 0,
@@ -143,6 +145,15 @@ TEST(ScoreReport, WritesOneLineWithCrLfAndClampsFirst) {
     h.files.failingWrites = 100;
     EXPECT_ANY_THROW(h.tool.Image6MouseUp());
     EXPECT_EQ(h.form.offered.size(), 2u);  // a report the file did not take is not offered
+}
+
+// The long form with no display flag composes nothing: the file holds its line break alone.
+TEST(ScoreReport, TheLongFormWithNoDisplayFlagWritesALineBreakAlone) {
+    test::Harness h;
+    h.files.files[test::Harness::kData] = test::DataFileText("Sloop", "0", "", "----------");
+    h.Start();
+    h.tool.Image6MouseUp();
+    EXPECT_EQ(h.files.files[test::Harness::kMessage], "\r\n");
 }
 
 }  // namespace
