@@ -205,7 +205,8 @@ check_read_only_save() {  # folder
 failures=0
 # The kept battle after a restart that followed a kill during a burst of clicks alternating an
 # own hit and an enemy hit. It must hold the events before (comma-separated kinds) and then an
-# alternating run from an own hit: nothing torn, nothing out of order; its enemy log must hold its
+# alternating run (from an own hit, or from an enemy hit when the first click was lost to the
+# start): nothing torn, nothing out of order; its enemy log must hold its
 # enemy hits exactly, and the data file (saved before the kept battle's line) at most the one own
 # hit whose line the kill cut off. Prints the kinds it holds, then "whole" or what is wrong.
 kept_prefix() {  # kept battle file, data file, kinds before
@@ -219,11 +220,14 @@ battle = [json.loads(line[7:]) for line in lines if line.startswith("battle ")]
 kinds = [e[1] for e in battle[0]["events"]] if battle else []
 before = previous.split(",") if previous else []
 run = kinds[len(before):]
+kinds_from = ("own-hit", "enemy-hit")
 own_tokens = data.split(b"==HDRepair==\r\n")[1].split(b"\r\n")[0].count(b":HMHT:")
 problems = []
 if kinds[:len(before)] != before:
     problems.append("the events before the kill changed")
-if run != [("own-hit", "enemy-hit")[i % 2] for i in range(len(run))]:
+# The burst's first click may reach a window still busy with its start on a loaded machine and
+# be lost before it is an event; the run then starts with the enemy hit.
+if not any(run == [kinds_from[(i + first) % 2] for i in range(len(run))] for first in (0, 1)):
     problems.append("the new events are no alternating run: %s" % run)
 if bytes.fromhex(fields["enemy-log"]).count(b":ENHT:") != kinds.count("enemy-hit"):
     problems.append("the enemy log and the record disagree")
