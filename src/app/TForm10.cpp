@@ -61,8 +61,9 @@ TForm10::TForm10(const FormSeams& seams)
     : store_(seams.store),
       core_(*this, seams.store),
       host_(*this),
-      shell_(core_,
-             {*this, host_, seams.store, seams.settings, seams.places, seams.keys, seams.speaker}) {
+      desktop_(*this),
+      shell_(core_, {*this, host_, seams.store, seams.settings, seams.places, seams.keys,
+                     seams.speaker, desktop_}) {
     setWindowTitle(MessageText(kBoxTitle));
     // The window never takes the keyboard from the game: clicks on it leave the active window
     // and the keyboard focus where they were.

@@ -12,6 +12,7 @@
 #include "app/FormHost.h"
 #include "app/OverflowBar.h"
 #include "app/PictureBox.h"
+#include "app/X11Desktop.h"
 #include "battle/Tally.h"
 #include "io/FileStore.h"
 #include "io/FormControls.h"
@@ -89,6 +90,7 @@ class TForm10 : public QWidget, public FormControls {
     FileStore& store_;
     Tally core_;
     FormHost host_;
+    X11Desktop desktop_;
     PlayerShell shell_;
     QWidget* panel1_ = nullptr;
     std::array<PictureBox*, 23> pictures_{};

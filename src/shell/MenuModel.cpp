@@ -27,7 +27,8 @@ MenuEntry Separator() {
 
 // The options and the template are the data file's: choosing them edits the file and the poll
 // takes the edit over. The rest is the player's settings'.
-std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings& settings) {
+std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings& settings,
+                                 bool following) {
     const WindowLook look = settings.Look();
     std::vector<MenuEntry> options;
     for (int k = 1; k <= kOptionCount; ++k) {
@@ -57,6 +58,8 @@ std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings&
         Item("Battle history...", {MenuCommand::History}),
         Item("Open the working folder", {MenuCommand::OpenFolder}),
         Check("Sound cues", {MenuCommand::SoundCues}, settings.PlaysCues()),
+        Item(following ? "Stop following" : "Follow the game window\u2026",
+             {MenuCommand::FollowGame}),
         Item("About Brinecount", {MenuCommand::About}),
         Item("Quit", {MenuCommand::Quit}),
     };

@@ -22,6 +22,7 @@ enum class MenuCommand {
     History,  // "Battle history..."
     OpenFolder,
     SoundCues,
+    FollowGame,  // "Follow the game window…", or "Stop following" while it follows
     About,
     Quit,
 };
@@ -41,7 +42,9 @@ struct MenuEntry {
 };
 
 // The menu as it stands for this battle and these settings.
-std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings& settings);
+// `following`: whether the tally follows the game window, or waits for it to be chosen.
+std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings& settings,
+                                 bool following = false);
 
 // The About box's text.
 std::string AboutText(const std::string& settingsFile);

@@ -54,6 +54,14 @@ void PlayerSettings::SetPlaysCues(bool play) {
     WriteSetting(store_, Setting::SoundCues, FlagText(play));
 }
 
+std::string PlayerSettings::FollowedGame() const {
+    return ReadSetting(store_, Setting::FollowGame);
+}
+
+void PlayerSettings::SetFollowedGame(const std::string& kind) {
+    WriteSetting(store_, Setting::FollowGame, kind);
+}
+
 HotkeyTexts PlayerSettings::Hotkeys() const {
     HotkeyTexts keys;
     for (const PlayerActionInfo& info : AllPlayerActions()) {

@@ -35,6 +35,10 @@ class PlayerSettings {
     bool PlaysCues() const;
     void SetPlaysCues(bool play);
 
+    // The kind of the game window the tally follows; empty when it follows none (the default).
+    std::string FollowedGame() const;
+    void SetFollowedGame(const std::string& kind);
+
     // Nothing is bound until the player binds it.
     HotkeyTexts Hotkeys() const;
     void SetHotkeys(const HotkeyTexts& keys);

@@ -26,7 +26,8 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
       buttons_(tally, seams.form, gate_),
       keyPresses_(buttons_, gate_),
       taps_({buttons_, gate_, poll_, seams.form, seams.host}, clock),
-      hotkeys_(seams.keys) {
+      hotkeys_(seams.keys),
+      following_(settings_, seams.desktop, seams.host) {
     hotkeys_.DeliverTo([this](PlayerAction action, bool pressed) {
         pressed ? keyPresses_.Down(action) : keyPresses_.Up(action);
     });
@@ -58,6 +59,7 @@ void PlayerShell::Close() {
     poll_.Stop();
     hotkeys_.ReleaseAll();
     keyPresses_.Forget();
+    following_.Close();
 }
 
 void PlayerShell::ShowHistory() {
@@ -97,6 +99,7 @@ void PlayerShell::Start() {
         poll_.Start();
     }
     BindHotkeys();
+    following_.Resume();
 }
 
 void PlayerShell::ListChanged(ListId list) {
@@ -110,7 +113,7 @@ void PlayerShell::Label4DoubleClicked() {
 }
 
 std::vector<MenuEntry> PlayerShell::Menu() const {
-    return BuildMenu(tally_.State(), settings_);
+    return BuildMenu(tally_.State(), settings_, following_.State() != Following::Off);
 }
 
 // A dialog opened from the menu does not hold the tally as an error box does: polls, hotkeys
@@ -150,6 +153,9 @@ void PlayerShell::Choose(MenuChoice choice) {
             return;
         case MenuCommand::SoundCues:
             settings_.SetPlaysCues(!settings_.PlaysCues());
+            return;
+        case MenuCommand::FollowGame:
+            following_.Toggle();
             return;
         case MenuCommand::About:
             host_.ShowAbout(AboutText(settings_.Where()));

@@ -15,6 +15,8 @@
 #include "shell/ActionButtons.h"
 #include "shell/ActionGate.h"
 #include "shell/CueSpeaker.h"
+#include "shell/DesktopWatch.h"
+#include "shell/GameFollowing.h"
 #include "shell/HotkeyBinder.h"
 #include "shell/KeyBackend.h"
 #include "shell/KeyPresses.h"
@@ -35,6 +37,7 @@ struct ShellSeams {
     PlayerPlaces& places;
     KeyBackend& keys;
     CueSpeaker& speaker;
+    DesktopWatch& desktop;
 };
 
 class PlayerShell {
@@ -49,10 +52,10 @@ class PlayerShell {
     void Prepare();
     // The start-up sequence, then the poll and the hotkeys; an error ends the start-up and is
     // shown, and the poll then never starts. A key that does nothing is named in a note. What
-    // the start-up brings plays no cue.
+    // the start-up brings plays no cue. A game followed before is followed again.
     void Start();
     // Closing: a battle not kept over a restart goes into the history, the polls stop, every
-    // hotkey is released and none stays held.
+    // hotkey is released and none stays held, and the desktop is no longer watched.
     void Close();
 
     // The form: a left press and release on a picture (a button shows its pressed look while
@@ -69,6 +72,7 @@ class PlayerShell {
     bool TakesActions() const { return gate_.TakesActions(); }
     std::span<const PlayerAction> HeldKeys() const { return keyPresses_.Held(); }
     const PlayerSettings& Settings() const { return settings_; }
+    Following FollowsGame() const { return following_.State(); }
 
     std::vector<MenuEntry> Menu() const;
     void Choose(MenuChoice choice);
@@ -90,6 +94,7 @@ class PlayerShell {
     TapQueue taps_;
     std::string battlesFile_;
     HotkeyBinder hotkeys_;
+    GameFollowing following_;
 
     // Battles that end go into the player's history.
     void RecordHistory();

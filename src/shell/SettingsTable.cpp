@@ -12,7 +12,7 @@ namespace {
 using K = SettingKind;
 using S = Setting;
 
-constexpr std::array<SettingSpec, 7> kSettings{{
+constexpr std::array<SettingSpec, 8> kSettings{{
     {S::StayOnTop, "window", "stayOnTop", K::Flag, "true"},
     // 50 % keeps the window readable; the menu offers 100, 85, 70 and 50.
     {S::Opacity, "window", "opacity", K::Number, "100", 50, 100},
@@ -20,6 +20,8 @@ constexpr std::array<SettingSpec, 7> kSettings{{
     {S::Position, "window", "position", K::Place, ""},
     {S::KeepBattle, "battle", "keep", K::Flag, "true"},
     {S::SoundCues, "sound", "cues", K::Flag, "false"},
+    // The kind of the game's window that the tally follows; empty: none.
+    {S::FollowGame, "follow", "game", K::Name, ""},
     {S::Hotkey, "hotkeys", "", K::Key, ""},
 }};
 
@@ -59,6 +61,11 @@ std::optional<std::string> Allowed(const SettingSpec& spec, std::string_view tex
             }
             return std::nullopt;
         case K::Key:
+            return std::string(text);
+        case K::Name:
+            if (text.find_first_of("\r\n") != std::string_view::npos) {
+                return std::nullopt;
+            }
             return std::string(text);
     }
     return std::nullopt;

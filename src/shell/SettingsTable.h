@@ -16,6 +16,7 @@ enum class SettingKind {
     Number,  // a whole number from `least` to `most`
     Place,   // a point of the desktop, "@Point(x y)"
     Key,     // a hotkey as the binding dialog writes it ("Ctrl+Alt+1"); empty: none
+    Name,    // a name of one line; empty: none
 };
 
 enum class Setting {
@@ -25,6 +26,7 @@ enum class Setting {
     Position,
     KeepBattle,
     SoundCues,
+    FollowGame,
     Hotkey,  // one per action: the key is the action's name
 };
 

@@ -31,7 +31,8 @@ bool Contains(const ControlSpec& c, int x, int y) {
 }  // namespace
 
 Win32Form::Win32Form()
-    : core_(*this, store_), shell_(core_, {*this, host_, store_, settings_, places_, hotkeys_, speaker_}) {}
+    : core_(*this, store_),
+      shell_(core_, {*this, host_, store_, settings_, places_, hotkeys_, speaker_, desktop_}) {}
 
 Win32Form::~Win32Form() = default;
 
@@ -60,6 +61,7 @@ bool Win32Form::Create(HINSTANCE instance, const std::string& workDir) {
     look_->AddHints();
     host_.Attach(window_, *look_);
     hotkeys_.SetWindow(window_);
+    desktop_.Attach(window_);
     core_.FormCreate(workDir);
     shell_.Prepare();
     return true;

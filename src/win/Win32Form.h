@@ -24,6 +24,7 @@
 #include "win/Win32Host.h"
 #include "win/Win32Look.h"
 #include "win/WindowsCueSpeaker.h"
+#include "win/WindowsDesktop.h"
 #include "win/WindowsHotkeys.h"
 #include "win/WindowsSettingsStore.h"
 
@@ -68,6 +69,7 @@ class Win32Form : public FormControls {
     NativePlayerPlaces places_;
     WindowsHotkeys hotkeys_;
     WindowsCueSpeaker speaker_;
+    WindowsDesktop desktop_;
     Tally core_;
     PlayerShell shell_;
     HWND window_ = nullptr;

@@ -1,14 +1,15 @@
-// A window that stands in for the game: it takes the keyboard like any window and appends the
-// text typed into it to a file (Return as a line feed).
-//   usage: game-stand-in LOG_FILE
+// A window that stands in for the game (or another program): it takes the keyboard like any
+// window and appends the text typed into it to a file (Return as a line feed). Its title and
+// WM_CLASS class are "Game" unless given.
+//   usage: game-stand-in LOG_FILE [NAME]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: game-stand-in LOG_FILE\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: game-stand-in LOG_FILE [NAME]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -23,7 +24,10 @@ int main(int argc, char** argv) {
     const Window window =
         XCreateSimpleWindow(display, RootWindow(display, screen), 300, 200, 320, 160, 0,
                             BlackPixel(display, screen), WhitePixel(display, screen));
-    XStoreName(display, window, "Game");
+    char* name = argc == 3 ? argv[2] : const_cast<char*>("Game");
+    XStoreName(display, window, name);
+    XClassHint kind{name, name};
+    XSetClassHint(display, window, &kind);
     XWMHints hints{};
     hints.flags = InputHint;
     hints.input = True;

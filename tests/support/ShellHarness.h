@@ -2,6 +2,7 @@
 // shell's clock is the harness's, so a tapped action's hold is a test's to pass.
 #pragma once
 
+#include "FakeDesktop.h"
 #include "FakeKeyBackend.h"
 #include "FolderPlaces.h"
 #include "Harness.h"
@@ -18,9 +19,11 @@ struct ShellHarness : Harness {
     FolderPlaces places;
     FakeKeyBackend keys;
     RecordingSpeaker speaker;
+    FakeDesktop desktop;
     std::chrono::steady_clock::time_point steady{};
-    PlayerShell shell{
-        tool, {form, host, files, settings, places, keys, speaker}, [this] { return steady; }};
+    PlayerShell shell{tool, {form, host, files, settings, places, keys, speaker, desktop}, [this] {
+                          return steady;
+                      }};
 
     ShellHarness() {
         places.state = "/state";

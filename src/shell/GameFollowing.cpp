@@ -1,0 +1,82 @@
+#include "shell/GameFollowing.h"
+
+#include "io/Warn.h"
+
+namespace brine {
+
+bool TallyShows(const ActiveWindow& active, const WindowKind& game, bool gameOpen) {
+    return active.own || (!game.empty() && active.kind == game) || !gameOpen;
+}
+
+void GameFollowing::Resume() {
+    game_ = settings_.FollowedGame();
+    if (game_.empty()) {
+        return;
+    }
+    std::string why;
+    if (!desktop_.CanFollow(why)) {
+        Warn("the game window is not followed: " + why);
+        return;
+    }
+    state_ = Following::On;
+    desktop_.Watch([this] { Changed(); });
+    Changed();
+}
+
+void GameFollowing::Toggle() {
+    if (state_ != Following::Off) {
+        state_ = Following::Off;
+        desktop_.Unwatch();
+        game_.clear();
+        settings_.SetFollowedGame(game_);
+        Show(true);
+        return;
+    }
+    std::string why;
+    if (!desktop_.CanFollow(why)) {
+        const std::string note = "Brinecount cannot follow the game window: " + why;
+        Warn(note);
+        host_.ShowNote(note);
+        return;
+    }
+    state_ = Following::Choosing;
+    chosenFrom_ = desktop_.Active();
+    left_ = false;
+    desktop_.Watch([this] { Changed(); });
+    host_.ShowNote(
+        "Click the game's window (or switch to it): Brinecount then shows only beside it.");
+}
+
+void GameFollowing::Close() {
+    if (state_ != Following::Off) {
+        desktop_.Unwatch();
+    }
+}
+
+void GameFollowing::Changed() {
+    const ActiveWindow active = desktop_.Active();
+    if (state_ == Following::Choosing) {
+        // A desktop may tell the same active window again, as the menu closes.
+        left_ = left_ || active != chosenFrom_;
+        if (active.own || active.kind.empty() || !left_) {
+            return;
+        }
+        game_ = active.kind;
+        settings_.SetFollowedGame(game_);
+        state_ = Following::On;
+    }
+    if (state_ != Following::On) {
+        return;
+    }
+    const bool gameOpen = active.kind == game_ || desktop_.AnyOpen(game_);
+    Show(TallyShows(active, game_, gameOpen));
+}
+
+void GameFollowing::Show(bool shown) {
+    if (shown != shown_) {
+        shown_ = shown;
+        desktop_.ShowTally(shown);
+    }
+}
+
+}  // namespace brine

@@ -1,0 +1,163 @@
+#include "shell/GameFollowing.h"
+
+#include <gtest/gtest.h>
+
+#include "ShellHarness.h"
+
+namespace brine {
+namespace {
+
+using test::ShellHarness;
+
+struct ShowRow {
+    const char* name;
+    ActiveWindow active;
+    bool gameOpen;
+    bool shows;
+};
+
+class TallyShowsTest : public ::testing::TestWithParam<ShowRow> {};
+
+TEST_P(TallyShowsTest, BesideTheGameAndItsOwnWindowsOnly) {
+    const ShowRow& row = GetParam();
+    EXPECT_EQ(TallyShows(row.active, "game", row.gameOpen), row.shows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ActiveWindows, TallyShowsTest,
+    ::testing::Values(ShowRow{"TheGame", {"game", false}, true, true},
+                      ShowRow{"TheTally", {"", true}, true, true},
+                      ShowRow{"OneOfItsDialogs", {"brinecount", true}, true, true},
+                      ShowRow{"ABrowser", {"browser", false}, true, false},
+                      ShowRow{"NoWindow", {"", false}, true, false},
+                      ShowRow{"ABrowserOnceTheGameClosed", {"browser", false}, false, true},
+                      ShowRow{"NoWindowOnceTheGameClosed", {"", false}, false, true},
+                      ShowRow{"AKindThatDiffersInCase", {"Game", false}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string MenuLabel(const ShellHarness& h) {
+    for (const MenuEntry& entry : h.shell.Menu()) {
+        if (entry.choice.command == MenuCommand::FollowGame) {
+            return entry.label;
+        }
+    }
+    return "none";
+}
+
+struct Started : ShellHarness {
+    Started() {
+        desktop.Activate("browser");
+        shell.Prepare();
+        shell.Start();
+    }
+    void Hit() {
+        keys.Type(PlayerAction::OwnHit, true);
+        keys.Type(PlayerAction::OwnHit, false);
+    }
+};
+
+TEST(GameFollowing, OffByDefaultTheDesktopIsNeitherWatchedNorTheTallyHidden) {
+    Started h;
+    h.desktop.Activate("game");
+    h.desktop.Activate("browser");
+    EXPECT_FALSE(h.desktop.watched);
+    EXPECT_EQ(h.desktop.shows, 0);
+    EXPECT_EQ(MenuLabel(h), "Follow the game window\u2026");
+    EXPECT_EQ(h.settings.values.count("follow/game"), 0u);
+}
+
+TEST(GameFollowing, TheNextOtherWindowActivatedIsTheGameAndTheTallyShowsOnlyBesideIt) {
+    Started h;
+    h.shell.Choose({MenuCommand::FollowGame});
+    ASSERT_EQ(h.host.notes.size(), 1u);
+    EXPECT_EQ(h.shell.FollowsGame(), Following::Choosing);
+    EXPECT_EQ(MenuLabel(h), "Stop following");
+    h.desktop.Activate("", true);  // the note itself
+    h.desktop.Activate("");        // the desktop's background names no program
+    EXPECT_EQ(h.shell.FollowsGame(), Following::Choosing);
+    EXPECT_TRUE(h.desktop.tallyShown);
+
+    h.desktop.Activate("game");
+    EXPECT_EQ(h.shell.FollowsGame(), Following::On);
+    EXPECT_EQ(h.settings.values["follow/game"], "game");
+    EXPECT_TRUE(h.desktop.tallyShown);
+    h.desktop.Activate("browser");
+    EXPECT_FALSE(h.desktop.tallyShown);
+
+    // A hotkey acts while the tally is hidden; it shows the result when it shows again.
+    h.Hit();
+    EXPECT_NE(h.DataValue("==HomeDmg=="), "0");
+    EXPECT_FALSE(h.desktop.tallyShown);
+    h.desktop.Activate("game");
+    EXPECT_TRUE(h.desktop.tallyShown);
+    EXPECT_EQ(h.desktop.shows, 2);
+
+    // The game closes: the tally shows, and hides again beside the game's next window.
+    h.desktop.Activate("browser");
+    h.desktop.Close("game");
+    EXPECT_TRUE(h.desktop.tallyShown);
+    h.desktop.Activate("game");
+    h.desktop.Activate("browser");
+    EXPECT_FALSE(h.desktop.tallyShown);
+
+    h.shell.Choose({MenuCommand::FollowGame});
+    EXPECT_EQ(h.shell.FollowsGame(), Following::Off);
+    EXPECT_TRUE(h.desktop.tallyShown);
+    EXPECT_FALSE(h.desktop.watched);
+    EXPECT_EQ(h.settings.values.count("follow/game"), 0u);
+    EXPECT_EQ(MenuLabel(h), "Follow the game window\u2026");
+}
+
+TEST(GameFollowing, TheWindowActiveWhenChoosingCountsOnlyOnceThePlayerLeftIt) {
+    Started h;
+    h.shell.Choose({MenuCommand::FollowGame});
+    h.desktop.Activate("browser");  // told again as the menu closes
+    EXPECT_EQ(h.shell.FollowsGame(), Following::Choosing);
+    h.desktop.Activate("game");
+    EXPECT_EQ(h.settings.values["follow/game"], "game");
+
+    Started back;
+    back.desktop.Activate("game");
+    back.shell.Choose({MenuCommand::FollowGame});
+    back.desktop.Activate("", true);  // the note
+    back.desktop.Activate("game");    // and back to the game
+    EXPECT_EQ(back.settings.values["follow/game"], "game");
+}
+
+TEST(GameFollowing, AGameChosenBeforeIsFollowedFromTheStart) {
+    ShellHarness h;
+    h.settings.values["follow/game"] = "game";
+    h.desktop.Activate("game");
+    h.desktop.Activate("browser");
+    h.shell.Prepare();
+    h.shell.Start();
+    EXPECT_EQ(h.shell.FollowsGame(), Following::On);
+    EXPECT_FALSE(h.desktop.tallyShown);
+    h.desktop.Activate("game");
+    EXPECT_TRUE(h.desktop.tallyShown);
+    h.shell.Close();
+    EXPECT_FALSE(h.desktop.watched);
+}
+
+TEST(GameFollowing, ADesktopThatDoesNotTellTheActiveWindowIsExplained) {
+    Started h;
+    h.desktop.cannotFollow = "the window manager does not tell which window is active.";
+    h.shell.Choose({MenuCommand::FollowGame});
+    EXPECT_EQ(h.host.notes,
+              std::vector<std::string>{"Brinecount cannot follow the game window: the window "
+                                       "manager does not tell which window is active."});
+    EXPECT_EQ(h.shell.FollowsGame(), Following::Off);
+    EXPECT_FALSE(h.desktop.watched);
+
+    ShellHarness restarted;
+    restarted.desktop.cannotFollow = h.desktop.cannotFollow;
+    restarted.settings.values["follow/game"] = "game";
+    restarted.shell.Prepare();
+    restarted.shell.Start();
+    EXPECT_EQ(restarted.shell.FollowsGame(), Following::Off);
+    EXPECT_TRUE(restarted.host.notes.empty());
+    EXPECT_EQ(restarted.settings.values["follow/game"], "game");
+}
+
+}  // namespace
+}  // namespace brine
