@@ -8,6 +8,12 @@
 
 namespace brine {
 
+namespace {
+
+constexpr std::chrono::seconds kCueDone{2};
+
+}  // namespace
+
 void QtCueSpeaker::Make() {
     made_ = true;
     if (QMediaDevices::defaultAudioOutput().isNull()) {
@@ -15,17 +21,20 @@ void QtCueSpeaker::Make() {
         return;
     }
     for (int k = 0; k < kCueCount; ++k) {
-        auto effect = std::make_unique<QSoundEffect>();
-        QSoundEffect* raw = effect.get();
-        QObject::connect(raw, &QSoundEffect::statusChanged, raw, [this, raw] {
-            if (raw->status() == QSoundEffect::Error) {
-                GoSilent("the sound device cannot play them");
-            }
-        });
-        effect->setSource(QUrl(QStringLiteral("qrc:/sounds/") +
-                               QString::fromLatin1(CueFile(static_cast<Cue>(k)))));
-        effects_[static_cast<std::size_t>(k)] = std::move(effect);
+        ready_[static_cast<std::size_t>(k)] = Load(static_cast<Cue>(k));
     }
+}
+
+std::unique_ptr<QSoundEffect> QtCueSpeaker::Load(Cue cue) {
+    auto effect = std::make_unique<QSoundEffect>();
+    QSoundEffect* raw = effect.get();
+    QObject::connect(raw, &QSoundEffect::statusChanged, raw, [this, raw] {
+        if (raw->status() == QSoundEffect::Error) {
+            GoSilent("the sound device cannot play them");
+        }
+    });
+    effect->setSource(QUrl(QStringLiteral("qrc:/sounds/") + QString::fromLatin1(CueFile(cue))));
+    return effect;
 }
 
 void QtCueSpeaker::GoSilent(const char* why) {
@@ -42,7 +51,12 @@ void QtCueSpeaker::Play(Cue cue) {
     if (silent_) {
         return;
     }
-    effects_[static_cast<std::size_t>(cue)]->play();
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(played_, [now](const Played& p) { return now - p.at > kCueDone; });
+    std::unique_ptr<QSoundEffect>& ready = ready_[static_cast<std::size_t>(cue)];
+    ready->play();
+    played_.push_back({std::move(ready), now});
+    ready = Load(cue);
 }
 
 }  // namespace brine

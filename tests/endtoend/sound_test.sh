@@ -42,6 +42,19 @@ send own-hit
 stop_recording
 check "a crossing after an undo plays again" "$(cues_in "$work/again.raw" | tr '\n' ',')" \
     "440 Hz 1,440 Hz 1,"
+
+# The same cue time after time: each crossing is heard (a played sound effect may stall).
+record "$work/repeated.raw"
+for k in $(seq 6); do
+    for action in reset own-hit own-hit own-hit own-hit own-hit; do
+        (cd "$work" && "$program" --send "$action") >/dev/null
+    done
+    send own-hit
+    sleep 0.6
+done
+stop_recording
+check "six crossings, six cues" "$(cues_in "$work/repeated.raw" | tr '\n' ',')" \
+    "440 Hz 1,440 Hz 1,440 Hz 1,440 Hz 1,440 Hz 1,440 Hz 1,"
 stop_app
 
 # Off: the same fight is silent. A start over a damaged ship plays nothing either.
