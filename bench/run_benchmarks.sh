@@ -183,3 +183,6 @@ if [ -x "$windows_build/brinecount.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
 else
     echo "== (no Windows build: make windows adds its figures under Wine)"
 fi
+
+# Following the game window and the sound cues, each in a session of its own.
+"$root/bench/beside_the_game.sh" "$build"
