@@ -28,7 +28,9 @@ def main():
     frames = []
     for start in range(0, len(samples) - FRAME + 1, FRAME):
         frame = samples[start:start + FRAME]
-        if max(abs(x) for x in frame) < 2000:
+        # A frame a tone only partly fills (where it starts or ends) tells no tone apart: its
+        # few cycles spread over every frequency.
+        if sum(1 for x in frame if abs(x) >= 1000) < FRAME * 0.6:
             frames.append(None)
             continue
         frames.append(max(TONES, key=lambda t: power(frame, t)))

@@ -47,8 +47,9 @@ check "a crossing after an undo plays again" "$(cues_in "$work/again.raw" | tr '
 record "$work/repeated.raw"
 for k in $(seq 6); do
     for action in reset own-hit own-hit own-hit own-hit own-hit; do
-        (cd "$work" && "$program" --send "$action") >/dev/null
+        (cd "$work" && "$program" --send "$action") >/dev/null || check "--send $action" "failed" "0"
     done
+    check "below the melee maximum before crossing $k" "$(data_value "==HomeDmg==")" "10000000"
     send own-hit
     sleep 0.6
 done
