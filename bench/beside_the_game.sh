@@ -8,12 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "$1")
 source "$root/tests/endtoend/xvfb-session.sh" "$root/sample"
 source "$root/tests/endtoend/game-session.sh" "$build/tests"
-"$helpers/game-stand-in" "$work/browser.txt" Browser &
-for _ in $(seq 50); do
-    browser=$(xdotool search --name '^Browser$' 2>/dev/null | head -n 1 || true)
-    [ -n "$browser" ] && break
-    sleep 0.1
-done
+browser=$(stand_in "$work/browser.txt" Browser)
 
 echo "== following the game: a window switch to the tally hidden, and back (20 switches, Openbox)"
 mkdir -p "$XDG_CONFIG_HOME/brinecount"

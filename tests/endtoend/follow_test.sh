@@ -30,12 +30,7 @@ dismiss_box
 stop_app
 
 source "$(dirname "$0")/game-session.sh" "$3"
-"$helpers/game-stand-in" "$work/browser.txt" Browser &
-for _ in $(seq 50); do
-    browser=$(xdotool search --name '^Browser$' 2>/dev/null | head -n 1 || true)
-    [ -n "$browser" ] && break
-    sleep 0.1
-done
+browser=$(stand_in "$work/browser.txt" Browser)
 activate() { xdotool windowactivate --sync "$1" 2>/dev/null || true; }
 
 # --- 2. Off (the default): the tally stays whatever is active -------------------------------
@@ -79,12 +74,7 @@ check_soon "a restart keeps following" "IsUnMapped" shown
 # --- 5. A game that closes brings the tally back; its next window is followed --------------
 pkill -f "game-stand-in $work/typed.txt"
 check_soon "the game closed: the tally shows" "IsViewable" shown
-"$helpers/game-stand-in" "$work/typed.txt" &
-for _ in $(seq 50); do
-    game=$(xdotool search --name '^Game$' 2>/dev/null | head -n 1 || true)
-    [ -n "$game" ] && break
-    sleep 0.1
-done
+game=$(stand_in "$work/typed.txt" Game)
 activate "$game"
 activate "$browser"
 check_soon "the game's next window is followed" "IsUnMapped" shown

@@ -7,12 +7,20 @@ for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
-"$helpers/game-stand-in" "$work/typed.txt" &
-for _ in $(seq 50); do
-    game=$(xdotool search --name '^Game$' 2>/dev/null | head -n 1 || true)
-    [ -n "$game" ] && break
-    sleep 0.1
-done
+# Starts a stand-in named NAME (its title and class), logging what is typed into it to FILE, and
+# prints its window once it is there.
+stand_in() {  # file, name
+    "$helpers/game-stand-in" "$1" "$2" >/dev/null 2>&1 &
+    local id=""
+    for _ in $(seq 50); do
+        id=$(xdotool search --name "^$2\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
+game=$(stand_in "$work/typed.txt" Game)
 [ -n "$game" ] || { echo "no game window"; exit 1; }
 
 activate_game() {
