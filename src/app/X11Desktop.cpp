@@ -91,7 +91,7 @@ bool X11Desktop::CanFollow(std::string& why) const {
     return false;
 }
 
-void X11Desktop::Watch(std::function<void()> changed) {
+void X11Desktop::Watch(std::function<void(DesktopChange)> changed) {
     changed_ = std::move(changed);
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) {
@@ -178,8 +178,8 @@ bool X11Desktop::nativeEventFilter(const QByteArray& eventType, void* message, q
     static const xcb_atom_t active = Atom(connection, "_NET_ACTIVE_WINDOW");
     static const xcb_atom_t clients = Atom(connection, "_NET_CLIENT_LIST");
     if (notify->atom == active || notify->atom == clients) {
-        const std::function<void()> changed = changed_;
-        changed();
+        const std::function<void(DesktopChange)> changed = changed_;
+        changed(notify->atom == active ? DesktopChange::Active : DesktopChange::Windows);
     }
     return false;
 }

@@ -19,7 +19,7 @@ class X11Desktop : public DesktopWatch, private QAbstractNativeEventFilter {
     ~X11Desktop() override;
 
     bool CanFollow(std::string& why) const override;
-    void Watch(std::function<void()> changed) override;
+    void Watch(std::function<void(DesktopChange)> changed) override;
     void Unwatch() override;
     ActiveWindow Active() const override;
     bool AnyOpen(const WindowKind& kind) const override;
@@ -27,7 +27,7 @@ class X11Desktop : public DesktopWatch, private QAbstractNativeEventFilter {
 
   private:
     QWidget& tally_;
-    std::function<void()> changed_;
+    std::function<void(DesktopChange)> changed_;
     bool filtering_ = false;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;

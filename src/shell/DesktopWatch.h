@@ -12,6 +12,12 @@ namespace brine {
 // the executable's file name, in lower case); empty when the desktop does not tell.
 using WindowKind = std::string;
 
+// What a notice of the desktop says changed.
+enum class DesktopChange {
+    Active,   // another window became active
+    Windows,  // a window opened or closed
+};
+
 struct ActiveWindow {
     WindowKind kind;   // empty for none, or one that names no program
     bool own = false;  // the tally or one of its dialogs
@@ -27,7 +33,7 @@ class DesktopWatch {
     virtual bool CanFollow(std::string& why) const = 0;
     // Calls `changed` whenever the active window changes or a window opens or closes, until
     // Unwatch.
-    virtual void Watch(std::function<void()> changed) = 0;
+    virtual void Watch(std::function<void(DesktopChange)> changed) = 0;
     virtual void Unwatch() = 0;
 
     virtual ActiveWindow Active() const = 0;

@@ -18,9 +18,10 @@ void GameFollowing::Resume() {
         Warn("the game window is not followed: " + why);
         return;
     }
+    // The rule applies from the next switch: a tally hidden the moment it starts would look
+    // like one that never started.
     state_ = Following::On;
-    desktop_.Watch([this] { Changed(); });
-    Changed();
+    desktop_.Watch([this](DesktopChange change) { Changed(change); });
 }
 
 void GameFollowing::Toggle() {
@@ -42,7 +43,7 @@ void GameFollowing::Toggle() {
     state_ = Following::Choosing;
     chosenFrom_ = desktop_.Active();
     left_ = false;
-    desktop_.Watch([this] { Changed(); });
+    desktop_.Watch([this](DesktopChange change) { Changed(change); });
     host_.ShowNote(
         "Click the game's window (or switch to it): Brinecount then shows only beside it.");
 }
@@ -53,7 +54,7 @@ void GameFollowing::Close() {
     }
 }
 
-void GameFollowing::Changed() {
+void GameFollowing::Changed(DesktopChange change) {
     const ActiveWindow active = desktop_.Active();
     if (state_ == Following::Choosing) {
         // A desktop may tell the same active window again, as the menu closes.
@@ -69,7 +70,12 @@ void GameFollowing::Changed() {
         return;
     }
     const bool gameOpen = active.kind == game_ || desktop_.AnyOpen(game_);
-    Show(TallyShows(active, game_, gameOpen));
+    const bool shows = TallyShows(active, game_, gameOpen);
+    // A window that opens or closes brings the tally back when the game is gone, and hides it
+    // never: the tally's own window opening is one of them.
+    if (shows || change == DesktopChange::Active) {
+        Show(shows);
+    }
 }
 
 void GameFollowing::Show(bool shown) {

@@ -28,7 +28,8 @@ class GameFollowing {
     GameFollowing(const GameFollowing&) = delete;
     GameFollowing& operator=(const GameFollowing&) = delete;
 
-    // At the start: follows the game kept in the settings, when there is one.
+    // At the start: follows the game kept in the settings, when there is one, from the next
+    // switch of windows on.
     void Resume();
     // The menu entry: from off, the next window activated becomes the game; otherwise
     // following stops and the tally shows.
@@ -50,7 +51,7 @@ class GameFollowing {
     ActiveWindow chosenFrom_;
     bool left_ = false;
 
-    void Changed();
+    void Changed(DesktopChange change);
     void Show(bool shown);
 };
 

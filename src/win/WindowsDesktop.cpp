@@ -71,7 +71,7 @@ bool WindowsDesktop::CanFollow(std::string&) const {
     return true;
 }
 
-void WindowsDesktop::Watch(std::function<void()> changed) {
+void WindowsDesktop::Watch(std::function<void(DesktopChange)> changed) {
     changed_ = std::move(changed);
     watching = this;
     if (hook_ == nullptr) {
@@ -114,8 +114,8 @@ void WindowsDesktop::ShowTally(bool shown) {
 
 void CALLBACK WindowsDesktop::Notified(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {
     if (watching != nullptr && watching->changed_) {
-        const std::function<void()> changed = watching->changed_;
-        changed();
+        const std::function<void(DesktopChange)> changed = watching->changed_;
+        changed(DesktopChange::Active);
     }
 }
 

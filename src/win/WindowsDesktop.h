@@ -22,7 +22,7 @@ class WindowsDesktop : public DesktopWatch {
     void Attach(HWND tally) { tally_ = tally; }
 
     bool CanFollow(std::string& why) const override;
-    void Watch(std::function<void()> changed) override;
+    void Watch(std::function<void(DesktopChange)> changed) override;
     void Unwatch() override;
     ActiveWindow Active() const override;
     bool AnyOpen(const WindowKind& kind) const override;
@@ -31,7 +31,7 @@ class WindowsDesktop : public DesktopWatch {
   private:
     HWND tally_ = nullptr;
     HWINEVENTHOOK hook_ = nullptr;
-    std::function<void()> changed_;
+    std::function<void(DesktopChange)> changed_;
 
     static void CALLBACK Notified(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object,
                                   LONG child, DWORD thread, DWORD time);

@@ -66,10 +66,13 @@ check "the game keeps the keyboard" "$(active_window)" "$game"
 
 # --- 4. A restart follows the same game by its class ------------------------------------------
 stop_app
+activate "$browser"
 start_app "$program"
 face=$(main_window)
+check "a restart shows the tally as it starts" "$(shown)" "IsViewable"
+activate "$game"
 activate "$browser"
-check_soon "a restart keeps following" "IsUnMapped" shown
+check_soon "and keeps following the game" "IsUnMapped" shown
 
 # --- 5. A game that closes brings the tally back; its next window is followed --------------
 pkill -f "game-stand-in $work/typed.txt"

@@ -132,6 +132,9 @@ TEST(GameFollowing, AGameChosenBeforeIsFollowedFromTheStart) {
     h.shell.Prepare();
     h.shell.Start();
     EXPECT_EQ(h.shell.FollowsGame(), Following::On);
+    h.desktop.Open("brinecount");       // its own window appearing
+    EXPECT_TRUE(h.desktop.tallyShown);  // shown as it starts, whatever is active
+    h.desktop.Activate("browser");
     EXPECT_FALSE(h.desktop.tallyShown);
     h.desktop.Activate("game");
     EXPECT_TRUE(h.desktop.tallyShown);

@@ -23,7 +23,7 @@ class FakeDesktop : public DesktopWatch {
         why = cannotFollow;
         return cannotFollow.empty();
     }
-    void Watch(std::function<void()> changed) override {
+    void Watch(std::function<void(DesktopChange)> changed) override {
         watched = true;
         changed_ = std::move(changed);
     }
@@ -38,28 +38,33 @@ class FakeDesktop : public DesktopWatch {
         ++shows;
     }
 
+    // A window opens without becoming active.
+    void Open(const WindowKind& kind) {
+        open.insert(kind);
+        Tell(DesktopChange::Windows);
+    }
     // Another program's window (empty: none) or the tally's own becomes active.
     void Activate(const WindowKind& kind, bool own = false) {
         if (!kind.empty()) {
             open.insert(kind);
         }
         active = {kind, own};
-        Tell();
+        Tell(DesktopChange::Active);
     }
     void Close(const WindowKind& kind) {
         open.erase(kind);
         if (active.kind == kind) {
             active = {};
         }
-        Tell();
+        Tell(DesktopChange::Windows);
     }
 
   private:
-    std::function<void()> changed_;
+    std::function<void(DesktopChange)> changed_;
 
-    void Tell() {
+    void Tell(DesktopChange change) {
         if (changed_) {
-            changed_();
+            changed_(change);
         }
     }
 };

@@ -92,7 +92,7 @@ TEST(WindowsDesktop, TellsTheActiveProgramItsWindowsAndShowsTheTallyWithoutActiv
 
     // The system's notice of a new foreground window reaches the watcher, until it stops.
     int told = 0;
-    desktop.Watch([&told] { ++told; });
+    desktop.Watch([&told](DesktopChange) { ++told; });
     ::NotifyWinEvent(EVENT_SYSTEM_FOREGROUND, game.window, OBJID_WINDOW, CHILDID_SELF);
     Pump(300);
     EXPECT_GE(told, 1);
