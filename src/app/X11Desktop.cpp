@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -16,23 +15,8 @@ namespace brine {
 
 namespace {
 
-xcb_connection_t* Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 xcb_window_t Root(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // A property's items of 32 bits (windows, atoms, cardinals); none when it is not set.
@@ -63,26 +47,38 @@ WindowKind KindOf(xcb_connection_t* connection, xcb_window_t window) {
     }
     const std::string text(static_cast<const char*>(xcb_get_property_value(reply.get())),
                            static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
-    const std::string instance = text.substr(0, text.find('\0'));
-    const std::size_t after = text.find('\0');
-    std::string kind = after == std::string::npos ? std::string() : text.substr(after + 1);
-    kind = kind.substr(0, kind.find('\0'));
+    const std::size_t end = text.find('\0');
+    const std::string instance = text.substr(0, end);
+    const std::string kind = end == std::string::npos
+                                 ? std::string()
+                                 : text.substr(end + 1, text.find('\0', end + 1) - end - 1);
     return kind.empty() ? instance : kind;
 }
 
 }  // namespace
+
+// Made at the first question, so that a tally that never follows asks the server nothing.
+const X11Desktop::Atoms& X11Desktop::Names(xcb_connection_t* connection) const {
+    if (!atoms_) {
+        const auto atom = [connection](const char* name) {
+            return X11Window::Atom(connection, name);
+        };
+        atoms_ = Atoms{atom("_NET_SUPPORTED"), atom("_NET_ACTIVE_WINDOW"), atom("_NET_CLIENT_LIST"),
+                       atom("_NET_WM_PID")};
+    }
+    return *atoms_;
+}
 
 X11Desktop::~X11Desktop() {
     Unwatch();
 }
 
 bool X11Desktop::CanFollow(std::string& why) const {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Window::Connection();
     if (connection != nullptr) {
-        const xcb_atom_t active = Atom(connection, "_NET_ACTIVE_WINDOW");
-        for (const std::uint32_t atom : Items(connection, Root(connection),
-                                              Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM)) {
-            if (atom == active) {
+        for (const std::uint32_t atom :
+             Items(connection, Root(connection), Names(connection).supported, XCB_ATOM_ATOM)) {
+            if (atom == Names(connection).active) {
                 return true;
             }
         }
@@ -93,7 +89,7 @@ bool X11Desktop::CanFollow(std::string& why) const {
 
 void X11Desktop::Watch(std::function<void(DesktopChange)> changed) {
     changed_ = std::move(changed);
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Window::Connection();
     if (connection == nullptr) {
         return;
     }
@@ -123,30 +119,30 @@ void X11Desktop::Unwatch() {
 }
 
 ActiveWindow X11Desktop::Active() const {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Window::Connection();
     if (connection == nullptr) {
         return {};
     }
-    const std::vector<std::uint32_t> active = Items(
-        connection, Root(connection), Atom(connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    const std::vector<std::uint32_t> active =
+        Items(connection, Root(connection), Names(connection).active, XCB_ATOM_WINDOW);
     if (active.empty() || active[0] == XCB_WINDOW_NONE) {
         return {};
     }
     const xcb_window_t window = active[0];
     const std::vector<std::uint32_t> pid =
-        Items(connection, window, Atom(connection, "_NET_WM_PID"), XCB_ATOM_CARDINAL);
+        Items(connection, window, Names(connection).pid, XCB_ATOM_CARDINAL);
     const bool own = QWidget::find(static_cast<WId>(window)) != nullptr ||
                      (!pid.empty() && pid[0] == static_cast<std::uint32_t>(::getpid()));
     return {KindOf(connection, window), own};
 }
 
 bool X11Desktop::AnyOpen(const WindowKind& kind) const {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Window::Connection();
     if (connection == nullptr) {
         return false;
     }
-    for (const std::uint32_t window : Items(
-             connection, Root(connection), Atom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
+    for (const std::uint32_t window :
+         Items(connection, Root(connection), Names(connection).clients, XCB_ATOM_WINDOW)) {
         if (KindOf(connection, window) == kind) {
             return true;
         }
@@ -170,16 +166,15 @@ bool X11Desktop::nativeEventFilter(const QByteArray& eventType, void* message, q
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
         return false;
     }
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Window::Connection();
     const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
     if (connection == nullptr || notify->window != Root(connection)) {
         return false;
     }
-    static const xcb_atom_t active = Atom(connection, "_NET_ACTIVE_WINDOW");
-    static const xcb_atom_t clients = Atom(connection, "_NET_CLIENT_LIST");
-    if (notify->atom == active || notify->atom == clients) {
+    const Atoms& names = Names(connection);
+    if (notify->atom == names.active || notify->atom == names.clients) {
         const std::function<void(DesktopChange)> changed = changed_;
-        changed(notify->atom == active ? DesktopChange::Active : DesktopChange::Windows);
+        changed(notify->atom == names.active ? DesktopChange::Active : DesktopChange::Windows);
     }
     return false;
 }

@@ -3,8 +3,11 @@
 // by the server (no polling); a window's kind is its WM_CLASS class.
 #pragma once
 
+#include <xcb/xcb.h>
+
 #include <QAbstractNativeEventFilter>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "shell/DesktopWatch.h"
@@ -27,9 +30,18 @@ class X11Desktop : public DesktopWatch, private QAbstractNativeEventFilter {
 
   private:
     QWidget& tally_;
+    // The names it reads, as atoms.
+    struct Atoms {
+        xcb_atom_t supported;
+        xcb_atom_t active;
+        xcb_atom_t clients;
+        xcb_atom_t pid;
+    };
+    mutable std::optional<Atoms> atoms_;
     std::function<void(DesktopChange)> changed_;
     bool filtering_ = false;
 
+    const Atoms& Names(xcb_connection_t* connection) const;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };
 

@@ -1,7 +1,5 @@
 #include "app/X11Window.h"
 
-#include <xcb/xcb.h>
-
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
@@ -10,14 +8,12 @@
 
 namespace brine {
 
-namespace {
-
-xcb_connection_t* Connection() {
+xcb_connection_t* X11Window::Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+xcb_atom_t X11Window::Atom(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection,
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
@@ -26,8 +22,6 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     std::free(reply);
     return atom;
 }
-
-}  // namespace
 
 void X11Window::NeverTakeFocus(QWidget& window) {
     xcb_connection_t* connection = Connection();
