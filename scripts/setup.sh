@@ -15,6 +15,7 @@ test_packages=(
     libx11-dev libxtst-dev strace python3 xclip
     lintian desktop-file-utils appstream man-db chromium pulseaudio pulseaudio-utils
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 nsis
+    dbus at-spi2-core python3-pyatspi
 )
 packages=("${run_packages[@]}")
 if [ "${1:-test}" != run ]; then

@@ -16,6 +16,7 @@
 #include "io/PictureFile.h"
 #include "io/Text.h"
 #include "io/WorkDir.h"
+#include "shell/AccessibleControls.h"
 #include "shell/BoxTitles.h"
 #include "shell/FormLayout.h"
 
@@ -63,7 +64,8 @@ TForm10::TForm10(const FormSeams& seams)
       host_(*this),
       desktop_(*this),
       shell_(core_, {*this, host_, seams.store, seams.settings, seams.places, seams.keys,
-                     seams.speaker, desktop_}) {
+                     seams.speaker, desktop_, accessibility_}) {
+    QtAccessibility::InstallInterfaces();
     setWindowTitle(MessageText(kBoxTitle));
     // The window never takes the keyboard from the game: clicks on it leave the active window
     // and the keyboard focus where they were.
@@ -162,6 +164,33 @@ void TForm10::CreateControls() {
         }
     }
     Label(LabelId::Label4)->SetDoubleClickHandler([this] { Label4DblClick(); });
+    NameControls();
+}
+
+void TForm10::NameControls() {
+    QtAccessibility::TagPane(panel1_);
+    for (const AccessibleControl& control : AccessibleControls()) {
+        const auto index = static_cast<std::size_t>(control.id);
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case AccessibleKind::Picture:
+                widget = pictures_[index];
+                break;
+            case AccessibleKind::Label:
+                widget = labels_[index];
+                break;
+            case AccessibleKind::Shape:
+                widget = shapes_[index];
+                break;
+            case AccessibleKind::List:
+                widget = lists_[index];
+                break;
+            case AccessibleKind::Gauge:
+                widget = gauges_[index] = new GaugeSpot(panel1_, ToQRect(AccessiblePlace(control)));
+                break;
+        }
+        accessibility_.Tag(widget, control);
+    }
 }
 
 // The window and every control grow by the zoom; each control paints itself at ×1 and shows
@@ -178,6 +207,9 @@ void TForm10::SetZoom(int zoom) {
     }
     for (OverflowBar* shape : shapes_) {
         shape->SetZoom(zoom_);
+    }
+    for (GaugeSpot* gauge : gauges_) {
+        gauge->SetZoom(zoom_);
     }
     for (QComboBox* list : lists_) {
         static_cast<VesselList*>(list)->SetZoom(zoom_);

@@ -10,8 +10,10 @@
 
 #include "app/CaptionLabel.h"
 #include "app/FormHost.h"
+#include "app/GaugeSpot.h"
 #include "app/OverflowBar.h"
 #include "app/PictureBox.h"
+#include "app/QtAccessibility.h"
 #include "app/X11Desktop.h"
 #include "battle/Tally.h"
 #include "io/FileStore.h"
@@ -91,15 +93,19 @@ class TForm10 : public QWidget, public FormControls {
     Tally core_;
     FormHost host_;
     X11Desktop desktop_;
+    QtAccessibility accessibility_;
     PlayerShell shell_;
     QWidget* panel1_ = nullptr;
     std::array<PictureBox*, 23> pictures_{};
     std::array<CaptionLabel*, 4> labels_{};
     std::array<OverflowBar*, 2> shapes_{};
     std::array<QComboBox*, 2> lists_{};
+    std::array<GaugeSpot*, 2> gauges_{};
     int zoom_ = 1;
 
     void CreateControls();
+    // Every control that shows, named for assistive technology; the gauges get their places.
+    void NameControls();
     PictureBox* AddPicture(PictureId id, const QRect& geometry, const QString& art,
                            const QString& hint);
     QComboBox* AddList(ListId id, const QRect& geometry, const QString& hint, const QColor& colour,

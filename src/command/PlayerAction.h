@@ -33,6 +33,8 @@ struct PlayerActionInfo {
     PlayerAction action;
     std::string_view name;         // as typed after --send and stored in the settings
     std::string_view description;  // one line for --help and the binding dialog
+    // What assistive technology calls the action's button; "" for the re-read, which has none.
+    std::string_view buttonName;
     // The picture button whose press and release the action runs; none for the re-read.
     std::optional<PictureId> button;
     // What the release runs (for the re-read, the double click's routine).

@@ -17,12 +17,13 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
       places_(seams.places),
       settings_(seams.settings),
       cues_(tally, settings_, seams.speaker),
+      readings_(tally, seams.form, seams.announcer),
       gate_(seams.host,
             [this] {
-                cues_.Follow();
+                FollowChanges();
                 poll_.FollowUp();
             }),
-      poll_(tally, seams.host, gate_, clock, [this] { cues_.Follow(); }),
+      poll_(tally, seams.host, gate_, clock, [this] { FollowChanges(); }),
       buttons_(tally, seams.form, gate_),
       keyPresses_(buttons_, gate_),
       taps_({buttons_, gate_, poll_, seams.form, seams.host}, clock),
@@ -31,6 +32,17 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
     hotkeys_.DeliverTo([this](PlayerAction action, bool pressed) {
         pressed ? keyPresses_.Down(action) : keyPresses_.Up(action);
     });
+}
+
+void PlayerShell::FollowChanges() {
+    cues_.Follow();
+    readings_.Follow();
+}
+
+void PlayerShell::PressButton(const AccessibleControl& control) {
+    if (const std::optional<PlayerAction> action = AccessibleAction(control)) {
+        Tap(*action, [](const std::string&) {});
+    }
 }
 
 void PlayerShell::Prepare() {
@@ -95,6 +107,7 @@ void PlayerShell::Start() {
         completed = true;
     });
     cues_.Settle();
+    readings_.Follow();
     if (completed) {
         poll_.Start();
     }

@@ -12,8 +12,10 @@
 #include "io/FileStore.h"
 #include "io/FormControls.h"
 #include "io/PlayerPlaces.h"
+#include "shell/AccessibleReadings.h"
 #include "shell/ActionButtons.h"
 #include "shell/ActionGate.h"
+#include "shell/ControlAnnouncer.h"
 #include "shell/CueSpeaker.h"
 #include "shell/DesktopWatch.h"
 #include "shell/GameFollowing.h"
@@ -38,6 +40,7 @@ struct ShellSeams {
     KeyBackend& keys;
     CueSpeaker& speaker;
     DesktopWatch& desktop;
+    ControlAnnouncer& announcer;
 };
 
 class PlayerShell {
@@ -68,6 +71,13 @@ class PlayerShell {
     // The command route: `reply` is told "ok" once the action ran, else why not.
     void Tap(PlayerAction action, ActionGate::Reply reply) { taps_.Tap(action, std::move(reply)); }
 
+    // Assistive technology: what a control shows now, and a button pressed through it, which
+    // runs as the command route runs its action (the pressed look shown for a moment).
+    AccessibleReading Reading(const AccessibleControl& control) const {
+        return readings_.Reading(control);
+    }
+    void PressButton(const AccessibleControl& control);
+
     // While an error box is open the window takes no action: no button, key or request.
     bool TakesActions() const { return gate_.TakesActions(); }
     std::span<const PlayerAction> HeldKeys() const { return keyPresses_.Held(); }
@@ -87,6 +97,7 @@ class PlayerShell {
     PlayerPlaces& places_;
     PlayerSettings settings_;
     SoundCues cues_;
+    AccessibleReadings readings_;
     ActionGate gate_;
     PollTicker poll_;
     ActionButtons buttons_;
@@ -96,6 +107,8 @@ class PlayerShell {
     HotkeyBinder hotkeys_;
     GameFollowing following_;
 
+    // After every handler, the poll's included: what it changed is heard.
+    void FollowChanges();
     // Battles that end go into the player's history.
     void RecordHistory();
     // Writes the history page and opens it.

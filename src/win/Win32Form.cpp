@@ -32,7 +32,9 @@ bool Contains(const ControlSpec& c, int x, int y) {
 
 Win32Form::Win32Form()
     : core_(*this, store_),
-      shell_(core_, {*this, host_, store_, settings_, places_, hotkeys_, speaker_, desktop_}) {}
+      shell_(core_,
+             {*this, host_, store_, settings_, places_, hotkeys_, speaker_, desktop_, announcer_}) {
+}
 
 Win32Form::~Win32Form() = default;
 
@@ -60,6 +62,8 @@ bool Win32Form::Create(HINSTANCE instance, const std::string& workDir) {
     look_ = std::make_unique<Win32Look>(window_, lists_.Windows());
     look_->AddHints();
     host_.Attach(window_, *look_);
+    announcer_.Attach(window_);
+    accessible_ = new FaceAccessible(window_, shell_, *look_);
     hotkeys_.SetWindow(window_);
     desktop_.Attach(window_);
     core_.FormCreate(workDir);
@@ -173,13 +177,35 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             shell_.Close();  // every change was saved when it happened
             ::DestroyWindow(window_);
             return 0;
+        case WM_GETOBJECT:
+            if (LRESULT object = AccessibleObject(w, l)) {
+                return object;
+            }
+            break;
         case WM_DESTROY:
+            if (accessible_ != nullptr) {
+                accessible_->Disconnect();
+                std::exchange(accessible_, nullptr)->Release();
+            }
             ::PostQuitMessage(0);
             return 0;
         default:
             break;
     }
     return ::DefWindowProcW(window_, message, w, l);
+}
+
+// COM is started on the window's thread only once a client asks, so a player without assistive
+// technology starts nothing more.
+LRESULT Win32Form::AccessibleObject(WPARAM w, LPARAM l) {
+    if (static_cast<LONG>(l) != OBJID_CLIENT || accessible_ == nullptr) {
+        return 0;
+    }
+    static const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)com;
+    announcer_.Asked();
+    const LRESULT object = ::LresultFromObject(IID_IAccessible, w, accessible_);
+    return object > 0 ? object : 0;
 }
 
 // The face at ×1 from the face painter, shown whole at the zoom: COLORONCOLOR repeats pixels,

@@ -19,10 +19,12 @@
 #include "io/PlayerPlaces.h"
 #include "io/Win32FileStore.h"
 #include "shell/PlayerShell.h"
+#include "win/FaceAccessible.h"
 #include "win/FacePainter.h"
 #include "win/VesselLists.h"
 #include "win/Win32Host.h"
 #include "win/Win32Look.h"
+#include "win/WindowsAnnouncer.h"
 #include "win/WindowsCueSpeaker.h"
 #include "win/WindowsDesktop.h"
 #include "win/WindowsHotkeys.h"
@@ -70,10 +72,12 @@ class Win32Form : public FormControls {
     WindowsHotkeys hotkeys_;
     WindowsCueSpeaker speaker_;
     WindowsDesktop desktop_;
+    WindowsAnnouncer announcer_;
     Tally core_;
     PlayerShell shell_;
     HWND window_ = nullptr;
     std::unique_ptr<Win32Look> look_;
+    FaceAccessible* accessible_ = nullptr;  // the window's reference
     FaceControls controls_;
     FacePainter painter_;
     PixelPicture face_;
@@ -83,6 +87,8 @@ class Win32Form : public FormControls {
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    // WM_GETOBJECT: the client area's accessible object, for the client that asks.
+    LRESULT AccessibleObject(WPARAM w, LPARAM l);
     void Paint(HDC target);
     void Invalidate(const PixelRect& area);
     // The button under a point of the face, the topmost first; none over no button.

@@ -8,6 +8,7 @@
 #include "Harness.h"
 #include "MemoryHost.h"
 #include "MemorySettingsStore.h"
+#include "RecordingAnnouncer.h"
 #include "RecordingSpeaker.h"
 #include "shell/PlayerShell.h"
 
@@ -20,10 +21,11 @@ struct ShellHarness : Harness {
     FakeKeyBackend keys;
     RecordingSpeaker speaker;
     FakeDesktop desktop;
+    RecordingAnnouncer announcer;
     std::chrono::steady_clock::time_point steady{};
-    PlayerShell shell{tool, {form, host, files, settings, places, keys, speaker, desktop}, [this] {
-                          return steady;
-                      }};
+    PlayerShell shell{tool,
+                      {form, host, files, settings, places, keys, speaker, desktop, announcer},
+                      [this] { return steady; }};
 
     ShellHarness() {
         places.state = "/state";

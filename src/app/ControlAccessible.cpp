@@ -1,0 +1,125 @@
+#include "app/ControlAccessible.h"
+
+#include "app/QtAccessibility.h"
+#include "app/ShownText.h"
+
+namespace brine {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QAccessible::Role QtRole(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::PushButton:
+            return QAccessible::Button;
+        case AccessibleRole::StaticText:
+            return QAccessible::StaticText;
+        case AccessibleRole::ProgressBar:
+            return QAccessible::ProgressBar;
+        case AccessibleRole::ComboBox:
+            return QAccessible::ComboBox;
+        case AccessibleRole::Graphic:
+            break;
+    }
+    return QAccessible::Graphic;
+}
+
+}  // namespace
+
+const AccessibleControl* ControlAccessible::Control() const {
+    return QtAccessibility::ControlOf(object());
+}
+
+QAccessible::Role ControlAccessible::role() const {
+    if (const AccessibleControl* control = Control()) {
+        return QtRole(control->role);
+    }
+    return QtAccessibility::IsPane(object()) ? QAccessible::Pane : QAccessibleWidget::role();
+}
+
+bool ControlAccessible::ShowsText() const {
+    const AccessibleControl* control = Control();
+    return control != nullptr && (control->role == AccessibleRole::StaticText ||
+                                  control->role == AccessibleRole::ProgressBar ||
+                                  control->role == AccessibleRole::ComboBox);
+}
+
+void* ControlAccessible::interface_cast(QAccessible::InterfaceType type) {
+    const AccessibleControl* control = Control();
+    switch (type) {
+        case QAccessible::ActionInterface:
+            return control != nullptr && AccessibleAction(*control)
+                       ? static_cast<QAccessibleActionInterface*>(this)
+                       : nullptr;
+        case QAccessible::ValueInterface:
+            return control != nullptr && control->role == AccessibleRole::ProgressBar
+                       ? static_cast<QAccessibleValueInterface*>(this)
+                       : nullptr;
+        case QAccessible::TextInterface:
+            return ShowsText() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+        default:
+            return QAccessibleWidget::interface_cast(type);
+    }
+}
+
+// Nothing here takes the keyboard from the game.
+QAccessible::State ControlAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = false;
+    state.focused = false;
+    state.readOnly = ShowsText();
+    return state;
+}
+
+QString ControlAccessible::text(QAccessible::Text kind) const {
+    const AccessibleControl* control = Control();
+    if (control == nullptr) {
+        return QAccessibleWidget::text(kind);
+    }
+    switch (kind) {
+        case QAccessible::Name:
+            return FromUtf8(control->name);
+        case QAccessible::Description:
+            return FromUtf8(control->description);
+        case QAccessible::Value:
+            return Shown();
+        default:
+            return QAccessibleWidget::text(kind);
+    }
+}
+
+QStringList ControlAccessible::actionNames() const {
+    return {pressAction()};
+}
+
+void ControlAccessible::doAction(const QString& action) {
+    if (const AccessibleControl* control = Control(); control && action == pressAction()) {
+        shell_.PressButton(*control);
+    }
+}
+
+QVariant ControlAccessible::currentValue() const {
+    const AccessibleControl* control = Control();
+    const std::optional<std::int64_t> percent =
+        control ? shell_.Reading(*control).percent : std::nullopt;
+    return percent ? QVariant(static_cast<qlonglong>(*percent)) : QVariant();
+}
+
+QString ControlAccessible::Shown() const {
+    const AccessibleControl* control = Control();
+    return control ? ShownText(shell_.Reading(*control).text) : QString();
+}
+
+QString ControlAccessible::text(int startOffset, int endOffset) const {
+    const QString shown = Shown();
+    if (endOffset < 0 || endOffset > shown.size()) {
+        endOffset = static_cast<int>(shown.size());
+    }
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+}  // namespace brine

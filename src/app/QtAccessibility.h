@@ -1,0 +1,35 @@
+// The window's controls as Qt's accessibility shows them: each control tagged with its entry of
+// the core's table (its name and hint), and what changes announced with Qt's update events.
+#pragma once
+
+#include <QWidget>
+#include <map>
+
+#include "shell/ControlAnnouncer.h"
+
+namespace brine {
+
+class QtAccessibility : public ControlAnnouncer {
+  public:
+    // Once per program, before any control is asked for: Qt then asks the tagged controls'
+    // interfaces of this window's own kind.
+    static void InstallInterfaces();
+
+    // The control that shows `control`; it takes its name and hint.
+    void Tag(QWidget* widget, const AccessibleControl& control);
+    // The panel that holds the controls: a pane named as the window.
+    static void TagPane(QWidget* panel);
+    static bool IsPane(const QObject* widget);
+    // The control's entry, for a widget that was tagged; none otherwise.
+    static const AccessibleControl* ControlOf(const QObject* widget);
+
+    // ControlAnnouncer
+    bool Listening() const override;
+    void Changed(const AccessibleControl& control, const AccessibleReading& before,
+                 const AccessibleReading& now) override;
+
+  private:
+    std::map<const AccessibleControl*, QWidget*> widgets_;
+};
+
+}  // namespace brine

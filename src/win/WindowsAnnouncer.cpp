@@ -1,0 +1,12 @@
+#include "win/WindowsAnnouncer.h"
+
+namespace brine {
+
+void WindowsAnnouncer::Changed(const AccessibleControl& control, const AccessibleReading&,
+                               const AccessibleReading&) {
+    const auto controls = AccessibleControls();
+    const auto child = static_cast<LONG>(&control - controls.data()) + 1;
+    ::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, child);
+}
+
+}  // namespace brine

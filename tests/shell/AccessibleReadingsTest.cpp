@@ -1,0 +1,75 @@
+#include "shell/AccessibleReadings.h"
+
+#include <gtest/gtest.h>
+
+#include "ShellHarness.h"
+
+namespace brine {
+namespace {
+
+using std::chrono::milliseconds;
+using Names = std::vector<std::string>;
+
+const AccessibleControl& Named(std::string_view name) {
+    for (const AccessibleControl& control : AccessibleControls()) {
+        if (control.name == name) {
+            return control;
+        }
+    }
+    throw std::logic_error("no control named " + std::string(name));
+}
+
+void Click(test::ShellHarness& h, PictureId picture) {
+    h.shell.PressPicture(picture);
+    h.shell.ReleasePicture(picture);
+}
+
+// Each change is heard once, from the controls that show it; the start-up is not announced.
+TEST(AccessibleReadings, AnEventOrATakeOverAnnouncesWhatItChanged) {
+    test::ShellHarness h;
+    h.shell.Prepare();
+    h.shell.Start();
+    EXPECT_TRUE(h.announcer.changed.empty());
+    Click(h, PictureId::Image7);
+    EXPECT_EQ(h.announcer.changed, (Names{"Your ship's damage", "Your ship's gauge"}));
+    h.announcer.changed.clear();
+    Click(h, PictureId::Image5);  // the rumble board: the figures stay as they were
+    EXPECT_TRUE(h.announcer.changed.empty());
+
+    h.Pass(milliseconds(2000));
+    h.WriteDataNow(test::DataFileText("Sloop", "15000000", ""));
+    h.Pass(milliseconds(1000));
+    h.host.Fire(ShellTimer::Poll);
+    EXPECT_EQ(h.announcer.changed, (Names{"Your ship's damage", "Your ship's gauge"}));
+    EXPECT_EQ(h.shell.Reading(Named("Your ship's damage")).text, h.form.Caption(LabelId::Label1));
+}
+
+// With nothing listening nothing is read; a listener that comes later hears only what changes
+// from then on.
+TEST(AccessibleReadings, NothingIsReadWhileNothingListens) {
+    test::ShellHarness h;
+    h.announcer.listening = false;
+    h.shell.Start();
+    Click(h, PictureId::Image7);
+    h.announcer.listening = true;
+    Click(h, PictureId::Image8);
+    EXPECT_TRUE(h.announcer.changed.empty());
+    Click(h, PictureId::Image8);
+    EXPECT_EQ(h.announcer.changed, (Names{"Enemy ship's damage", "Enemy ship's gauge"}));
+}
+
+// A press through assistive technology runs the button's action as the command route does.
+TEST(AccessibleReadings, APressedButtonRunsItsAction) {
+    test::ShellHarness h;
+    h.shell.Start();
+    h.shell.PressButton(Named("Your ship: hit by a ball"));
+    h.shell.PressButton(Named("Your ship's gauge"));  // no button: nothing
+    h.Pass(TapQueue::kHold);
+    h.host.Fire(ShellTimer::TapRelease);
+    EXPECT_EQ(h.State().Home.Hits, 1);
+    EXPECT_EQ(h.DataValue("==HDRepair=="), ":HMHT:");
+    EXPECT_NE(h.shell.Reading(Named("Your ship's gauge")).percent, 0);
+}
+
+}  // namespace
+}  // namespace brine
