@@ -2,7 +2,7 @@
 # The Windows window as a Windows screen reader sees it, through Microsoft Active Accessibility
 # from a probe process in the same Wine prefix: the client area's children are the controls of
 # the Linux window's reading, named alike; Press records as a click does; the figures read and
-# announce what they show.
+# announce what they show, an event's and another program's change alike.
 #   usage: windows_accessibility_test.sh EXE PROBE SAMPLE_DIR WINEPREFIX
 exe=$(realpath "$1")
 probe_exe=$(realpath "$2")
@@ -28,6 +28,11 @@ check "the gauge reads its damage" "$(probe read "Your ship's gauge")" \
     "10% of the sinking maximum, 16% of the melee maximum"
 check "the readout reads as shown" "$(probe read "Your ship's damage")" "1.0"
 check "a list reads its vessel" "$(probe read "Enemy vessel")" "Sloop"
+# Another program's change, taken over by the poll, is announced as well.
+(sleep 0.5 && rename_damage "$work/KeelData.txt" 10000000) &
+check "a take-over is announced" "$(probe hear '' | sort)" "$(printf "Your ship's damage\nYour ship's gauge")"
+check "and read" "$(probe read "Your ship's gauge")" \
+    "50% of the sinking maximum, 83% of the melee maximum"
 
 stop_app
 /usr/lib/wine/wineserver -k 2>/dev/null || true
