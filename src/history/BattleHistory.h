@@ -2,6 +2,7 @@
 // passed over. Nothing in the file stops the reading.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ struct BattleHistory {
     std::vector<std::string> notes;
 };
 
-BattleHistory ReadBattleHistory(std::string_view text);
+// The newest `withEvents` whole battles keep their events; the older ones keep only what each
+// ship reached, where their lines say it (lines written before they did keep their events).
+BattleHistory ReadBattleHistory(std::string_view text, std::size_t withEvents = SIZE_MAX);
 
 }  // namespace brine

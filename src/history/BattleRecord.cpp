@@ -50,7 +50,7 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
 // told apart from one of another format or with a malformed member, in that order.
 class BattleReader {
   public:
-    explicit BattleReader(std::string_view line) : json_(line) {}
+    BattleReader(std::string_view line, EventReading reading) : json_(line), reading_(reading) {}
 
     std::optional<BattleRecord> Read(std::string& why, bool& unknownFields) {
         if (json_.Next() != JsonReader::Kind::Object) {
@@ -107,10 +107,12 @@ class BattleReader {
     static constexpr unsigned kAllMembers = 511;
 
     JsonReader json_;
+    EventReading reading_;
     BattleRecord battle_;
     std::optional<std::int64_t> format_;
     unsigned seen_ = 0;
     bool formatSeen_ = false;
+    bool reachedSeen_ = false;
     bool unknown_ = false;
     bool memberMalformed_ = false;
     bool countMalformed_ = false;
@@ -129,6 +131,22 @@ class BattleReader {
             std::int64_t format = 0;
             if (Whole(format)) {
                 format_ = format;
+            }
+            return true;
+        }
+        if (name == "reached") {
+            // Known, and read only where it stands for the events.
+            if (reachedSeen_) {
+                unknown_ = true;
+                return false;
+            }
+            reachedSeen_ = true;
+            if (reading_ == EventReading::All) {
+                return false;
+            }
+            std::array<Extended, 2> reached{};
+            if (Reached(reached)) {
+                battle_.reached = reached;
             }
             return true;
         }
@@ -303,9 +321,31 @@ class BattleReader {
         return !json_.Failed();
     }
 
+    // [own, enemy]; false, with nothing kept, for any other shape.
+    bool Reached(std::array<Extended, 2>& reached) {
+        if (!Is(JsonReader::Kind::Array)) {
+            return false;
+        }
+        json_.BeginArray();
+        std::size_t parts = 0;
+        bool whole = true;
+        while (json_.NextItem()) {
+            if (parts < reached.size()) {
+                whole = Figure(reached[parts]) && whole;
+            } else {
+                json_.Skip();
+            }
+            ++parts;
+        }
+        return !json_.Failed() && whole && parts == reached.size();
+    }
+
     bool Events() {
         if (!Is(JsonReader::Kind::Array)) {
             return false;
+        }
+        if (battle_.reached) {
+            return json_.PassArray();
         }
         json_.BeginArray();
         // Room for the events at once: each opens one bracket before the line's end.
@@ -444,7 +484,10 @@ std::int64_t BattleRecord::EventCount() const {
 
 // The percent is monotonic in the damage (each step rounds monotonically), rising with it for a
 // positive maximum and falling for a negative one: the extreme damage gives the highest percent.
-Extended BattleRecord::HighestPercent(bool ownShip) const {
+Extended BattleRecord::Reached(bool ownShip) const {
+    if (reached) {
+        return (*reached)[ownShip ? 0 : 1];
+    }
     const RecordedShip& ship = ownShip ? own : enemy;
     const bool rising = ship.max > 0;
     Extended extreme = ship.damage;
@@ -452,7 +495,11 @@ Extended BattleRecord::HighestPercent(bool ownShip) const {
         const Extended damage = ownShip ? e.ownDamage : e.enemyDamage;
         extreme = rising ? std::max(extreme, damage) : std::min(extreme, damage);
     }
-    return PercentOf(extreme, ship.max);
+    return extreme;
+}
+
+Extended BattleRecord::HighestPercent(bool ownShip) const {
+    return PercentOf(Reached(ownShip), (ownShip ? own : enemy).max);
 }
 
 std::string EncodeBattle(const BattleRecord& b) {
@@ -464,7 +511,8 @@ std::string EncodeBattle(const BattleRecord& b) {
     for (std::size_t i = 0; i < kEventKinds; ++i) {
         line += (i == 0 ? "" : ",") + JsonString(kKindNames[i]) + ":" + std::to_string(b.counts[i]);
     }
-    line += "},\"report\":" + JsonString(b.report) + ",\"events\":[";
+    line += "},\"report\":" + JsonString(b.report) + ",\"reached\":[" +
+            ExactDecimal(b.Reached(true)) + "," + ExactDecimal(b.Reached(false)) + "],\"events\":[";
     for (std::size_t i = 0; i < b.events.size(); ++i) {
         const RecordedEvent& e = b.events[i];
         line += (i == 0 ? "[" : ",[") + std::to_string(e.timeMs) + ",\"" +
@@ -476,8 +524,8 @@ std::string EncodeBattle(const BattleRecord& b) {
 }
 
 std::optional<BattleRecord> DecodeBattle(std::string_view line, std::string& why,
-                                         bool& unknownFields) {
-    return BattleReader(line).Read(why, unknownFields);
+                                         bool& unknownFields, EventReading reading) {
+    return BattleReader(line, reading).Read(why, unknownFields);
 }
 
 }  // namespace brine

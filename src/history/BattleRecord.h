@@ -72,10 +72,16 @@ struct BattleRecord {
     std::string report;  // the last score report written in it; empty for none
     std::vector<RecordedEvent> events;
     std::int64_t eventsLeftOut = 0;  // counted past kMostEvents, not recorded
+    // Set instead of the events when a line's events were passed over: the damage of each ship
+    // (own, enemy) furthest from 0 the battle reached, as Reached gives it.
+    std::optional<std::array<Extended, 2>> reached;
 
     std::int64_t Count(EventKind kind) const { return counts[static_cast<std::size_t>(kind)]; }
     std::int64_t EventCount() const;
-    // The highest percent of its maximum each ship reached, from its events.
+    // The damage furthest from 0 in its maximum's direction a ship had, at its end or after
+    // an event: the one of the highest percent.
+    Extended Reached(bool own) const;
+    // The highest percent of its maximum each ship reached.
     Extended HighestPercent(bool own) const;
     bool operator==(const BattleRecord&) const = default;
 };
@@ -83,9 +89,14 @@ struct BattleRecord {
 // One line of battles.jsonl, without its line break.
 std::string EncodeBattle(const BattleRecord& battle);
 
+// What of a battle's events a reading takes: every event, or, where the line says what each
+// ship reached, only that (the events are then passed over, unread and unchecked).
+enum class EventReading { All, ReachedOnly };
+
 // A line read back. None, with the reason, for a line that is no whole battle of a format this
 // program knows; `unknownFields` tells of members it passed over.
 std::optional<BattleRecord> DecodeBattle(std::string_view line, std::string& why,
-                                         bool& unknownFields);
+                                         bool& unknownFields,
+                                         EventReading reading = EventReading::All);
 
 }  // namespace brine

@@ -250,6 +250,33 @@ bool JsonReader::Skip() {
     return Fail(at_ == text_.size() ? "cut short" : "not a value");
 }
 
+bool JsonReader::PassArray() {
+    SkipSpace();
+    if (Failed() || at_ == text_.size() || text_[at_] != '[') {
+        return Fail(at_ == text_.size() ? "cut short" : "not a value");
+    }
+    int depth = 0;
+    for (std::size_t i = at_; i < text_.size(); ++i) {
+        const char c = text_[i];
+        if (c == '[') {
+            if (depth_ + ++depth > kDeepest) {
+                return Fail("nested too deep");
+            }
+        } else if (c == ']') {
+            if (--depth == 0) {
+                at_ = i + 1;
+                return true;
+            }
+        } else if (c == '"') {
+            // To the closing quote; an escape takes the character after it.
+            for (++i; i < text_.size() && text_[i] != '"'; ++i) {
+                i += text_[i] == '\\' ? 1 : 0;
+            }
+        }
+    }
+    return Fail("cut short");
+}
+
 bool JsonReader::AtEnd() {
     SkipSpace();
     if (!Failed() && at_ != text_.size()) {

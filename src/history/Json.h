@@ -100,6 +100,10 @@ class JsonReader {
     std::string_view Rest() const { return text_.substr(at_); }
     // Takes any value whole, nested up to the same depth.
     bool Skip();
+    // Takes the array that comes next by its brackets alone, minding strings: its items are
+    // neither read nor checked, so that a long array is passed at the speed of its bytes. False
+    // (a fault) when no array comes or it is cut short.
+    bool PassArray();
 
     // True when only white space is left and nothing was amiss.
     bool AtEnd();

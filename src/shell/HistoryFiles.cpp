@@ -45,7 +45,8 @@ BattleHistory LoadHistory(FileStore& store, const std::string& battlesFile) {
         }
         return none;
     }
-    BattleHistory history = ReadBattleHistory(text);
+    // Only the charted battles' events are drawn; the others' lines say what the totals need.
+    BattleHistory history = ReadBattleHistory(text, kChartedBattles);
     for (std::string& note : history.notes) {
         note = "the battle history " + battlesFile + ": " + note;
     }

@@ -62,5 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"some battles hold fields this version does not know; they were passed over"}}),
     [](const auto& info) { return info.param.name; });
 
+// Only the newest whole battles keep their events, whatever lines between them are damaged.
+TEST(BattleHistory, TheNewestWholeBattlesKeepTheirEvents) {
+    const BattleHistory history = ReadBattleHistory(a + "\n" + b + "\n" + c + "\ngarbage\n", 2);
+    ASSERT_EQ(history.battles.size(), 3u);
+    EXPECT_TRUE(history.battles[0].events.empty());
+    EXPECT_TRUE(history.battles[0].reached);
+    EXPECT_EQ(history.battles[1].events.size(), 1u);
+    EXPECT_EQ(history.battles[2].events.size(), 1u);
+    EXPECT_EQ(history.battles[0].HighestPercent(false), history.battles[2].HighestPercent(false));
+    EXPECT_EQ(history.notes,
+              std::vector<std::string>{"line 4 is damaged (not a value) and was skipped"});
+}
+
 }  // namespace
 }  // namespace brine

@@ -72,6 +72,35 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"MemberTwice", "\"report\":", "\"end\":0,\"report\":", true, true}),
     [](const auto& info) { return info.param.name; });
 
+// What the totals need of an older battle, read without its events: each ship's furthest
+// damage, to its last bit; a line written before it said so still gives its events.
+TEST(BattleRecord, ReadForItsReachItKeepsWhatEachShipReachedAndPassesTheEvents) {
+    BattleRecord b = Sample();
+    b.own.max = 20;
+    b.events.push_back({1765983700000, EventKind::OwnHit, Divide(40, 3), -1});
+    const std::string line = EncodeBattle(b);
+    std::string why;
+    bool unknown = true;
+    const auto back = DecodeBattle(line, why, unknown, EventReading::ReachedOnly);
+    ASSERT_TRUE(back) << why;
+    EXPECT_FALSE(unknown);
+    EXPECT_TRUE(back->events.empty());
+    EXPECT_EQ(back->reached, (std::array<Extended, 2>{Divide(40, 3), 1.0L}));
+    EXPECT_EQ(back->HighestPercent(true), b.HighestPercent(true));
+    EXPECT_EQ(back->HighestPercent(false), b.HighestPercent(false));
+    BattleRecord rest = *back;
+    rest.reached.reset();
+    rest.events = b.events;
+    EXPECT_EQ(rest, b);
+
+    std::string before = line;
+    const std::size_t at = before.find(",\"reached\":");
+    before.erase(at, before.find(",\"events\"") - at);
+    const auto old = DecodeBattle(before, why, unknown, EventReading::ReachedOnly);
+    ASSERT_TRUE(old) << why;
+    EXPECT_EQ(*old, b);
+}
+
 TEST(BattleRecord, TellsHowFarEachShipCame) {
     BattleRecord b = Sample();
     b.own.max = 20;

@@ -55,6 +55,26 @@ TEST(Json, RefusesWhatIsNoWholeValue) {
     }
 }
 
+// Passed by its brackets alone: a bracket or an escaped quote inside a string counts for nothing.
+TEST(Json, PassesAnArrayByItsBrackets) {
+    JsonReader json(R"({"e": [[1, "]\"["], [2, "x"]], "n": 3})");
+    std::string_view name;
+    std::string room;
+    std::string_view number;
+    ASSERT_TRUE(json.BeginObject());
+    ASSERT_TRUE(json.NextMember(name, room));
+    EXPECT_TRUE(json.PassArray());
+    ASSERT_TRUE(json.NextMember(name, room));
+    EXPECT_EQ(name, "n");
+    ASSERT_TRUE(json.Number(number));
+    EXPECT_FALSE(json.NextMember(name, room));
+    EXPECT_TRUE(json.AtEnd());
+    for (const std::string text : {"[[1], 2", "[\"]", "{}"}) {
+        JsonReader cut(text);
+        EXPECT_FALSE(cut.PassArray()) << text;
+    }
+}
+
 TEST(Json, WritesAnyTextAsAStringThatReadsBack) {
     const std::string text = "quote \" backslash \\ line\nbreak \x01 <tag> \xc3\xa9";
     const std::string written = JsonString(text);
