@@ -103,9 +103,13 @@ void ControlAccessible::doAction(const QString& action) {
 
 QVariant ControlAccessible::currentValue() const {
     const AccessibleControl* control = Control();
-    const std::optional<std::int64_t> percent =
-        control ? shell_.Reading(*control).percent : std::nullopt;
-    return percent ? QVariant(static_cast<qlonglong>(*percent)) : QVariant();
+    if (control == nullptr) {
+        return {};
+    }
+    const AccessibleReading reading = shell_.Reading(*control);
+    return reading.percent.has_value()
+               ? QVariant(static_cast<qlonglong>(reading.percent.value_or(0)))
+               : QVariant();
 }
 
 QString ControlAccessible::Shown() const {
