@@ -2,8 +2,8 @@
 BUILD ?= build
 WINDOWS_BUILD ?= build-win
 JOBS ?= $(shell nproc)
-# The window and Wine suites spend most of their time waiting on timers and windows, so twice
-# as many tests as cores run side by side.
+# The window and Wine suites spend most of their time waiting on timers and windows, so `make
+# test` runs twice as many tests as cores side by side.
 TEST_JOBS ?= $(shell echo $$(( $$(nproc) * 2 )))
 
 .PHONY: setup setup-run build run test sanitize build-types windows windows32 format format-check clean
@@ -55,7 +55,7 @@ sanitize: setup
 		-DBRINECOUNT_WERROR=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-		ctest --output-on-failure -j $(TEST_JOBS)
+		ctest --output-on-failure -j $(JOBS)
 
 # The program in every build type with both compilers, warnings as errors: each builds clean.
 build-types: setup
