@@ -7,10 +7,6 @@ namespace brine {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QAccessible::Role QtRole(AccessibleRole role) {
     switch (role) {
         case AccessibleRole::PushButton:
@@ -81,9 +77,9 @@ QString ControlAccessible::text(QAccessible::Text kind) const {
     }
     switch (kind) {
         case QAccessible::Name:
-            return FromUtf8(control->name);
+            return MessageText(control->name);
         case QAccessible::Description:
-            return FromUtf8(control->description);
+            return MessageText(control->description);
         case QAccessible::Value:
             return Shown();
         default:

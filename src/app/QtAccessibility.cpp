@@ -39,12 +39,9 @@ void QtAccessibility::InstallInterfaces() {
 }
 
 void QtAccessibility::Tag(QWidget* widget, const AccessibleControl& control) {
-    const auto controls = AccessibleControls();
-    widget->setProperty(kControlProperty, static_cast<int>(&control - controls.data()));
-    widget->setAccessibleName(
-        QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())));
-    widget->setAccessibleDescription(QString::fromUtf8(
-        control.description.data(), static_cast<qsizetype>(control.description.size())));
+    widget->setProperty(kControlProperty, static_cast<int>(AccessibleIndex(control)));
+    widget->setAccessibleName(MessageText(control.name));
+    widget->setAccessibleDescription(MessageText(control.description));
     widgets_[&control] = widget;
 }
 

@@ -123,6 +123,10 @@ std::span<const AccessibleControl> AccessibleControls() {
     return controls;
 }
 
+std::size_t AccessibleIndex(const AccessibleControl& control) {
+    return static_cast<std::size_t>(&control - AccessibleControls().data());
+}
+
 const AccessibleControl* AccessibleOf(AccessibleKind kind, int id) {
     for (const AccessibleControl& control : AccessibleControls()) {
         if (control.kind == kind && control.id == id) {

@@ -33,6 +33,9 @@ struct AccessibleControl {
 // the gauges, the buttons, then the pictures and bars that only look.
 std::span<const AccessibleControl> AccessibleControls();
 
+// Where the control stands in that table: the windows number and tag their controls by it.
+std::size_t AccessibleIndex(const AccessibleControl& control);
+
 // The entry of that control; none for the hidden pictures the gauges are drawn from.
 const AccessibleControl* AccessibleOf(AccessibleKind kind, int id);
 

@@ -4,8 +4,7 @@ namespace brine {
 
 void WindowsAnnouncer::Changed(const AccessibleControl& control, const AccessibleReading&,
                                const AccessibleReading&) {
-    const auto controls = AccessibleControls();
-    const auto child = static_cast<LONG>(&control - controls.data()) + 1;
+    const auto child = static_cast<LONG>(AccessibleIndex(control)) + 1;
     ::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, child);
 }
 
