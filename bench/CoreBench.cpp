@@ -34,7 +34,8 @@ struct Folder {
 class UnpaintedForm : public brine::test::MemoryForm {
   public:
     using MemoryForm::MemoryForm;
-    void CopyRect(brine::PictureId, brine::PixelRect, brine::PictureId, brine::PixelRect) override {}
+    void CopyRect(brine::PictureId, brine::PixelRect, brine::PictureId, brine::PixelRect) override {
+    }
     void AssignPicture(brine::PictureId, brine::PictureId) override {}
 };
 
