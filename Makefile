@@ -2,9 +2,6 @@
 BUILD ?= build
 WINDOWS_BUILD ?= build-win
 JOBS ?= $(shell nproc)
-# The window and Wine suites spend most of their time waiting on timers and windows, so `make
-# test` runs twice as many tests as cores side by side.
-TEST_JOBS ?= $(shell echo $$(( $$(nproc) * 2 )))
 
 .PHONY: setup setup-run build run test sanitize build-types windows windows32 format format-check clean
 
@@ -34,7 +31,7 @@ run: setup-run
 
 # Every test: Linux's, and the Windows build's under Wine.
 test: build windows
-	@cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS) --timeout 600
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # brinecount.exe (statically linked: no DLL beside it), the core's tests for Windows, and a zip
 # with the sample folder, cross-built with mingw-w64.
