@@ -12,19 +12,20 @@ setup:
 setup-run:
 	@scripts/setup.sh run
 
-# $(1): the targets to build, all when empty.
+# $(1): ON to build the tests (their libraries must be there), AUTO to build them only when
+# their libraries are; $(2): the targets to build, all when empty.
 define configure_and_build
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINECOUNT_WERROR=ON \
-		-DBRINECOUNT_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) $(1)
+		-DBRINECOUNT_TESTS=$(1) -DBRINECOUNT_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) $(2)
 endef
 
 build: setup
-	$(call configure_and_build)
+	$(call configure_and_build,ON)
 
 # Opens the tool in a sample working folder under the build tree, so running never dirties the sources.
 run: setup-run
-	$(call configure_and_build,--target brinecount)
+	$(call configure_and_build,AUTO,--target brinecount)
 	@mkdir -p $(BUILD)/play
 	@[ -f $(BUILD)/play/Config.txt ] || cp -r sample/. $(BUILD)/play/
 	@cd $(BUILD)/play && ../brinecount
@@ -37,7 +38,7 @@ test: build windows
 # with the sample folder, cross-built with mingw-w64.
 windows: setup
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=Release -DBRINECOUNT_WERROR=ON >/dev/null
+		-DCMAKE_BUILD_TYPE=Release -DBRINECOUNT_TESTS=ON -DBRINECOUNT_WERROR=ON >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 # The 32-bit Windows program: compiled to show it builds; untested (nothing here runs it).
@@ -49,7 +50,7 @@ windows32: setup
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: setup
 	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRINECOUNT_SANITIZE=ON \
-		-DBRINECOUNT_WERROR=ON >/dev/null
+		-DBRINECOUNT_TESTS=ON -DBRINECOUNT_WERROR=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		ctest --output-on-failure -j $(JOBS)
