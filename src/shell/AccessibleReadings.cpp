@@ -2,8 +2,20 @@
 
 namespace brine {
 
+void AccessibleReadings::BeforeHandler() {
+    if (settled_ && last_.empty() && announcer_.Listening()) {
+        Follow();
+    }
+}
+
+void AccessibleReadings::Settle() {
+    settled_ = true;
+    last_.clear();
+    Follow();
+}
+
 void AccessibleReadings::Follow() {
-    if (!announcer_.Listening()) {
+    if (!settled_ || !announcer_.Listening()) {
         last_.clear();
         return;
     }

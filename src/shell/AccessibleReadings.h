@@ -16,8 +16,13 @@ class AccessibleReadings {
     AccessibleReadings(const Tally& tally, const FormControls& form, ControlAnnouncer& announcer)
         : tally_(tally), form_(form), announcer_(announcer) {}
 
+    // Before every handler, the poll's included: a listener that came since the last one found
+    // the controls as they stand, so what the handler changes is news to it.
+    void BeforeHandler();
     // After every handler, the poll's included.
     void Follow();
+    // The start-up's end: what it showed is announced to nobody; changes from here on are.
+    void Settle();
     AccessibleReading Reading(const AccessibleControl& control) const {
         return ReadingOf(control, tally_.State(), form_);
     }
@@ -28,6 +33,7 @@ class AccessibleReadings {
     ControlAnnouncer& announcer_;
     // One per control, in the table's order; empty until something listens.
     std::vector<AccessibleReading> last_;
+    bool settled_ = false;
 };
 
 }  // namespace brine

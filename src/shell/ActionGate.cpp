@@ -15,6 +15,7 @@ void ActionGate::ShowErrorBox(const std::string& errorText) {
 }
 
 void ActionGate::Run(const std::function<void()>& handler) {
+    beforeEachRun_();
     try {
         handler();
     } catch (const std::exception& error) {

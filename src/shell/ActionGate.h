@@ -14,9 +14,13 @@ class ActionGate {
     // Told a reply line: kOkReply, or an error reply (command/CommandRequest).
     using Reply = std::function<void(const std::string& reply)>;
 
-    // `afterEachRun` follows every handler, failed or not (the poll's follow-up).
-    ActionGate(WindowHost& host, std::function<void()> afterEachRun)
-        : host_(host), afterEachRun_(std::move(afterEachRun)) {}
+    // `beforeEachRun` comes before every handler, `afterEachRun` follows it, failed or not (the
+    // poll's follow-up).
+    ActionGate(WindowHost& host, std::function<void()> beforeEachRun,
+               std::function<void()> afterEachRun)
+        : host_(host),
+          beforeEachRun_(std::move(beforeEachRun)),
+          afterEachRun_(std::move(afterEachRun)) {}
 
     // Runs a handler; an error ends it and is shown in the error box.
     void Run(const std::function<void()>& handler);
@@ -30,6 +34,7 @@ class ActionGate {
 
   private:
     WindowHost& host_;
+    std::function<void()> beforeEachRun_;
     std::function<void()> afterEachRun_;
     int openBoxes_ = 0;
     Reply failureWitness_;

@@ -18,12 +18,15 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
       settings_(seams.settings),
       cues_(tally, settings_, seams.speaker),
       readings_(tally, seams.form, seams.announcer),
-      gate_(seams.host,
-            [this] {
-                FollowChanges();
-                poll_.FollowUp();
-            }),
-      poll_(tally, seams.host, gate_, clock, [this] { FollowChanges(); }),
+      gate_(
+          seams.host, [this] { readings_.BeforeHandler(); },
+          [this] {
+              FollowChanges();
+              poll_.FollowUp();
+          }),
+      poll_(
+          tally, seams.host, gate_, clock, [this] { readings_.BeforeHandler(); },
+          [this] { FollowChanges(); }),
       buttons_(tally, seams.form, gate_),
       keyPresses_(buttons_, gate_),
       taps_({buttons_, gate_, poll_, seams.form, seams.host}, clock),
@@ -107,7 +110,7 @@ void PlayerShell::Start() {
         completed = true;
     });
     cues_.Settle();
-    readings_.Follow();
+    readings_.Settle();
     if (completed) {
         poll_.Start();
     }

@@ -5,11 +5,12 @@
 namespace brine {
 
 PollTicker::PollTicker(Tally& tally, WindowHost& host, ActionGate& gate, PollFollowUp::Clock clock,
-                       std::function<void()> afterTick)
+                       std::function<void()> beforeTick, std::function<void()> afterTick)
     : tally_(tally),
       host_(host),
       gate_(gate),
       followUp_(std::move(clock)),
+      beforeTick_(std::move(beforeTick)),
       afterTick_(std::move(afterTick)) {}
 
 void PollTicker::Start() {
@@ -28,6 +29,7 @@ void PollTicker::Tick() {
     if (!gate_.TakesActions()) {
         return;
     }
+    beforeTick_();
     if (const std::optional<std::string> shown =
             errorShowing_.Poll([this] { tally_.Timer1Timer(); })) {
         gate_.ShowErrorBox(*shown);

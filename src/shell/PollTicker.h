@@ -19,10 +19,11 @@ class PollTicker {
   public:
     static constexpr std::chrono::milliseconds kInterval{1000};
 
-    // `afterTick` follows each poll that ran, as the gate's follow-up follows each handler.
+    // `beforeTick` comes before each poll that runs and `afterTick` follows it, as the gate's
+    // do around each handler.
     PollTicker(
         Tally& tally, WindowHost& host, ActionGate& gate, PollFollowUp::Clock clock,
-        std::function<void()> afterTick = [] {});
+        std::function<void()> beforeTick = [] {}, std::function<void()> afterTick = [] {});
 
     // After a completed start-up.
     void Start();
@@ -39,6 +40,7 @@ class PollTicker {
     bool polling_ = false;
     ErrorShowing errorShowing_;
     PollFollowUp followUp_;
+    std::function<void()> beforeTick_;
     std::function<void()> afterTick_;
 
     void Tick();

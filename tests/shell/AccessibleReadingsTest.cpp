@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ShellHarness.h"
 
 namespace brine {
@@ -44,19 +46,44 @@ TEST(AccessibleReadings, AnEventOrATakeOverAnnouncesWhatItChanged) {
     EXPECT_EQ(h.shell.Reading(Named("Your ship's damage")).text, h.form.Caption(LabelId::Label1));
 }
 
-// With nothing listening nothing is read; a listener that comes later hears only what changes
-// from then on.
-TEST(AccessibleReadings, NothingIsReadWhileNothingListens) {
+// With nothing listening nothing is announced. A listener that comes later found the controls
+// as they stood when it asked, so the first change after it came is news to it, whether an
+// event or the poll brought it.
+struct LateListenerCase {
+    const char* name;
+    std::function<void(test::ShellHarness&)> change;
+    Names heard;
+};
+
+class LateListener : public testing::TestWithParam<LateListenerCase> {};
+
+TEST_P(LateListener, HearsTheFirstChangeAfterItCame) {
     test::ShellHarness h;
     h.announcer.listening = false;
+    h.shell.Prepare();
     h.shell.Start();
     Click(h, PictureId::Image7);
-    h.announcer.listening = true;
-    Click(h, PictureId::Image8);
     EXPECT_TRUE(h.announcer.changed.empty());
-    Click(h, PictureId::Image8);
-    EXPECT_EQ(h.announcer.changed, (Names{"Enemy ship's damage", "Enemy ship's gauge"}));
+    h.announcer.listening = true;
+    GetParam().change(h);
+    EXPECT_EQ(h.announcer.changed, GetParam().heard);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AccessibleReadings, LateListener,
+    testing::Values(LateListenerCase{"AnEvent",
+                                     [](test::ShellHarness& h) { Click(h, PictureId::Image8); },
+                                     Names{"Enemy ship's damage", "Enemy ship's gauge"}},
+                    LateListenerCase{"ATakeOver",
+                                     [](test::ShellHarness& h) {
+                                         h.Pass(milliseconds(2000));
+                                         h.WriteDataNow(
+                                             test::DataFileText("Sloop", "15000000", ""));
+                                         h.Pass(milliseconds(1000));
+                                         h.host.Fire(ShellTimer::Poll);
+                                     },
+                                     Names{"Your ship's damage", "Your ship's gauge"}}),
+    [](const testing::TestParamInfo<LateListenerCase>& info) { return info.param.name; });
 
 // A press through assistive technology runs the button's action as the command route does.
 TEST(AccessibleReadings, APressedButtonRunsItsAction) {

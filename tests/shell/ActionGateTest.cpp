@@ -38,8 +38,10 @@ TEST(ActionGate, AWitnessLearnsOfAFailureBeforeItsBox) {
     test::MemoryHost host;
     std::vector<std::string> events;
     host.whileBoxOpen = [&events](const std::string& text) { events.push_back("box: " + text); };
+    int before = 0;
     int followUps = 0;
-    ActionGate gate(host, [&followUps] { ++followUps; });
+    ActionGate gate(
+        host, [&before] { ++before; }, [&followUps] { ++followUps; });
     const ActionGate::Reply witness = [&events](const std::string& r) { events.push_back(r); };
     EXPECT_TRUE(gate.RunWitnessed([&gate] { gate.Run([] {}); }, witness));
     EXPECT_FALSE(gate.RunWitnessed(
@@ -47,6 +49,7 @@ TEST(ActionGate, AWitnessLearnsOfAFailureBeforeItsBox) {
     gate.Run([] { throw std::runtime_error("Disk full"); });  // no witness now
     EXPECT_EQ(events, (std::vector<std::string>{"error: Disk full.\n", "box: Disk full.",
                                                 "box: Disk full."}));
+    EXPECT_EQ(before, 3);
     EXPECT_EQ(followUps, 3);
 }
 
