@@ -44,7 +44,7 @@ rm -f "$work"/.KeelData.txt.*  # temporary files a kill left behind
 echo "== killed during bursts of clicks: each restart restores a whole prefix of them"
 rm -f "$work/KeelData.txt"
 rm -rf "$XDG_STATE_HOME/brinecount"
-events=""
+events="" ahead=0
 for round in 1 2 3 4 5 6; do
     start_app "$program"
     "$helpers/click-burst" "$window" 77 42 135 42 400 &
@@ -56,8 +56,8 @@ for round in 1 2 3 4 5 6; do
     app_pid=""
     start_app "$program"
     stop_app
-    { read -r events; read -r verdict; } < <(kept_prefix "$XDG_STATE_HOME"/brinecount/*.battle \
-        "$work/KeelData.txt" "$events")
+    { read -r events; read -r verdict; read -r ahead; } < <(kept_prefix \
+        "$XDG_STATE_HOME"/brinecount/*.battle "$work/KeelData.txt" "$events" "$ahead")
     check "round $round: a whole prefix of the clicks kept ($(awk -F, "{ print NF }" <<<"$events") events)" \
         "$verdict" "whole"
 done

@@ -146,7 +146,7 @@ if [ "$part" != files ]; then
     cp -r "$sample_dir"/. "$bursts"/
     rm -f "$bursts/KeelData.txt"
     rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Brinecount
-    events=""
+    events="" ahead=0
     for round in 1 2 3 4 5 6; do
         start_in "$bursts" "${program[@]}"
         "$helpers/click-burst" "$window" 77 42 135 42 400 &
@@ -160,9 +160,9 @@ if [ "$part" != files ]; then
         kill "$app_pid" 2>/dev/null
         wait "$app_pid" 2>/dev/null || true
         app_pid=""
-        { read -r events; read -r verdict; } < <(kept_prefix \
+        { read -r events; read -r verdict; read -r ahead; } < <(kept_prefix \
             "$(ls "$WINEPREFIX"/drive_c/users/*/AppData/Local/Brinecount/*.battle)" \
-            "$bursts/KeelData.txt" "$events")
+            "$bursts/KeelData.txt" "$events" "$ahead")
         check "round $round: a whole prefix of the clicks kept ($(awk -F, "{ print NF }" <<<"$events") events)" \
             "$verdict" "whole"
     done

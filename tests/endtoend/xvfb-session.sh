@@ -206,14 +206,15 @@ failures=0
 # The kept battle after a restart that followed a kill during a burst of clicks alternating an
 # own hit and an enemy hit. It must hold the events before (comma-separated kinds) and then an
 # alternating run (from an own hit, or from an enemy hit when the first click was lost to the
-# start): nothing torn, nothing out of order; its enemy log must hold its
-# enemy hits exactly, and the data file (saved before the kept battle's line) at most the one own
-# hit whose line the kill cut off. Prints the kinds it holds, then "whole" or what is wrong.
-kept_prefix() {  # kept battle file, data file, kinds before
-    python3 - "$1" "$2" "$3" <<'KEPT'
+# start): nothing torn, nothing out of order; its enemy log must hold its enemy hits exactly. The
+# data file is saved before the kept battle's line, so a kill between the two leaves it one own
+# hit ahead of the record, and a restart keeps that: each kill may put it at most one more
+# ahead. Prints the kinds it holds, "whole" or what is wrong, then how far the data file is ahead.
+kept_prefix() {  # kept battle file, data file, kinds before, own hits it was ahead before
+    python3 - "$1" "$2" "$3" "${4:-0}" <<'KEPT'
 import json, sys
 kept = open(sys.argv[1], "rb").read().decode("latin-1")
-data, previous = open(sys.argv[2], "rb").read(), sys.argv[3]
+data, previous, ahead_before = open(sys.argv[2], "rb").read(), sys.argv[3], int(sys.argv[4])
 lines = kept.split("\n")
 fields = dict(line.split(" ", 1) for line in lines[1:11])
 battle = [json.loads(line[7:]) for line in lines if line.startswith("battle ")]
@@ -231,10 +232,13 @@ if not any(run == [kinds_from[(i + first) % 2] for i in range(len(run))] for fir
     problems.append("the new events are no alternating run: %s" % run)
 if bytes.fromhex(fields["enemy-log"]).count(b":ENHT:") != kinds.count("enemy-hit"):
     problems.append("the enemy log and the record disagree")
-if not 0 <= own_tokens - kinds.count("own-hit") <= 1:
-    problems.append("%d own hits in the data file, %d recorded" % (own_tokens, kinds.count("own-hit")))
+ahead = own_tokens - kinds.count("own-hit")
+if not 0 <= ahead - ahead_before <= 1:
+    problems.append("%d own hits in the data file, %d recorded, %d ahead before"
+                    % (own_tokens, kinds.count("own-hit"), ahead_before))
 print(",".join(kinds))
 print("; ".join(problems) or "whole")
+print(ahead)
 KEPT
 }
 
