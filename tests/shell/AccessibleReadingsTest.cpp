@@ -26,6 +26,14 @@ void Click(test::ShellHarness& h, PictureId picture) {
     h.shell.ReleasePicture(picture);
 }
 
+// Another program writes the own damage, and the next poll takes it over.
+void TakeOver(test::ShellHarness& h) {
+    h.Pass(milliseconds(2000));
+    h.WriteDataNow(test::DataFileText("Sloop", "15000000", ""));
+    h.Pass(milliseconds(1000));
+    h.host.Fire(ShellTimer::Poll);
+}
+
 // Each change is heard once, from the controls that show it; the start-up is not announced.
 TEST(AccessibleReadings, AnEventOrATakeOverAnnouncesWhatItChanged) {
     test::ShellHarness h;
@@ -38,10 +46,7 @@ TEST(AccessibleReadings, AnEventOrATakeOverAnnouncesWhatItChanged) {
     Click(h, PictureId::Image5);  // the rumble board: the figures stay as they were
     EXPECT_TRUE(h.announcer.changed.empty());
 
-    h.Pass(milliseconds(2000));
-    h.WriteDataNow(test::DataFileText("Sloop", "15000000", ""));
-    h.Pass(milliseconds(1000));
-    h.host.Fire(ShellTimer::Poll);
+    TakeOver(h);
     EXPECT_EQ(h.announcer.changed, (Names{"Your ship's damage", "Your ship's gauge"}));
     EXPECT_EQ(h.shell.Reading(Named("Your ship's damage")).text, h.form.Caption(LabelId::Label1));
 }
@@ -71,18 +76,10 @@ TEST_P(LateListener, HearsTheFirstChangeAfterItCame) {
 
 INSTANTIATE_TEST_SUITE_P(
     AccessibleReadings, LateListener,
-    testing::Values(LateListenerCase{"AnEvent",
-                                     [](test::ShellHarness& h) { Click(h, PictureId::Image8); },
-                                     Names{"Enemy ship's damage", "Enemy ship's gauge"}},
-                    LateListenerCase{"ATakeOver",
-                                     [](test::ShellHarness& h) {
-                                         h.Pass(milliseconds(2000));
-                                         h.WriteDataNow(
-                                             test::DataFileText("Sloop", "15000000", ""));
-                                         h.Pass(milliseconds(1000));
-                                         h.host.Fire(ShellTimer::Poll);
-                                     },
-                                     Names{"Your ship's damage", "Your ship's gauge"}}),
+    testing::Values(
+        LateListenerCase{"AnEvent", [](test::ShellHarness& h) { Click(h, PictureId::Image8); },
+                         Names{"Enemy ship's damage", "Enemy ship's gauge"}},
+        LateListenerCase{"ATakeOver", TakeOver, Names{"Your ship's damage", "Your ship's gauge"}}),
     [](const testing::TestParamInfo<LateListenerCase>& info) { return info.param.name; });
 
 // A press through assistive technology runs the button's action as the command route does.
