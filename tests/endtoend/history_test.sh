@@ -78,6 +78,11 @@ for round in $(seq 12); do
     { wait "$app_pid"; } 2>/dev/null || true
     app_pid=""
 done
+# What the last kill left, a battle under way or one ended whose line it cut off (carried over
+# the restart), is added at the next end: a reset, which with no event since adds nothing more.
+start_in "$folder" "$program"
+(cd "$folder" && "$program" --send reset) >/dev/null 2>&1
+stop_app
 read_back=$("$program" --history csv 2>"$work/notes" | tail -n +2 | wc -l)
 check "every battle whose reset was answered is read back" \
     "$([ "$read_back" -ge "$ended" ] && echo yes || echo "$read_back of $ended")" "yes"
