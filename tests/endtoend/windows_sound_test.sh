@@ -14,8 +14,10 @@ settings=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming)/Brinecount
 mkdir -p "$settings"
 printf '[sound]\r\ncues=true\r\n' >"$settings/brinecount.ini"
 
-send() {
-    (cd "$work" && "${program[@]}" --send "$1") >/dev/null 2>&1 || check "--send $1" "failed" "0"
+send() {  # a failed send is told with the client's own words
+    local said
+    said=$(cd "$work" && "${program[@]}" --send "$1" 2>&1) ||
+        check "--send $1" "failed: $(tr -d '\r' <<<"$said")" "0"
 }
 
 start_in "$work" "${program[@]}"
