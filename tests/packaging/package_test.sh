@@ -89,7 +89,9 @@ dpkg -i "$deb" >"$tmp/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$tmp/dpkg.log")"
 [ "$(dpkg -L brinecount | grep '^/usr/share/applications/.')" == \
   "/usr/share/applications/$app_id.desktop" ] || fail "after the upgrade: $(dpkg -L brinecount)"
 [ ! -e /usr/share/applications/brinecount.desktop ] || fail "the earlier entry stayed"
-Xvfb -displayfd 3 -screen 0 640x400x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+# -noreset: the search for the window below connects and leaves again and again, and a server
+# that resets when its last client leaves refuses the program's connection meanwhile.
+Xvfb -displayfd 3 -noreset -screen 0 640x400x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 display=":$(tr -d '[:space:]' <"$tmp/display")"
