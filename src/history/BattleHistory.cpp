@@ -6,54 +6,73 @@ namespace brine {
 
 namespace {
 
-struct Line {
-    std::string_view text;
-    int number;
-    bool last;
-};
+// The lines of a text from its last to its first, without their line breaks (nor a CR before
+// one), numbered from 1 at the start; nothing is held per line.
+class LinesBackward {
+  public:
+    explicit LinesBackward(std::string_view text)
+        : text_(text),
+          end_(text.size()),
+          number_(static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
+                  (text.empty() || text.back() == '\n' ? 0 : 1)),
+          last_(!text.empty() && text.back() != '\n') {
+        if (!last_ && end_ > 0) {
+            --end_;  // the final line break ends the last line; no line follows it
+        }
+    }
 
-// The lines that hold anything, without their line breaks, oldest first.
-std::vector<Line> LinesOf(std::string_view text) {
-    std::vector<Line> lines;
-    int number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find('\n', start);
-        const bool last = end == std::string_view::npos;
-        std::string_view line = text.substr(start, last ? std::string_view::npos : end - start);
-        start = last ? text.size() : end + 1;
-        ++number;
+    // The next line back; false when none is left.
+    bool Next(std::string_view& line, int& number, bool& last) {
+        if (number_ == 0) {
+            return false;
+        }
+        const std::size_t start = end_ == 0 ? 0 : text_.rfind('\n', end_ - 1);
+        const std::size_t from = start == std::string_view::npos || end_ == 0 ? 0 : start + 1;
+        line = text_.substr(from, end_ - from);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        if (line.find_first_not_of(" \t") != std::string_view::npos) {
-            lines.push_back({line, number, last});
-        }
+        number = number_--;
+        last = last_;
+        last_ = false;
+        end_ = from == 0 ? 0 : from - 1;
+        return true;
     }
-    return lines;
-}
+
+  private:
+    std::string_view text_;
+    std::size_t end_;  // one past the current line's last character
+    int number_;
+    bool last_;  // the current line is the text's last, without a line break
+};
 
 }  // namespace
 
 // Read newest first, so that the newest whole battles are the ones that keep their events.
 BattleHistory ReadBattleHistory(std::string_view text, std::size_t withEvents) {
-    const std::vector<Line> lines = LinesOf(text);
     BattleHistory history;
-    history.battles.reserve(lines.size());
     bool unknownFields = false;
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    LinesBackward lines(text);
+    std::string_view line;
+    int number = 0;
+    bool last = false;
+    while (lines.Next(line, number, last)) {
+        if (line.find_first_not_of(" \t") == std::string_view::npos) {
+            continue;
+        }
         std::string why;
         bool unknown = false;
         const EventReading reading =
             history.battles.size() < withEvents ? EventReading::All : EventReading::ReachedOnly;
-        if (std::optional<BattleRecord> battle = DecodeBattle(line->text, why, unknown, reading)) {
+        if (std::optional<BattleRecord> battle = DecodeBattle(line, why, unknown, reading)) {
             history.battles.push_back(std::move(*battle));
             unknownFields = unknownFields || unknown;
-        } else if (line->last) {
+        } else if (last) {
             // A battle whose append a kill cut short: the next append starts on a line of its own.
-            history.notes.push_back("line " + std::to_string(line->number) +
+            history.notes.push_back("line " + std::to_string(number) +
                                     " is a battle cut short and was skipped");
         } else {
-            history.notes.push_back("line " + std::to_string(line->number) + " is " + why +
+            history.notes.push_back("line " + std::to_string(number) + " is " + why +
                                     " and was skipped");
         }
     }

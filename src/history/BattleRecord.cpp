@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "history/Json.h"
+#include "model/FigureBounds.h"
 
 namespace brine {
 
@@ -86,6 +87,10 @@ class BattleReader {
         }
         if (eventMalformed_) {
             why = "an event is malformed";
+            return std::nullopt;
+        }
+        if (const std::string out = battle_.OutOfBounds(); !out.empty()) {
+            why = "out of range (" + out + ")";
             return std::nullopt;
         }
         unknownFields = unknown_;
@@ -348,21 +353,23 @@ class BattleReader {
             return json_.PassArray();
         }
         json_.BeginArray();
-        // Room for the events at once: each opens one bracket before the line's end.
-        const std::string_view rest = json_.Rest();
-        std::size_t brackets = 0;
-        for (std::size_t at = rest.find('['); at != std::string_view::npos;
-             at = rest.find('[', at + 1)) {
-            ++brackets;
-        }
-        battle_.events.reserve(brackets);
+        // Room grows with the events read, never from what the line claims; past the most a
+        // battle records, the rest are passed over.
         while (json_.NextItem()) {
+            if (battle_.events.size() == kMostEvents) {
+                json_.Skip();
+                continue;
+            }
             RecordedEvent event;
             if (!WrittenEvent(event) && !Event(event)) {
                 eventMalformed_ = true;
                 continue;
             }
-            battle_.events.push_back(event);
+            std::vector<RecordedEvent>& events = battle_.events;
+            if (events.size() == events.capacity()) {
+                events.reserve(std::min(std::max<std::size_t>(64, 2 * events.size()), kMostEvents));
+            }
+            events.push_back(event);
         }
         return !json_.Failed();
     }
@@ -472,6 +479,37 @@ Extended RecordedShip::Percent() const {
 
 Extended RecordedShip::Balls() const {
     return ballDamage > 0 ? Divide(damage, ballDamage) : 0;
+}
+
+bool RecordedEvent::InBounds() const {
+    return IsTime(timeMs) && IsShowableDamage(ownDamage) && IsShowableDamage(enemyDamage);
+}
+
+bool RecordedShip::InBounds() const {
+    return IsVesselFigure(max) && IsVesselFigure(ballDamage) && IsShowableDamage(damage) &&
+           IsCount(hits) && IsCount(rocks) && IsCount(rams);
+}
+
+std::string BattleRecord::OutOfBounds() const {
+    // A clock set back during a battle ends it before its start: that is no fault.
+    if (!IsTime(startMs) || !IsTime(endMs)) {
+        return "a time";
+    }
+    if (!own.InBounds() || !enemy.InBounds()) {
+        return "a ship's figure";
+    }
+    if (!std::all_of(counts.begin(), counts.end(), IsCount) || !IsCount(eventsLeftOut) ||
+        events.size() > kMostEvents) {
+        return "a count";
+    }
+    if (!std::all_of(events.begin(), events.end(),
+                     [](const RecordedEvent& e) { return e.InBounds(); })) {
+        return "an event's figure";
+    }
+    if (reached && !(IsShowableDamage((*reached)[0]) && IsShowableDamage((*reached)[1]))) {
+        return "a damage reached";
+    }
+    return {};
 }
 
 std::int64_t BattleRecord::EventCount() const {

@@ -39,6 +39,8 @@ struct RecordedEvent {
     Extended ownDamage = 0;
     Extended enemyDamage = 0;
     bool operator==(const RecordedEvent&) const = default;
+
+    bool InBounds() const;
 };
 
 struct RecordedShip {
@@ -55,6 +57,8 @@ struct RecordedShip {
 
     Extended Percent() const;  // the damage against the maximum
     Extended Balls() const;    // the damage in balls
+    // Whether every figure lies where the tally's own do (FigureBounds).
+    bool InBounds() const;
 };
 
 // Beyond this many events a battle counts on, but records no more of them.
@@ -83,6 +87,9 @@ struct BattleRecord {
     Extended Reached(bool own) const;
     // The highest percent of its maximum each ship reached.
     Extended HighestPercent(bool own) const;
+    // Empty when every figure lies where the tally's own do (FigureBounds); else which does
+    // not ("a count").
+    std::string OutOfBounds() const;
     bool operator==(const BattleRecord&) const = default;
 };
 

@@ -11,10 +11,21 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-std::string Row(const std::vector<std::string>& fields) {
+// A field of a row, and whether it is text (or a number, written as it stands).
+struct Cell {
+    std::string value;
+    bool text = false;
+};
+
+Cell Text(std::string value) {
+    return {std::move(value), true};
+}
+
+std::string Row(const std::vector<Cell>& cells) {
     std::string row;
-    for (const std::string& field : fields) {
-        row += (row.empty() ? "" : ",") + CsvField(field);
+    for (const Cell& cell : cells) {
+        row += (row.empty() ? "" : ",") +
+               (cell.text ? CsvTextField(cell.value) : CsvField(cell.value));
     }
     return row + std::string(kCrLf);
 }
@@ -39,29 +50,44 @@ std::string CsvField(std::string_view text) {
     return quoted + "\"";
 }
 
-std::string HistoryCsv(const std::vector<BattleRecord>& battles) {
-    std::vector<std::string> header{
-        "start",     "end",          "duration_seconds", "folder",        "own_vessel",
-        "own_max",   "own_damage",   "own_balls",        "own_percent",   "enemy_vessel",
-        "enemy_max", "enemy_damage", "enemy_balls",      "enemy_percent", "events"};
-    for (std::size_t k = 0; k < kEventKinds; ++k) {
-        header.push_back(std::string(KindName(static_cast<EventKind>(k))));
+std::string CsvTextField(std::string_view text) {
+    constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+    if (!text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos) {
+        return CsvField("'" + std::string(text));
     }
-    header.push_back("report");
+    return CsvField(text);
+}
+
+std::string HistoryCsv(const std::vector<BattleRecord>& battles) {
+    std::vector<Cell> header;
+    for (const std::string_view name :
+         {"start", "end", "duration_seconds", "folder", "own_vessel", "own_max", "own_damage",
+          "own_balls", "own_percent", "enemy_vessel", "enemy_max", "enemy_damage", "enemy_balls",
+          "enemy_percent", "events"}) {
+        header.push_back(Text(std::string(name)));
+    }
+    for (std::size_t k = 0; k < kEventKinds; ++k) {
+        header.push_back(Text(std::string(KindName(static_cast<EventKind>(k)))));
+    }
+    header.push_back(Text("report"));
     std::string csv = Row(header);
     for (const BattleRecord& b : battles) {
-        std::vector<std::string> fields{UtcText(b.startMs), UtcText(b.endMs),
-                                        std::to_string((b.endMs - b.startMs) / 1000), b.folderKey};
+        std::vector<Cell> fields{Text(UtcText(b.startMs)),
+                                 Text(UtcText(b.endMs)),
+                                 {std::to_string((b.endMs - b.startMs) / 1000)},
+                                 Text(b.folderKey)};
         for (const RecordedShip* ship : {&b.own, &b.enemy}) {
-            fields.insert(fields.end(),
-                          {ship->vessel, ExactDecimal(ship->max), ExactDecimal(ship->damage),
-                           TenthsText(ship->Balls()), TenthsText(ship->Percent())});
+            fields.insert(fields.end(), {Text(ship->vessel),
+                                         {ExactDecimal(ship->max)},
+                                         {ExactDecimal(ship->damage)},
+                                         {TenthsText(ship->Balls())},
+                                         {TenthsText(ship->Percent())}});
         }
-        fields.push_back(std::to_string(b.EventCount()));
+        fields.push_back({std::to_string(b.EventCount())});
         for (const std::int64_t count : b.counts) {
-            fields.push_back(std::to_string(count));
+            fields.push_back({std::to_string(count)});
         }
-        fields.push_back(b.report);
+        fields.push_back(Text(b.report));
         csv += Row(fields);
     }
     return csv;
@@ -72,8 +98,8 @@ std::string HistoryTable(const std::vector<BattleRecord>& battles) {
                                                 "Your damage", "Enemy damage", "Events"}};
     for (auto b = battles.rbegin(); b != battles.rend(); ++b) {
         rows.push_back({LocalDateText(b->startMs), DurationText(b->endMs - b->startMs),
-                        b->own.vessel, b->enemy.vessel, DamageText(b->own), DamageText(b->enemy),
-                        std::to_string(b->EventCount())});
+                        TerminalText(b->own.vessel), TerminalText(b->enemy.vessel),
+                        DamageText(b->own), DamageText(b->enemy), std::to_string(b->EventCount())});
     }
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows) {

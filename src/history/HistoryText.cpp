@@ -135,4 +135,40 @@ std::string HtmlText(std::string_view utf8) {
     return out;
 }
 
+std::string TerminalText(std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = byte(i);
+        // The length of the sequence starting here, 0 for a byte that starts none.
+        const std::size_t length = c < 0x80                 ? 1
+                                   : c >= 0xC2 && c <= 0xDF ? 2
+                                   : c >= 0xE0 && c <= 0xEF ? 3
+                                   : c >= 0xF0 && c <= 0xF4 ? 4
+                                                            : 0;
+        bool whole = length > 0 && i + length <= utf8.size();
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            whole = (byte(i + k) & 0xC0) == 0x80;
+        }
+        if (!whole || c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+            ++i;
+            continue;
+        }
+        if (length == 2 && c == 0xC2 && byte(i + 1) <= 0x9F) {
+            out += "\\u00";
+            out += kHex[byte(i + 1) >> 4];
+            out += kHex[byte(i + 1) & 15];
+        } else {
+            out.append(utf8.substr(i, length));
+        }
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace brine

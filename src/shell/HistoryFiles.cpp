@@ -69,21 +69,25 @@ int PrintHistory(std::string_view format, FileStore& store, PlayerPlaces& places
         Warn("no battle history: " + error);
         return 1;
     }
-    const BattleHistory history = LoadHistory(store, *file);
-    for (const std::string& note : history.notes) {
-        Warn(note);
-    }
-    if (format == "csv") {
-        out << HistoryCsv(history.battles);
-    } else if (format == "html") {
-        try {
-            out << WriteHistoryPage(store, *file, history, NowMs()) << "\n";
-        } catch (const FileStoreError& failed) {
-            Warn("the history page cannot be written (" + std::string(failed.what()) + ")");
-            return 1;
+    try {
+        const BattleHistory history = LoadHistory(store, *file);
+        for (const std::string& note : history.notes) {
+            Warn(note);
         }
-    } else {
-        out << HistoryTable(history.battles);
+        if (format == "csv") {
+            out << HistoryCsv(history.battles);
+        } else if (format == "html") {
+            out << WriteHistoryPage(store, *file, history, NowMs()) << "\n";
+        } else {
+            out << HistoryTable(history.battles);
+        }
+    } catch (const FileStoreError& failed) {
+        Warn("the history page cannot be written (" + std::string(failed.what()) + ")");
+        return 1;
+    } catch (const std::exception& failed) {
+        // Whatever the file holds, the reading ends with a reason, never an abort.
+        Warn("the battle history " + *file + " cannot be shown (" + failed.what() + ")");
+        return 1;
     }
     return 0;
 }

@@ -82,17 +82,20 @@ void PlayerShell::ShowHistory() {
         ShowNote({"There is no battle history: its folder cannot be made."});
         return;
     }
-    const BattleHistory history = LoadHistory(store_, battlesFile_);
-    for (const std::string& note : history.notes) {
-        Warn(note);
-    }
     try {
+        const BattleHistory history = LoadHistory(store_, battlesFile_);
+        for (const std::string& note : history.notes) {
+            Warn(note);
+        }
         const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                                      std::chrono::system_clock::now().time_since_epoch())
                                      .count();
         host_.OpenPath(WriteHistoryPage(store_, battlesFile_, history, now));
     } catch (const FileStoreError& failed) {
         ShowNote({"The history page cannot be written (" + std::string(failed.what()) + ")."});
+    } catch (const std::exception& failed) {
+        // The battle on screen goes on whatever the history holds.
+        ShowNote({"The battle history cannot be shown (" + std::string(failed.what()) + ")."});
     }
 }
 

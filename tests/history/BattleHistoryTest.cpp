@@ -56,6 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {"line 1 is damaged (not a value) and was skipped",
                   "line 3 is of a format this version does not know (9) and was skipped"}},
         FileCase{"CrLfAndBlankLines", "\r\n" + a + "\r\n\r\n", {"A"}, {}},
+        FileCase{"LastLineWithoutItsBreak", a + "\n\n" + b, {"A", "B"}, {}},
+        FileCase{"CutShortAfterABlankLine",
+                 a + "\n\n" + c.substr(0, 30),
+                 {"A"},
+                 {"line 3 is a battle cut short and was skipped"}},
+        FileCase{"FigureOutOfRange",
+                 a + "\n" +
+                     std::string(b).replace(b.find("\"damage\":0,"), 11, "\"damage\":1e30,") +
+                     "\n" + c + "\n",
+                 {"A", "C"},
+                 {"line 2 is out of range (a ship's figure) and was skipped"}},
+        FileCase{"BracketsAfterTheEvents",
+                 a + "\n" +
+                     std::string(b).insert(b.find("]],") + 1, ",[" + std::string(4096, '[')) + "\n",
+                 {"A"},
+                 {"line 2 is damaged (nested too deep) and was skipped"}},
         FileCase{"UnknownFields",
                  std::string(a).insert(1, "\"tide\":1,") + "\n",
                  {"A"},

@@ -69,7 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "[ 1765983600000 , \"own-hit\" ,", true, false},
         LineCase{"KindWithAnEscape", "\"own-hit\",", "\"own\\u002dhit\",", true, false},
         LineCase{"DamageWithAnExponent", ",\"max\":50,", ",\"max\":5e1,", true, false},
-        LineCase{"MemberTwice", "\"report\":", "\"end\":0,\"report\":", true, true}),
+        LineCase{"MemberTwice", "\"report\":", "\"end\":0,\"report\":", true, true},
+        // Well-formed, but no figure the tally could have held: the arithmetic of the readouts
+        // and the percents would fail on them.
+        LineCase{"DamageTooLarge", "\"damage\":1,", "\"damage\":1e30,", false, false},
+        LineCase{"DamageBeyondDouble", "\"damage\":1,", "\"damage\":1e4000,", false, false},
+        LineCase{"MaxNotWhole", ",\"max\":50,", ",\"max\":0.5,", false, false},
+        LineCase{"MaxTooLarge", ",\"max\":50,", ",\"max\":4294967296,", false, false},
+        LineCase{"NegativeCount", "\"outside\":0", "\"outside\":-1", false, false},
+        LineCase{"NegativeTime", "\"start\":1765983600000", "\"start\":-5", false, false},
+        LineCase{"EventDamageTooLarge", "[1765983600000,\"own-hit\",",
+                 "[1765983600000,\"own-hit\",1e20,0],[1765983600000,\"own-hit\",", false, false}),
     [](const auto& info) { return info.param.name; });
 
 // What the totals need of an older battle, read without its events: each ship's furthest
@@ -99,6 +109,24 @@ TEST(BattleRecord, ReadForItsReachItKeepsWhatEachShipReachedAndPassesTheEvents) 
     const auto old = DecodeBattle(before, why, unknown, EventReading::ReachedOnly);
     ASSERT_TRUE(old) << why;
     EXPECT_EQ(*old, b);
+
+    BattleRecord far = b;
+    far.reached = std::array<Extended, 2>{1e300L, 0};
+    EXPECT_FALSE(DecodeBattle(EncodeBattle(far), why, unknown, EventReading::ReachedOnly));
+    EXPECT_EQ(why, "out of range (a damage reached)");
+}
+
+// A line of another program's may hold any number of events: the reader keeps the most a
+// battle records and passes over the rest, with no room taken for them.
+TEST(BattleRecord, KeepsNoMoreEventsThanABattleRecords) {
+    BattleRecord b = Sample();
+    b.events.assign(kMostEvents + 5, b.events[0]);
+    std::string why;
+    bool unknown = false;
+    const auto back = DecodeBattle(EncodeBattle(b), why, unknown);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(back->events.size(), kMostEvents);
+    EXPECT_LE(back->events.capacity(), kMostEvents);
 }
 
 TEST(BattleRecord, TellsHowFarEachShipCame) {

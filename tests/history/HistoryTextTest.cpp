@@ -21,5 +21,26 @@ TEST(HistoryText, TimesAndDurationsAsPrintfWroteThem) {
     }
 }
 
+TEST(HistoryText, ATerminalIsShownControlCharactersAsEscapes) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string shown;
+    };
+    for (const Case& c : {
+             Case{"plain", "Fr\xc3\xa9gate", "Fr\xc3\xa9gate"},
+             Case{"escape", "\x1b[2JSloop\a", "\\x1b[2JSloop\\x07"},
+             Case{"line break and delete", "a\nb\x7f", "a\\x0ab\\x7f"},
+             Case{"C1 control",
+                  "x\xc2\x9b"
+                  "31m",
+                  "x\\u009b31m"},
+             Case{"not UTF-8", "\x9b\xff\xc3", "\\x9b\\xff\\xc3"},
+             Case{"four bytes", "\xf0\x9f\x9a\xa2", "\xf0\x9f\x9a\xa2"},
+         }) {
+        EXPECT_EQ(TerminalText(c.text), c.shown) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace brine
