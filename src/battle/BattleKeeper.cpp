@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/KeptJournal.h"
+#include "model/EventLog.h"
 
 namespace brine {
 
@@ -13,12 +14,22 @@ namespace {
 // event costs the same bytes, and a restart reads at most twice the snapshot.
 constexpr std::size_t kSmallestJournalBound = 64 << 10;
 
+// Whether one log is the other with one more token at its end: the data file is saved before
+// the kept battle's line, so a kill between the two leaves them one action apart.
+bool OneTokenApart(std::string_view a, std::string_view b) {
+    if (a.size() < b.size()) {
+        std::swap(a, b);
+    }
+    return a.size() == b.size() + kTokenLength && a.starts_with(b);
+}
+
 }  // namespace
 
 void BattleKeeper::KeepIn(std::string path, Note note) {
     path_ = std::move(path);
     note_ = std::move(note);
     wholeDue_ = true;
+    held_ = false;
     lastFailure_.clear();
 }
 
@@ -28,31 +39,57 @@ void BattleKeeper::Tell(const std::string& text) const {
     }
 }
 
+void BattleKeeper::Hold(const std::string& why, std::string forPlayer) {
+    held_ = true;
+    notRestored_ = std::move(forPlayer);
+    Tell("the kept battle in " + path_ + " is not restored: " + why +
+         "; it stays as it is until a start restores it or the battle is reset");
+}
+
 void BattleKeeper::Restore() {
     started_ = true;
     wholeDue_ = true;
+    held_ = false;
+    notRestored_.clear();
     tableKey_ = table_.Fingerprint();  // the table is read once, at the start-up
     if (path_.empty()) {
         return;
     }
+    try {
+        RestoreWhole();
+    } catch (const std::exception& error) {
+        Hold(error.what(), {});
+    }
+}
+
+// Everything is read and checked before anything is taken; taking over the enemy vessel, which
+// loads its portrait, is undone whole when it fails.
+void BattleKeeper::RestoreWhole() {
     std::string text;
     try {
         text = store_.Read(path_, kLargestKeptBattleBytes);
     } catch (const FileStoreError& error) {
         if (!error.Missing()) {
-            Tell("the kept battle in " + path_ + " cannot be read (" + error.what() +
-                 "); the battle starts afresh");
+            Hold(std::string("it cannot be read (") + error.what() + ")", {});
         }
         return;
     }
     std::string why;
     std::string_view journal;
     std::optional<SavedBattle> saved = SavedBattle::Decode(text, why, &journal);
-    if (!saved) {
-        Tell("the kept battle in " + path_ + " is damaged (" + why + "); the battle starts afresh");
+    std::optional<CarriedBattles> carried;
+    if (saved) {
+        carried = BattleRecorder::ReadCarried(saved->Recorded, why);
+    }
+    if (!saved || !carried) {
+        // No start can restore it: its bytes are set aside, and the battle is kept afresh.
+        const std::string aside = path_ + ".damaged";
+        store_.Replace(aside, text);
+        Tell("the kept battle in " + path_ + " is damaged (" + why + "); it is set aside as " +
+             aside + " and the battle starts afresh");
         return;
     }
-    const JournalRead read = ReadJournal(journal, *saved);
+    const JournalRead read = ReadJournal(journal, *saved, static_cast<int>(carried->ended.size()));
     if (read.cutShort) {
         Tell("the kept battle's last change in " + path_ +
              " was cut short as the program ended; the battle is restored without it");
@@ -61,21 +98,35 @@ void BattleKeeper::Restore() {
              "; the battle is restored as it stood before it");
     }
     if (saved->TableKey != tableKey_) {
-        Tell("the kept battle in " + path_ +
-             " was made with another vessel table; the battle starts afresh");
+        Hold("it was made with another vessel table",
+             "The battle kept from the last run is not restored: Config.txt has changed since. "
+             "It is kept as it is until you reset, so a start with that Config.txt restores it.");
         return;
     }
     const int position = form_.FindInList(ListId::ComboBox2, saved->EnemyVesselName);
     if (position < 0) {
-        Tell("the kept battle's enemy vessel is not in the list; the battle starts afresh");
+        Hold("its enemy vessel is not in the list",
+             "The battle kept from the last run is not restored: its enemy vessel " +
+                 saved->EnemyVesselName +
+                 " is not in the list. It is kept as it is until you reset.");
         return;
     }
-    TakeOver(*saved, position);
-    if (!recorder_.TakeCarried(saved->Recorded, why)) {
-        Tell("the kept battle's record in " + path_ + " is damaged (" + why +
-             "); the battle is recorded from now on");
+    const BattleState before = state_;
+    const int listedBefore = form_.ListPosition(ListId::ComboBox2);
+    try {
+        TakeOver(*saved, position);
+    } catch (const std::exception& error) {
+        state_ = before;
+        form_.SetListPosition(ListId::ComboBox2, listedBefore);
+        selection_.RedrawAndRefresh();
+        Hold(std::string("its enemy vessel cannot be chosen (") + error.what() + ")",
+             "The battle kept from the last run is not restored: its enemy vessel " +
+                 saved->EnemyVesselName + " cannot be chosen (" + error.what() +
+                 "). It is kept as it is until you reset, so a start that can choose it "
+                 "restores it.");
         return;
     }
+    recorder_.TakeCarried(std::move(*carried));
     for (const JournalRecord& record : read.records) {
         recorder_.Take(record.change);
         recorder_.DropEnded(record.added);
@@ -88,8 +139,10 @@ void BattleKeeper::TakeOver(const SavedBattle& saved, int enemyPosition) {
     form_.SetListPosition(ListId::ComboBox2, enemyPosition);
     selection_.ChooseEnemyVessel();
     BattleState& s = state_;
-    // The own counters belong to the own log they were saved with.
-    const bool ownLogKept = saved.Home.Log == s.Home.Log;
+    // The own counters belong to the own log they were saved with, or one action apart from
+    // it: a kill then costs that action's count, never the battle's.
+    const bool ownLogKept =
+        saved.Home.Log == s.Home.Log || OneTokenApart(saved.Home.Log, s.Home.Log);
     for (const Ship ship : {Ship::Home, Ship::Enemy}) {
         if (ship == Ship::Home && !ownLogKept) {
             continue;
@@ -117,10 +170,15 @@ void BattleKeeper::TakeOver(const SavedBattle& saved, int enemyPosition) {
 }
 
 bool BattleKeeper::HasChanges() const {
-    return started_ && !path_.empty() && (wholeDue_ || !kept_.SameFiguresAs(state_));
+    return started_ && !path_.empty() && !held_ && (wholeDue_ || !kept_.SameFiguresAs(state_));
 }
 
 void BattleKeeper::Keep(const RecordChange& change, bool whole) noexcept {
+    if (whole && held_) {
+        // The player began afresh: the battle that was not restored gives way.
+        held_ = false;
+        notRestored_.clear();
+    }
     if (change.Empty() && !whole && !HasChanges()) {
         return;
     }
@@ -134,7 +192,7 @@ void BattleKeeper::Added(int count) noexcept {
 }
 
 void BattleKeeper::Write(const RecordChange& change, int added, bool whole) {
-    if (!started_ || path_.empty()) {
+    if (!started_ || path_.empty() || held_) {
         return;
     }
     try {
@@ -145,7 +203,7 @@ void BattleKeeper::Write(const RecordChange& change, int added, bool whole) {
             line = EncodeJournalLine(lines_ + 1, &kept_, next_, change, added);
         }
         if (line.empty() || journalBytes_ + line.size() > bound) {
-            WriteWhole(change, added);
+            WriteWhole(change);
         } else {
             store_.AppendLineUnflushed(path_, line);
             ++lines_;
@@ -165,17 +223,20 @@ void BattleKeeper::Write(const RecordChange& change, int added, bool whole) {
 }
 
 // The snapshot holds the record as it stands before it takes `change`, which follows as the
-// journal's first line. Atomic, not flushed: a slow disk never holds up the next click.
-void BattleKeeper::WriteWhole(const RecordChange& change, int added) {
+// journal's first line; battles already added to the history are gone from it, so the line
+// says none was. Written and synced before it replaces the old file, so a power cut leaves one
+// or the other whole: this happens at the start, a reset and a compaction, each after the
+// window shows the change.
+void BattleKeeper::WriteWhole(const RecordChange& change) {
     next_.TableKey = tableKey_;
     next_.Recorded = recorder_.Carried();
     std::string text = next_.Encode();
-    const bool withLine = !change.Empty() || added > 0;
+    const bool withLine = !change.Empty();
     const std::size_t snapshotBytes = text.size();
     if (withLine) {
-        text += EncodeJournalLine(1, nullptr, next_, change, added);
+        text += EncodeJournalLine(1, nullptr, next_, change, 0);
     }
-    store_.ReplaceUnflushed(path_, text);
+    store_.Replace(path_, text);
     next_.Recorded.clear();
     std::swap(kept_, next_);
     wholeDue_ = false;

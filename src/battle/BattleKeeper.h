@@ -43,16 +43,26 @@ class BattleKeeper {
     // is set to "". Set after the start-up, it keeps the whole battle at the next Keep.
     void KeepIn(std::string path, Note note);
 
-    // After a completed start-up: takes the saved battle over, unless it is damaged or was
-    // made with another vessel table; a journal is read up to a line that a kill cut short or
-    // that is damaged, which a note names. The own counters come back only with the own log
-    // they belong to, so an outside edit of the log meanwhile leaves them as the start-up set
-    // them. Keeping starts here: a start-up that failed never overwrites a kept battle.
+    // After a completed start-up: takes the saved battle over whole, or nothing of it. A
+    // journal is read up to a line that a kill cut short or that is damaged, which a note
+    // names. The own counters come back only with the own log they belong to, so an outside
+    // edit of the log meanwhile leaves them as the start-up set them. Keeping starts here: a
+    // start-up that failed never overwrites a kept battle.
+    //
+    // A battle that a later start may restore (made with another vessel table, its enemy
+    // vessel missing or its portrait unreadable, the file unreadable now) is held: the file
+    // stays as it is until a start restores it or the player resets, and NotRestored says
+    // why. A damaged one, which no start can restore, is set aside beside it as ".damaged".
+    // Nothing it throws leaves here.
     void Restore();
+    // For the player, why the kept battle was not restored; empty when it was, or when there
+    // is nothing the player can do about it.
+    const std::string& NotRestored() const { return notRestored_; }
 
     // Keeps what the action changed of the battle, and `change`, what the record takes from
-    // it: one line, or the whole battle when `whole` (a reset) or when it is due. Nothing is
-    // written, nor encoded, when nothing changed.
+    // it: one line, or the whole battle when `whole` (a reset, which also ends a hold) or when
+    // it is due. Nothing is written, nor encoded, when nothing changed or while a battle that
+    // was not restored is held.
     void Keep(const RecordChange& change, bool whole = false) noexcept;
     // The record added that many ended battles to the history.
     void Added(int count) noexcept;
@@ -73,6 +83,8 @@ class BattleKeeper {
     std::string path_;
     Note note_;
     bool started_ = false;  // the start-up completed
+    bool held_ = false;     // a kept battle that was not restored is left as it is
+    std::string notRestored_;
     std::string tableKey_;
     std::string lastFailure_;
     // The battle as the file holds it, and a second one to take the next figures into.
@@ -84,8 +96,10 @@ class BattleKeeper {
     std::size_t snapshotBytes_ = 0;
 
     void Tell(const std::string& text) const;
+    void Hold(const std::string& why, std::string forPlayer);
+    void RestoreWhole();
     void Write(const RecordChange& change, int added, bool whole);
-    void WriteWhole(const RecordChange& change, int added);
+    void WriteWhole(const RecordChange& change);
     // `enemyPosition`: the saved enemy vessel's place in its list.
     void TakeOver(const SavedBattle& saved, int enemyPosition);
 };

@@ -81,6 +81,14 @@ void BattleRecorder::EndBattle() {
     current_->endMs = NowMs();
     current_->own = ShipOf(state_.Home);
     current_->enemy = ShipOf(state_.Enemy);
+    if (ended_.size() == kMostWaitingBattles) {
+        const BattleRecord& oldest = ended_.front();
+        Tell("the battle history " + file_ + " has not taken the " +
+             std::to_string(kMostWaitingBattles) +
+             " battles waiting for it; the oldest, begun at " + std::to_string(oldest.startMs) +
+             " ms, is given up");
+        ended_.erase(ended_.begin());
+    }
     ended_.push_back(std::move(*current_));
     current_.reset();
     carriedStale_ = true;
@@ -134,9 +142,9 @@ const std::string& BattleRecorder::Carried() const {
     return carried_;
 }
 
-bool BattleRecorder::TakeCarried(std::string_view lines, std::string& why) {
-    std::optional<BattleRecord> current;
-    std::vector<BattleRecord> ended;
+std::optional<CarriedBattles> BattleRecorder::ReadCarried(std::string_view lines,
+                                                          std::string& why) {
+    CarriedBattles carried;
     while (!lines.empty()) {
         const std::size_t end = lines.find('\n');
         const std::string_view line = lines.substr(0, end);
@@ -144,24 +152,30 @@ bool BattleRecorder::TakeCarried(std::string_view lines, std::string& why) {
         const bool under = line.starts_with("battle ");
         if (!under && !line.starts_with("ended ")) {
             why = "a line of the recorded battle is neither under way nor ended";
-            return false;
+            return std::nullopt;
         }
         bool unknown = false;
         std::optional<BattleRecord> battle = DecodeBattle(line.substr(under ? 7 : 6), why, unknown);
         if (!battle) {
             why = "the recorded battle is " + why;
-            return false;
+            return std::nullopt;
         }
         if (under) {
-            current = std::move(battle);
+            carried.current = std::move(battle);
+        } else if (carried.ended.size() < kMostWaitingBattles) {
+            carried.ended.push_back(std::move(*battle));
         } else {
-            ended.push_back(std::move(*battle));
+            why = "more ended battles wait than a kept battle holds";
+            return std::nullopt;
         }
     }
-    current_ = std::move(current);
-    ended_ = std::move(ended);
+    return carried;
+}
+
+void BattleRecorder::TakeCarried(CarriedBattles carried) {
+    current_ = std::move(carried.current);
+    ended_ = std::move(carried.ended);
     carriedStale_ = true;
-    return true;
 }
 
 }  // namespace brine

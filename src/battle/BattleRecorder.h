@@ -33,6 +33,17 @@ struct RecordChange {
     bool operator==(const RecordChange&) const = default;
 };
 
+// What a restart carries on of the record: the battle under way and the ended ones not yet
+// in the history.
+struct CarriedBattles {
+    std::optional<BattleRecord> current;
+    std::vector<BattleRecord> ended;
+};
+
+// Ended battles wait for the history at most this many; past it the oldest is given up, with a
+// note. Each holds at most 10,000 events, so what waits stays well within a kept battle's size.
+inline constexpr std::size_t kMostWaitingBattles = 20;
+
 class BattleRecorder {
   public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -69,9 +80,11 @@ class BattleRecorder {
     const std::optional<BattleRecord>& Current() const { return current_; }
 
     // What a restart carries on: the battle under way and the ended ones not yet added, as
-    // lines ("battle <record>", "ended <record>"); and taking them back.
+    // lines ("battle <record>", "ended <record>"); reading them back (none, with the reason in
+    // `why`, for anything but whole lines); and taking them.
     const std::string& Carried() const;
-    bool TakeCarried(std::string_view lines, std::string& why);
+    static std::optional<CarriedBattles> ReadCarried(std::string_view lines, std::string& why);
+    void TakeCarried(CarriedBattles carried);
 
   private:
     const BattleState& state_;

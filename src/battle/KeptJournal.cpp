@@ -7,6 +7,7 @@
 
 #include "io/Fingerprint.h"
 #include "io/HexText.h"
+#include "model/FigureBounds.h"
 
 namespace brine {
 
@@ -47,7 +48,7 @@ std::string Joined(std::initializer_list<Integer> numbers) {
     return text;
 }
 
-// Counters that are never below 0.
+// Counters as a battle can reach them.
 bool ReadCounters(std::string_view text, std::initializer_list<std::int32_t*> targets) {
     const std::vector<std::string_view> parts = Parts(text);
     if (parts.size() != targets.size()) {
@@ -56,7 +57,7 @@ bool ReadCounters(std::string_view text, std::initializer_list<std::int32_t*> ta
     std::size_t i = 0;
     for (std::int32_t* target : targets) {
         const auto value = Number<std::int32_t>(parts[i++]);
-        if (!value || *value < 0) {
+        if (!value || !IsCount(*value)) {
             return false;
         }
         *target = *value;
@@ -94,19 +95,27 @@ std::string LogChange(std::string_view before, std::string_view after) {
            HexText(after.substr(start, after.size() - start - end));
 }
 
-bool ApplyLogChange(std::string_view change, std::string& log) {
+// A log's change as a line gives it, checked against the log it applies to.
+struct LogEdit {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::string between;
+
+    void ApplyTo(std::string& log) const { log.replace(start, log.size() - start - end, between); }
+};
+
+std::optional<LogEdit> ReadLogChange(std::string_view change, const std::string& log) {
     const std::vector<std::string_view> parts = Parts(change);
     if (parts.size() != 3) {
-        return false;
+        return std::nullopt;
     }
     const auto start = Number<std::size_t>(parts[0]);
     const auto end = Number<std::size_t>(parts[1]);
-    const auto between = FromHexText(parts[2]);
+    auto between = FromHexText(parts[2]);
     if (!start || !end || !between || *start > log.size() || *end > log.size() - *start) {
-        return false;
+        return std::nullopt;
     }
-    log.replace(*start, log.size() - *start - *end, *between);
-    return true;
+    return LogEdit{*start, *end, std::move(*between)};
 }
 
 std::string ShipText(const RecordedShip& ship) {
@@ -131,7 +140,7 @@ bool ReadShip(std::string_view text, RecordedShip& ship) {
         return false;
     }
     ship = RecordedShip{*vessel, *max, *ball, *damage, *hits, *rocks, *rams};
-    return true;
+    return ship.InBounds();
 }
 
 bool ReadEvent(std::string_view text, RecordedEvent& event) {
@@ -147,7 +156,7 @@ bool ReadEvent(std::string_view text, RecordedEvent& event) {
         return false;
     }
     event = RecordedEvent{*time, *kind, *own, *enemy};
-    return true;
+    return event.InBounds();
 }
 
 bool SameFigures(const SavedBattle& a, const SavedBattle& b) {
@@ -156,53 +165,55 @@ bool SameFigures(const SavedBattle& a, const SavedBattle& b) {
            a.Enemy == b.Enemy;
 }
 
-// One line's fields, read into the battle's figures and the record; false for anything but a
-// whole, well-formed line.
+// One line's fields, read and checked against the battle as it stands, and only then taken
+// into it: a line costs what it holds, however large the battle has grown.
 class LineReader {
   public:
-    LineReader(SavedBattle& battle, JournalRecord& record) : battle_(battle), record_(record) {}
+    LineReader(const SavedBattle& battle, JournalRecord& record, int waiting)
+        : battle_(battle), record_(record), waiting_(waiting) {}
 
+    // False for anything but a well-formed field with figures a battle can reach.
     bool Field(std::string_view key, std::string_view value) {
-        SavedBattle& b = battle_;
+        SavedBattle& f = figures_;
         if (key == "ev") {
             const auto name = FromHexText(value);
-            b.EnemyVesselName = name.value_or("");
+            f.EnemyVesselName = name.value_or("");
             return Figure(name.has_value());
         }
         if (key == "ed") {
             const auto damage = ParseExactDecimal(value);
-            b.EnemyDamage = damage.value_or(0);
-            return Figure(damage.has_value());
+            f.EnemyDamage = damage.value_or(0);
+            return Figure(damage && IsShowableDamage(*damage));
         }
         if (key == "rs") {
             const auto serial = Number<std::int32_t>(value);
-            b.RamSerial = serial.value_or(0);
-            return Figure(serial && *serial >= 0);
+            f.RamSerial = serial.value_or(0);
+            return Figure(serial && IsCount(*serial));
         }
         if (key == "fm") {
-            b.SwordFightMode = value == "sword";
+            f.SwordFightMode = value == "sword";
             return Figure(value == "sword" || value == "rumble");
         }
         if (key == "oc") {
-            return Figure(ReadCounters(value, {&b.Home.Hits, &b.Home.Rocks, &b.Home.Rams}));
+            return Figure(ReadCounters(value, {&f.Home.Hits, &f.Home.Rocks, &f.Home.Rams}));
         }
         if (key == "ec") {
-            return Figure(ReadCounters(value, {&b.Enemy.Hits, &b.Enemy.Rocks, &b.Enemy.Rams}));
+            return Figure(ReadCounters(value, {&f.Enemy.Hits, &f.Enemy.Rocks, &f.Enemy.Rams}));
         }
         if (key == "gc") {
             return Figure(ReadCounters(
-                value, {&b.Home.Blocks, &b.Home.Rows, &b.Enemy.Blocks, &b.Enemy.Rows}));
+                value, {&f.Home.Blocks, &f.Home.Rows, &f.Enemy.Blocks, &f.Enemy.Rows}));
         }
         if (key == "ol") {
-            return ApplyLogChange(value, b.Home.Log);
+            return (ownLog_ = ReadLogChange(value, battle_.Home.Log)).has_value();
         }
         if (key == "el") {
-            return ApplyLogChange(value, b.Enemy.Log);
+            return (enemyLog_ = ReadLogChange(value, battle_.Enemy.Log)).has_value();
         }
         RecordChange& change = record_.change;
         if (key == "e") {
             change.events.emplace_back();
-            return ReadEvent(value, change.events.back());
+            return change.events.size() <= kMostEvents && ReadEvent(value, change.events.back());
         }
         if (key == "os") {
             ++ships_;
@@ -217,34 +228,64 @@ class LineReader {
             return change.report.has_value();
         }
         if (key == "add") {
+            // Only battles that wait can have been added.
             const auto added = Number<int>(value);
             record_.added = added.value_or(0);
-            return added && *added > 0;
+            return added && *added > 0 && *added <= waiting_;
         }
         return false;
     }
 
     // The figures come all together or not at all, and events with both ships.
     bool Whole() const {
-        return (figures_ == 0 || figures_ == 7) &&
+        return (figureCount_ == 0 || figureCount_ == 7) &&
                (record_.change.events.empty() ? ships_ == 0 : ships_ == 2);
     }
 
+    // Takes what the line changed into `battle`, the one it was read against.
+    void ApplyTo(SavedBattle& battle) {
+        if (figureCount_ == 7) {
+            battle.EnemyVesselName = std::move(figures_.EnemyVesselName);
+            battle.EnemyDamage = figures_.EnemyDamage;
+            battle.RamSerial = figures_.RamSerial;
+            battle.SwordFightMode = figures_.SwordFightMode;
+            for (const Ship ship : {Ship::Home, Ship::Enemy}) {
+                const SavedShip& from = figures_.Of(ship);
+                SavedShip& to = battle.Of(ship);
+                to.Hits = from.Hits;
+                to.Rocks = from.Rocks;
+                to.Rams = from.Rams;
+                to.Blocks = from.Blocks;
+                to.Rows = from.Rows;
+            }
+        }
+        if (ownLog_) {
+            ownLog_->ApplyTo(battle.Home.Log);
+        }
+        if (enemyLog_) {
+            enemyLog_->ApplyTo(battle.Enemy.Log);
+        }
+    }
+
   private:
-    SavedBattle& battle_;
+    const SavedBattle& battle_;
     JournalRecord& record_;
-    int figures_ = 0;
+    int waiting_;
+    SavedBattle figures_;  // its logs stay empty: they change by edits
+    std::optional<LogEdit> ownLog_;
+    std::optional<LogEdit> enemyLog_;
+    int figureCount_ = 0;
     int ships_ = 0;
 
     bool Figure(bool read) {
-        ++figures_;
+        ++figureCount_;
         return read;
     }
 };
 
 // Reads one line (without its line break) numbered `number` into `battle` and `record`.
-bool ReadLine(std::string_view line, int number, SavedBattle& battle, JournalRecord& record,
-              std::string& why) {
+bool ReadLine(std::string_view line, int number, SavedBattle& battle, int waiting,
+              JournalRecord& record, std::string& why) {
     const std::size_t sum = line.rfind(kSum);
     if (sum == std::string_view::npos ||
         Fingerprint(line.substr(0, sum)) != line.substr(sum + kSum.size())) {
@@ -259,8 +300,7 @@ bool ReadLine(std::string_view line, int number, SavedBattle& battle, JournalRec
         return false;
     }
     rest.remove_prefix(space == std::string_view::npos ? rest.size() : space + 1);
-    SavedBattle changed = battle;
-    LineReader reader(changed, record);
+    LineReader reader(battle, record, waiting);
     while (!rest.empty()) {
         const std::size_t end = rest.find(' ');
         const std::string_view field = rest.substr(0, end);
@@ -268,7 +308,7 @@ bool ReadLine(std::string_view line, int number, SavedBattle& battle, JournalRec
         const std::size_t equals = field.find('=');
         if (equals == std::string_view::npos ||
             !reader.Field(field.substr(0, equals), field.substr(equals + 1))) {
-            why = "a value is malformed";
+            why = "a value is malformed or out of range";
             return false;
         }
     }
@@ -276,7 +316,7 @@ bool ReadLine(std::string_view line, int number, SavedBattle& battle, JournalRec
         why = "a value is missing";
         return false;
     }
-    battle = std::move(changed);
+    reader.ApplyTo(battle);
     return true;
 }
 
@@ -318,7 +358,7 @@ std::string EncodeJournalLine(int number, const SavedBattle* before, const Saved
     return line;
 }
 
-JournalRead ReadJournal(std::string_view journal, SavedBattle& battle) {
+JournalRead ReadJournal(std::string_view journal, SavedBattle& battle, int waiting) {
     JournalRead read;
     while (!journal.empty()) {
         const std::size_t end = journal.find('\n');
@@ -330,10 +370,11 @@ JournalRead ReadJournal(std::string_view journal, SavedBattle& battle) {
         }
         JournalRecord record;
         std::string why;
-        if (!ReadLine(journal.substr(0, end), number, battle, record, why)) {
+        if (!ReadLine(journal.substr(0, end), number, battle, waiting, record, why)) {
             read.stoppedBecause = "change " + std::to_string(number) + " is damaged (" + why + ")";
             return read;
         }
+        waiting -= record.added;
         read.records.push_back(std::move(record));
         read.lines = number;
         journal.remove_prefix(end + 1);

@@ -39,7 +39,8 @@ struct JournalRead {
 };
 
 // Applies the journal's lines in order to `battle`'s figures, up to the first line that is cut
-// short or damaged.
-JournalRead ReadJournal(std::string_view journal, SavedBattle& battle);
+// short, damaged, or holds a figure no battle reaches; `waiting`: the ended battles the
+// snapshot's record holds, the most that lines can say were added to the history.
+JournalRead ReadJournal(std::string_view journal, SavedBattle& battle, int waiting);
 
 }  // namespace brine

@@ -5,16 +5,20 @@
 #include <limits>
 #include <vector>
 
+#include "io/Fingerprint.h"
 #include "io/HexText.h"
+#include "model/FigureBounds.h"
 
 namespace brine {
 
 namespace {
 
-// The first version had no journal; a program of that version takes a journaled battle for
-// one it cannot read and starts afresh.
-constexpr std::string_view kHeader = "brinecount-battle 2";
+// The first version had no journal, the second no checksum over the snapshot; a program of an
+// earlier version takes a later battle for one it cannot read.
+constexpr std::string_view kHeader = "brinecount-battle 3";
+constexpr std::string_view kSecondHeader = "brinecount-battle 2";
 constexpr std::string_view kFirstHeader = "brinecount-battle 1";
+constexpr std::string_view kSum = "snapshot-sum ";
 constexpr int kLargestExponent = 16500;
 
 template <typename Integer>
@@ -58,7 +62,7 @@ std::optional<Extended> FromExactText(std::string_view text) {
 
 std::optional<std::int32_t> Counter(std::string_view text) {
     const auto value = Number<std::int32_t>(text);
-    return value && *value >= 0 ? value : std::nullopt;
+    return value && IsCount(*value) ? value : std::nullopt;
 }
 
 // "a b c ..." into as many counters.
@@ -137,7 +141,12 @@ std::string SavedBattle::Encode() const {
     text += "\nown-log " + HexText(Home.Log);
     text += "\ngauge-counters " + CounterText({Home.Blocks, Home.Rows, Enemy.Blocks, Enemy.Rows});
     text += "\n";
-    return text + Recorded;
+    text += Recorded;
+    const std::string sum = Fingerprint(text);
+    text += kSum;
+    text += sum;
+    text += "\n";
+    return text;
 }
 
 std::optional<SavedBattle> SavedBattle::Decode(std::string_view text, std::string& why,
@@ -147,10 +156,13 @@ std::optional<SavedBattle> SavedBattle::Decode(std::string_view text, std::strin
         "fight-mode", "own-counters", "enemy-counters", "own-log",   "gauge-counters"};
     std::vector<std::string_view> values;
     const bool first = text.starts_with(kFirstHeader);
-    if (!(first || text.starts_with(kHeader)) || text.substr(kHeader.size(), 1) != "\n") {
+    const bool summed = text.starts_with(kHeader);
+    if (!(first || summed || text.starts_with(kSecondHeader)) ||
+        text.substr(kHeader.size(), 1) != "\n") {
         why = "not a saved battle, or cut short";
         return std::nullopt;
     }
+    const std::string_view whole = text;
     text.remove_prefix(kHeader.size() + 1);
     for (const std::string_view key : kKeys) {
         const std::size_t end = text.find('\n');
@@ -179,10 +191,20 @@ std::optional<SavedBattle> SavedBattle::Decode(std::string_view text, std::strin
         why = "more lines than a saved battle has";
         return std::nullopt;
     }
+    text = text.substr(0, text.size() - rest.size());
+    if (summed) {
+        const std::size_t end = rest.find('\n');
+        const std::size_t covered = whole.size() - rest.size();
+        if (!rest.starts_with(kSum) || end == std::string_view::npos ||
+            rest.substr(kSum.size(), end - kSum.size()) != Fingerprint(whole.substr(0, covered))) {
+            why = "its checksum does not match";
+            return std::nullopt;
+        }
+        rest.remove_prefix(end + 1);
+    }
     if (journal != nullptr) {
         *journal = rest;
     }
-    text = text.substr(0, text.size() - rest.size());
     SavedBattle saved;
     saved.TableKey = std::string(values[0]);
     const auto vessel = FromHexText(values[1]);
@@ -191,7 +213,8 @@ std::optional<SavedBattle> SavedBattle::Decode(std::string_view text, std::strin
     const auto serial = Counter(values[4]);
     const auto homeLog = FromHexText(values[8]);
     const bool modeKnown = values[5] == "sword" || values[5] == "rumble";
-    if (!vessel || !damage || !enemyLog || !serial || !homeLog || !modeKnown ||
+    if (!vessel || !damage || !IsShowableDamage(*damage) || !enemyLog || !serial || !homeLog ||
+        !modeKnown ||
         !Counters(values[6], {&saved.Home.Hits, &saved.Home.Rocks, &saved.Home.Rams}) ||
         !Counters(values[7], {&saved.Enemy.Hits, &saved.Enemy.Rocks, &saved.Enemy.Rams}) ||
         !Counters(values[9],

@@ -106,6 +106,9 @@ class Tally {
         keeper_.Keep({});
     }
 
+    // For the player, why the kept battle was not restored at the start; empty when it was.
+    const std::string& KeptBattleNotRestored() const { return keeper_.NotRestored(); }
+
     // How long until data-file content that is still being written may be taken over; none
     // while nothing is settling.
     std::optional<std::chrono::milliseconds> DataFileSettlesIn() const {

@@ -1,6 +1,7 @@
 #include "history/BattleHistory.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace brine {
 
@@ -46,12 +47,23 @@ class LinesBackward {
     bool last_;  // the current line is the text's last, without a line break
 };
 
+// The same battle, read with its events or only with what each ship reached.
+bool SameBattle(const BattleRecord& a, const BattleRecord& b) {
+    return a.endMs == b.endMs && a.own == b.own && a.enemy == b.enemy && a.counts == b.counts &&
+           a.report == b.report && a.eventsLeftOut == b.eventsLeftOut &&
+           a.Reached(true) == b.Reached(true) && a.Reached(false) == b.Reached(false);
+}
+
 }  // namespace
 
 // Read newest first, so that the newest whole battles are the ones that keep their events.
 BattleHistory ReadBattleHistory(std::string_view text, std::size_t withEvents) {
     BattleHistory history;
     bool unknownFields = false;
+    // A battle is known by its folder and its start; a line that holds the same battle again
+    // (an append that a kill kept from being noted as done, and that was made again) is passed
+    // over.
+    std::unordered_map<std::string, std::size_t> seen;
     LinesBackward lines(text);
     std::string_view line;
     int number = 0;
@@ -65,6 +77,13 @@ BattleHistory ReadBattleHistory(std::string_view text, std::size_t withEvents) {
         const EventReading reading =
             history.battles.size() < withEvents ? EventReading::All : EventReading::ReachedOnly;
         if (std::optional<BattleRecord> battle = DecodeBattle(line, why, unknown, reading)) {
+            const std::string key = battle->folderKey + '\n' + std::to_string(battle->startMs);
+            const auto [at, added] = seen.try_emplace(key, history.battles.size());
+            if (!added && SameBattle(history.battles[at->second], *battle)) {
+                history.notes.push_back("line " + std::to_string(number) +
+                                        " repeats a later line's battle and was passed over");
+                continue;
+            }
             history.battles.push_back(std::move(*battle));
             unknownFields = unknownFields || unknown;
         } else if (last) {

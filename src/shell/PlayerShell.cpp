@@ -117,6 +117,10 @@ void PlayerShell::Start() {
     if (completed) {
         poll_.Start();
     }
+    // A kept battle that a later start can restore: the player is told what to put back.
+    if (const std::string& why = tally_.KeptBattleNotRestored(); !why.empty()) {
+        host_.ShowNote(why);
+    }
     BindHotkeys();
     following_.Resume();
 }

@@ -61,7 +61,7 @@ TEST(BattleKeeper, ARestartKeepsTheWholeBattle) {
 
     Kept after;
     after.StartAfter(before);
-    EXPECT_TRUE(after.notes.empty());
+    EXPECT_TRUE(after.notes.empty()) << testing::PrintToString(after.notes);
     ExpectSameBattle(before, after);
     EXPECT_EQ(after.State().Enemy.Log, before.State().Enemy.Log);
     EXPECT_FALSE(after.State().SwordFightMode);
@@ -96,7 +96,7 @@ TEST(BattleKeeper, OwnCountersComeBackOnlyWithTheirLog) {
     Kept before;
     before.Start();
     before.Press("hhH");
-    before.SetDataValue("==HDRepair==", ":HMHT:");
+    before.SetDataValue("==HDRepair==", ":HMRK::HMRK::HMRK:");
     Kept after;
     after.StartAfter(before);
     EXPECT_EQ(after.State().Home.Hits, 0);
@@ -104,49 +104,129 @@ TEST(BattleKeeper, OwnCountersComeBackOnlyWithTheirLog) {
     EXPECT_EQ(after.State().Enemy.Damage, before.State().Enemy.Damage);
 }
 
-struct IgnoredCase {
-    std::string name;
-    std::function<void(Kept&)> spoil;
-    std::string note;
-};
+// The data file is saved before the kept battle's line: a kill between the two leaves the
+// data file's log one action ahead (or, after an undo, behind). That action's count is lost;
+// the battle's own counters are not.
+TEST(BattleKeeper, AKillBetweenTheDataFileAndTheLineKeepsTheOwnCounters) {
+    for (const char* last : {"h", "u"}) {
+        Kept before;
+        before.Start();
+        before.Press("hhhH");
+        const std::string kept = before.files.files.at(kKept);
+        before.Press(last);
+        before.files.files[kKept] = kept;  // the line never written
+        Kept after;
+        after.StartAfter(before);
+        EXPECT_EQ(after.State().Home.Hits, 3) << last;
+        EXPECT_EQ(after.State().Home.Log, before.State().Home.Log) << last;
+        EXPECT_EQ(after.State().Enemy.Hits, 1) << last;
+    }
+}
 
-class IgnoredKept : public testing::TestWithParam<IgnoredCase> {};
-
-TEST_P(IgnoredKept, StartsAfreshWithANoteAndKeepsAnew) {
+// A kept battle no start can restore: its bytes are set aside, and the battle is kept afresh.
+TEST(BattleKeeper, ADamagedKeptBattleIsSetAsideAndTheBattleKeptAnew) {
     Kept before;
     before.Start();
     before.Press("hHH");
     Kept after;
     after.files.files = before.files.files;
-    GetParam().spoil(after);
+    after.files.files[kKept].resize(30);
+    const std::string damaged = after.files.files[kKept];
     after.Start();
     ASSERT_EQ(after.notes.size(), 1u);
-    EXPECT_NE(after.notes[0].find(GetParam().note), std::string::npos) << after.notes[0];
+    EXPECT_NE(after.notes[0].find("is damaged"), std::string::npos) << after.notes[0];
+    EXPECT_EQ(after.files.files.at(std::string(kKept) + ".damaged"), damaged);
     EXPECT_EQ(after.State().Enemy.Damage, 0);
     after.Press("H");
     std::string why;
     EXPECT_TRUE(SavedBattle::Decode(after.files.files.at(kKept), why)) << why;
 }
 
+struct HeldCase {
+    std::string name;
+    std::function<void(Kept&)> spoil;  // a start that cannot restore the battle
+    std::function<void(Kept&)> mend;   // puts back what it lacked
+    std::string note;
+    bool toldInABox;  // the player can act on it
+};
+
+class HeldKept : public testing::TestWithParam<HeldCase> {};
+
+// What a later start can restore is left exactly as it was, whatever the player does meanwhile,
+// and comes back whole once that start comes; a reset gives it up.
+TEST_P(HeldKept, StaysUntilAStartRestoresItOrTheBattleIsReset) {
+    const HeldCase& c = GetParam();
+    Kept before;
+    before.Start();
+    before.ChooseEnemy("Cutter");
+    before.Press("HHHh");
+    const std::string kept = before.files.files.at(kKept);
+
+    Kept held;
+    held.files.files = before.files.files;
+    c.spoil(held);
+    held.Start();
+    ASSERT_EQ(held.notes.size(), 1u);
+    EXPECT_NE(held.notes[0].find(c.note), std::string::npos) << held.notes[0];
+    EXPECT_EQ(held.tool.KeptBattleNotRestored().empty(), !c.toldInABox)
+        << held.tool.KeptBattleNotRestored();
+    EXPECT_EQ(held.State().Enemy.Hits, 0);
+    EXPECT_EQ(held.form.ListText(ListId::ComboBox2), "Sloop");  // nothing of it taken
+    held.Press("HhxU");
+    EXPECT_EQ(held.files.files.at(kKept), kept);
+
+    Kept restored;
+    restored.files.files = held.files.files;
+    c.mend(restored);
+    restored.Start();
+    EXPECT_TRUE(restored.notes.empty()) << restored.notes[0];
+    EXPECT_EQ(restored.State().Enemy.Hits, 3);
+    EXPECT_EQ(restored.form.ListText(ListId::ComboBox2), "Cutter");
+    EXPECT_TRUE(restored.tool.KeptBattleNotRestored().empty());
+
+    held.Press("0");  // reset
+    EXPECT_NE(held.files.files.at(kKept), kept);
+    EXPECT_TRUE(held.tool.KeptBattleNotRestored().empty());
+}
+
+const std::string kCutterPortrait = PathIn(Harness::kWork, "images/cutter.png");
+
 INSTANTIATE_TEST_SUITE_P(
-    BattleKeeper, IgnoredKept,
-    testing::Values(IgnoredCase{"Damaged", [](Kept& k) { k.files.files[kKept].resize(30); },
-                                "is damaged"},
-                    IgnoredCase{"AnotherVesselTable",
-                                [](Kept& k) {
-                                    auto fleet = test::StandardFleet();
-                                    fleet[0].maxDamage = "21";
-                                    k.files.files[Harness::kConfig] = test::ConfigText(fleet);
-                                },
-                                "another vessel table"},
-                    IgnoredCase{"Unreadable",
-                                [](Kept& k) {
-                                    k.files.beforeRead = [&k](const std::string& path) {
-                                        k.files.failingReads = path == kKept ? 1 : 0;
-                                    };
-                                },
-                                "cannot be read"}),
-    [](const testing::TestParamInfo<IgnoredCase>& info) { return info.param.name; });
+    BattleKeeper, HeldKept,
+    testing::Values(HeldCase{"PortraitMissing",
+                             [](Kept& k) { k.files.files.erase(kCutterPortrait); },
+                             [](Kept& k) { k.files.files[kCutterPortrait] = "picture"; },
+                             "cannot be chosen", true},
+                    HeldCase{"AnotherVesselTable",
+                             [](Kept& k) {
+                                 auto fleet = test::StandardFleet();
+                                 fleet[2].maxDamage = "41";
+                                 k.files.files[Harness::kConfig] = test::ConfigText(fleet);
+                             },
+                             [](Kept& k) {
+                                 k.files.files[Harness::kConfig] =
+                                     test::ConfigText(test::StandardFleet());
+                             },
+                             "another vessel table", true},
+                    HeldCase{"EnemyVesselGone",
+                             [](Kept& k) {
+                                 auto fleet = test::StandardFleet();
+                                 fleet[1].name = "Cutter II";
+                                 k.files.files[Harness::kConfig] = test::ConfigText(fleet);
+                             },
+                             [](Kept& k) {
+                                 k.files.files[Harness::kConfig] =
+                                     test::ConfigText(test::StandardFleet());
+                             },
+                             "another vessel table", true},
+                    HeldCase{"Unreadable",
+                             [](Kept& k) {
+                                 k.files.beforeRead = [&k](const std::string& path) {
+                                     k.files.failingReads = path == kKept ? 1 : 0;
+                                 };
+                             },
+                             [](Kept&) {}, "cannot be read", false}),
+    [](const testing::TestParamInfo<HeldCase>& info) { return info.param.name; });
 
 TEST(BattleKeeper, AFailedStartUpNeverOverwritesTheKeptBattle) {
     Kept before;
@@ -331,6 +411,7 @@ TEST(BattleKeeper, ABattleKeptWithoutAJournalStillRestores) {
     saved.TableKey = SavedBattle::Decode(h.files.files.at(kKept), why)->TableKey;
     saved.Recorded = h.tool.Recorder().Carried();
     std::string text = saved.Encode();
+    text.erase(text.find("snapshot-sum "));
     text.replace(0, text.find('\n'), "brinecount-battle 1");
     Kept after;
     after.files.files = h.files.files;

@@ -5,6 +5,10 @@
 #include "Harness.h"
 #include "history/BattleHistory.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 namespace brine {
 namespace {
 
@@ -157,6 +161,97 @@ TEST(BattleRecorder, ABattleTheDiskRefusesWaitsForTheNextEnd) {
     after.Start();
     after.PressLater("H0");
     EXPECT_EQ(after.Battles().size(), 3u);
+}
+
+// Three battles, each of two events, played with the battle kept; the first two end with a
+// reset, the last one at the next start. Returns how many writes came before each reset.
+std::vector<std::size_t> PlayThreeBattles(Recorded& h) {
+    std::vector<std::size_t> resets;
+    h.Start();
+    for (const char* battle : {"hH", "HH"}) {
+        h.PressLater(battle);
+        resets.push_back(h.files.operations.size());
+        h.PressLater("0");
+    }
+    h.PressLater("hh");
+    return resets;
+}
+
+// The battles in the history, each as its events' kinds, after the next start in the same
+// folder has ended what the last one left under way; a battle left waiting goes in with it.
+// A battle that stands twice stands twice here.
+std::vector<std::vector<EventKind>> HistoryAfterARestart(
+    const std::map<std::string, std::string>& files, std::chrono::system_clock::time_point now) {
+    Recorded after(true);
+    after.files.files = files;
+    after.now = now;
+    after.Start();
+    after.PressLater("0");
+    std::vector<std::vector<EventKind>> battles;
+    std::set<std::int64_t> starts;
+    for (const BattleRecord& b : after.Battles()) {
+        battles.push_back(Kinds(b));
+        if (!starts.insert(b.startMs).second) {
+            battles.push_back({});  // the same start twice: never equal to a whole history
+        }
+    }
+    return battles;
+}
+
+// Whatever write fails, and wherever a kill falls, an ended battle reaches the history once:
+// none is dropped, none stands twice. A kill may lose the action it fell in, and with it a
+// battle whose first event that was; never an ended one.
+TEST(BattleRecorder, AnEndedBattleReachesTheHistoryExactlyOnce) {
+    Recorded whole(true);
+    const std::vector<std::size_t> resets = PlayThreeBattles(whole);
+    whole.tool.FormClose();
+    const auto all = HistoryAfterARestart(whole.files.files, whole.now);
+    ASSERT_EQ(all,
+              (std::vector<std::vector<K>>{
+                  {K::OwnHit, K::EnemyHit}, {K::EnemyHit, K::EnemyHit}, {K::OwnHit, K::OwnHit}}));
+    const std::vector<std::string> operations = whole.files.operations;
+    std::vector<std::size_t> writes;
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+        if (!operations[i].starts_with("read ")) {
+            writes.push_back(i);
+        }
+    }
+    ASSERT_GT(writes.size(), 10u);
+    for (const std::size_t failing : writes) {
+        Recorded h(true);
+        h.files.failingOperation = failing;
+        PlayThreeBattles(h);
+        h.tool.FormClose();  // the window closes as usual: a write that failed is tried again
+        EXPECT_EQ(HistoryAfterARestart(h.files.files, h.now), all)
+            << "write " << failing << " failed: " << operations[failing];
+    }
+    writes.push_back(operations.size());  // and no kill at all
+    for (const std::size_t kill : writes) {
+        Recorded h(true);
+        std::map<std::string, std::string> left;
+        h.files.beforeOperation = [&](std::size_t number) {
+            if (number == kill) {
+                left = h.files.files;
+            }
+        };
+        PlayThreeBattles(h);
+        if (kill == operations.size()) {
+            left = h.files.files;
+        }
+        const auto battles = HistoryAfterARestart(left, h.now);
+        const auto ended = static_cast<std::size_t>(
+            std::count_if(resets.begin(), resets.end(), [&](std::size_t r) { return r < kill; }));
+        const std::string where = kill < operations.size() ? operations[kill] : "the end";
+        ASSERT_LE(battles.size(), all.size())
+            << "a kill before write " << kill << " (" << where << ") left a battle twice";
+        EXPECT_GE(battles.size(), ended) << "a kill before write " << kill << " (" << where << ")";
+        for (std::size_t i = 0; i < battles.size(); ++i) {
+            // Each battle as it was, or without the action the kill cut off.
+            const auto& b = battles[i];
+            EXPECT_TRUE(!b.empty() && std::equal(b.begin(), b.end(), all[i].begin()))
+                << "a kill before write " << kill << " (" << where << "), battle " << i;
+        }
+    }
 }
 
 TEST(BattleRecorder, AnAppendStartsOnALineOfItsOwn) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "io/Fingerprint.h"
 #include "model/Extended.h"
 
 namespace brine {
@@ -11,9 +12,9 @@ TEST(SavedBattle, KeepsEveryFigureExactly) {
     SavedBattle saved;
     saved.TableKey = "0123456789abcdef";
     saved.EnemyVesselName = std::string("Br\xe9sil\0\n x", 10);
-    saved.EnemyDamage = Divide(-1, 3) * 1e300L;
+    saved.EnemyDamage = Divide(-1, 3) * 1e15L;
     saved.Enemy.Log = ":EMHT::RAM1:";
-    saved.RamSerial = 2147483647;
+    saved.RamSerial = 10'000'000;
     saved.SwordFightMode = false;
     saved.Home.Hits = 1;
     saved.Home.Rocks = 2;
@@ -38,9 +39,20 @@ struct DamagedCase {
     std::string name;
     std::string from;  // replaced in a good record...
     std::string to;    // ...by this
+    bool resign = true;
 };
 
 class DamagedRecord : public testing::TestWithParam<DamagedCase> {};
+
+// The snapshot's checksum made anew after a change, so that the change meets the check it is
+// for; none is made where the case is about the checksum.
+std::string Resigned(std::string text) {
+    const std::size_t sum = text.find("snapshot-sum ");
+    if (sum != std::string::npos) {
+        text.replace(sum + 13, 16, Fingerprint(std::string_view(text).substr(0, sum)));
+    }
+    return text;
+}
 
 TEST_P(DamagedRecord, IsRefusedWithAReason) {
     SavedBattle saved;
@@ -50,15 +62,38 @@ TEST_P(DamagedRecord, IsRefusedWithAReason) {
     const std::size_t at = text.find(GetParam().from);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, GetParam().from.size(), GetParam().to);
+    if (GetParam().resign) {
+        text = Resigned(text);
+    }
     std::string why;
     EXPECT_FALSE(SavedBattle::Decode(text, why));
-    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(why.find("checksum") != std::string::npos, !GetParam().resign) << why;
+}
+
+TEST(SavedBattle, ASnapshotWrittenBeforeItsChecksumStillReads) {
+    SavedBattle saved;
+    saved.TableKey = "0123456789abcdef";
+    saved.Home.Hits = 3;
+    std::string text = saved.Encode();
+    text.erase(text.find("snapshot-sum "));
+    text.replace(0, text.find('\n'), "brinecount-battle 2");
+    std::string why;
+    std::string_view journal;
+    const auto decoded = SavedBattle::Decode(text + "step 1 sum=0\n", why, &journal);
+    ASSERT_TRUE(decoded) << why;
+    EXPECT_EQ(*decoded, saved);
+    EXPECT_EQ(journal, "step 1 sum=0\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SavedBattle, DamagedRecord,
-    testing::Values(DamagedCase{"OtherHeader", "battle 2", "battle 3"},
-                    DamagedCase{"CutShort", "0 0 0 0\n", "0 0 0 0"},
+    testing::Values(DamagedCase{"OtherHeader", "battle 3", "battle 4"},
+                    DamagedCase{"ByteChanged", "ram-serial 0", "ram-serial 1", false},
+                    DamagedCase{"ChecksumCutShort", "snapshot-sum ", "snapshot-sum 0", false},
+                    DamagedCase{"DamageBeyondReach", "enemy-damage +0 0",
+                                "enemy-damage +9223372036854775808 200"},
+                    DamagedCase{"CounterBeyondReach", "ram-serial 0", "ram-serial 2147483647"},
+                    DamagedCase{"CutShort", "0 0 0 0\n", "0 0 0 0", false},
                     DamagedCase{"LineMissing", "ram-serial 0\n", ""},
                     DamagedCase{"OddHex", "enemy-log 3a", "enemy-log 3"},
                     DamagedCase{"NotHex", "enemy-log 3a", "enemy-log zz"},
@@ -67,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"UnknownMode", "fight-mode sword", "fight-mode dance"},
                     DamagedCase{"HugeExponent", "enemy-damage +0 0", "enemy-damage +1 99999"},
                     DamagedCase{"NoSign", "enemy-damage +0 0", "enemy-damage 0 0"},
-                    DamagedCase{"FirstVersionWithMore", "battle 2\n", "battle 1\n"}),
+                    DamagedCase{"FirstVersionWithMore", "battle 3\n", "battle 1\n"}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
 }  // namespace

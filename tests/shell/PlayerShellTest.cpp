@@ -104,6 +104,35 @@ TEST(PlayerShell, KeepingTheBattleOffRemovesTheKeptBattle) {
     EXPECT_FALSE(h.files.files.contains(path));
 }
 
+// The kept enemy's portrait is gone at a start: a box says the battle waits for it, and the
+// start with the portrait back brings the battle back.
+TEST(PlayerShell, AKeptBattleThatCannotBeRestoredIsNamedInABox) {
+    ShellHarness before;
+    before.shell.Prepare();
+    before.shell.Start();
+    before.ChooseEnemy("Cutter");
+    before.Press("HHHh");
+    const std::string portrait = PathIn(ShellHarness::kWork, "images/cutter.png");
+
+    ShellHarness held;
+    held.files.files = before.files.files;
+    held.files.files.erase(portrait);
+    held.shell.Prepare();
+    held.shell.Start();
+    ASSERT_EQ(held.host.notes.size(), 1u);
+    EXPECT_NE(held.host.notes[0].find("Cutter cannot be chosen"), std::string::npos)
+        << held.host.notes[0];
+    EXPECT_EQ(held.State().Enemy.Hits, 0);
+
+    ShellHarness back;
+    back.files.files = held.files.files;
+    back.files.files[portrait] = "picture";
+    back.shell.Prepare();
+    back.shell.Start();
+    EXPECT_TRUE(back.host.notes.empty());
+    EXPECT_EQ(back.State().Enemy.Hits, 3);
+}
+
 TEST(PlayerShell, TheHotkeyDialogBindsWhatItChoseAndNamesWhatDoesNothing) {
     ShellHarness h;
     h.keys.taken = {"F10"};

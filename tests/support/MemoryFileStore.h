@@ -51,9 +51,24 @@ class MemoryFileStore : public FileStore {
     }
 
     int failingAppends = 0;  // the next n appends fail
+    // The append or replacement of this number (from 0, as `operations` counts them) fails.
+    std::optional<std::size_t> failingOperation;
+    // Called before each append or replacement with its number: lets a test take the files as
+    // a kill at that point would leave them.
+    std::function<void(std::size_t number)> beforeOperation;
+
+    void Operate(std::string what) {
+        if (beforeOperation) {
+            beforeOperation(operations.size());
+        }
+        operations.push_back(std::move(what));
+        if (failingOperation == operations.size() - 1) {
+            throw FileStoreError("Input/output error");
+        }
+    }
 
     void AppendLine(const std::string& path, std::string_view line) override {
-        operations.push_back("append " + path);
+        Operate("append " + path);
         if (failingAppends > 0) {
             --failingAppends;
             throw FileStoreError("No space left on device");
@@ -81,7 +96,7 @@ class MemoryFileStore : public FileStore {
 
     void Replace(const std::string& path, std::string_view bytes) override {
         ++writes;
-        operations.push_back("replace " + path);
+        Operate("replace " + path);
         if (failingWrites > 0) {
             --failingWrites;
             throw FileStoreError("No space left on device");
