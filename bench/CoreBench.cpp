@@ -7,6 +7,8 @@
 #include <map>
 
 #include "MemoryForm.h"
+#include "battle/KeptJournal.h"
+#include "battle/SavedBattle.h"
 #include "battle/Tally.h"
 #include "history/BattleRecord.h"
 #include "io/PosixFileStore.h"
@@ -258,6 +260,71 @@ void HistoryPage10000(benchmark::State& state) {
     }
 }
 BENCHMARK(HistoryPage10000)->Unit(benchmark::kMillisecond);
+
+// A kept battle of N enemy hits, all since its snapshot: N journal lines over a battle that
+// records as many events (at most 10,000), read and taken back as a start restores it. The
+// start-up's own work, the same at any length, is left out. The cost per line stays the same
+// however long the battle ran.
+std::string KeptBattleText(std::int64_t lines) {
+    brine::SavedBattle before;
+    before.TableKey = "0123456789abcdef";
+    before.EnemyVesselName = "Merch Galleon";
+    brine::BattleRecord record;
+    record.folderKey = "0123456789abcdef";
+    record.startMs = 1765983600000;
+    record.endMs = record.startMs;
+    record.own = {"War Brig", 40, 3, 0, 0, 0, 0};
+    record.enemy = {"Merch Galleon", 50000000, 2, 0, 0, 0, 0};
+    before.Recorded = "battle " + brine::EncodeBattle(record) + "\n";
+    std::string text = before.Encode();
+    brine::SavedBattle after = before;
+    for (std::int64_t i = 1; i <= lines; ++i) {
+        after.Enemy.Log += ":ENHT:";
+        ++after.Enemy.Hits;
+        after.EnemyDamage += 2;
+        brine::RecordChange change;
+        change.events = {
+            {record.startMs + i * 100, brine::EventKind::EnemyHit, 0, after.EnemyDamage}};
+        change.own = record.own;
+        change.enemy = record.enemy;
+        change.enemy.damage = after.EnemyDamage;
+        change.enemy.hits = after.Enemy.Hits;
+        text += brine::EncodeJournalLine(static_cast<int>(i), &before, after, change, 0);
+        before.Enemy.Log = after.Enemy.Log;
+        before.Enemy.Hits = after.Enemy.Hits;
+        before.EnemyDamage = after.EnemyDamage;
+    }
+    return text;
+}
+
+void RestoreKeptBattle(benchmark::State& state) {
+    const std::string text = KeptBattleText(state.range(0));
+    brine::BattleState battle;
+    brine::PosixFileStore store;  // nothing is written
+    for (auto _ : state) {
+        std::string why;
+        std::string_view journal;
+        std::optional<brine::SavedBattle> saved = brine::SavedBattle::Decode(text, why, &journal);
+        std::optional<brine::CarriedBattles> carried =
+            brine::BattleRecorder::ReadCarried(saved->Recorded, why);
+        const brine::JournalRead read = brine::ReadJournal(journal, *saved, 0);
+        brine::BattleRecorder recorder(battle, store, {});
+        recorder.TakeCarried(std::move(*carried));
+        for (const brine::JournalRecord& line : read.records) {
+            recorder.Take(line.change);
+        }
+        if (read.lines != state.range(0) ||
+            recorder.Current()->events.size() != std::min<std::size_t>(state.range(0), 10000)) {
+            state.SkipWithError("the battle did not come back whole");
+        }
+        benchmark::DoNotOptimize(recorder);
+    }
+    state.counters["per_line"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["file_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(RestoreKeptBattle)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

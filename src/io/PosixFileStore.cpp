@@ -258,6 +258,16 @@ void PosixFileStore::Replace(const std::string& path, std::string_view bytes, bo
         Fail();
     }
     temp.Committed();
+    if (flushed) {
+        // The rename itself reaches the disk with the folder's entry.
+        const std::size_t slash = target.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
 }
 
 std::optional<FileIdentity> PosixFileStore::Identity(const std::string& path) const {
