@@ -79,7 +79,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
             }
             line.historyFormat = format == "table" ? "" : std::string(format);
         } else if (const auto folder = ValueOf("--folder", args, i)) {
-            if (!*folder) {
+            // An empty name would quietly mean the current folder.
+            if (!*folder || (*folder)->empty()) {
                 return Invalid("--folder needs a folder; see --help");
             }
             line.folder = **folder;

@@ -80,9 +80,7 @@ BattleHistory ReadBattleHistory(std::string_view text, std::size_t withEvents) {
             const std::string key = battle->folderKey + '\n' + std::to_string(battle->startMs);
             const auto [at, added] = seen.try_emplace(key, history.battles.size());
             if (!added && SameBattle(history.battles[at->second], *battle)) {
-                history.notes.push_back("line " + std::to_string(number) +
-                                        " repeats a later line's battle and was passed over");
-                continue;
+                continue;  // what a kill leaves behind, not a fault: no note
             }
             history.battles.push_back(std::move(*battle));
             unknownFields = unknownFields || unknown;

@@ -18,7 +18,10 @@ probe() { /usr/bin/python3 "$here/atspi_probe.py" "$@"; }
 start_app "$program"
 
 # --- 1. Every control that shows: named, with a fitting role; nothing unnamed left ------------
-controls=$(probe list) || echo "FAILED: a control without a name or a role (above)"
+if ! controls=$(probe list); then
+    echo "FAILED: a control without a name or a role (above)"
+    failures=$((failures + 1))
+fi
 check "the controls a reader finds" "$(sort <<<"$controls")" "$(sort "$here/accessible-controls.txt")"
 
 # --- 2. Press runs the button's action; the figures that changed are announced ----------------
@@ -36,7 +39,7 @@ check "a list reads its vessel" "$(probe read "Enemy vessel")" "Sloop"
 check "a take-over is announced" "$(probe hear '')" "$(printf "Your ship's damage\nYour ship's gauge")"
 check "and read" "$(probe read "Your ship's gauge")" \
     "$(printf '50%% of the sinking maximum, 83%% of the melee maximum\t50')"
-[ "$damage" != "2000000" ] || echo "FAILED: the hit did not change the damage"
+check "the press changed the damage it was" "$([ "$damage" != "2000000" ] && echo changed)" "changed"
 
 stop_app
 exit $((failures > 0))

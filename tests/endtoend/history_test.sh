@@ -84,8 +84,11 @@ start_in "$folder" "$program"
 (cd "$folder" && "$program" --send reset) >/dev/null 2>&1
 stop_app
 read_back=$("$program" --history csv 2>"$work/notes" | tail -n +2 | wc -l)
-check "every battle whose reset was answered is read back" \
-    "$([ "$read_back" -ge "$ended" ] && echo yes || echo "$read_back of $ended")" "yes"
+check "every battle whose reset was answered is read back, and no more than were played" \
+    "$([ "$read_back" -ge "$ended" ] && [ "$read_back" -le 12 ] && echo yes ||
+        echo "$read_back of $ended")" "yes"
+check "no battle is read back twice" \
+    "$("$program" --history csv 2>/dev/null | tail -n +2 | cut -d, -f1,4 | sort | uniq -d | wc -l)" "0"
 check "and the file holds nothing but whole battles" "$(grep -c . "$work/notes")" "0"
 printf '{"format":1,"folder":"cut' >>"$battles"  # as a kill in the middle of a write leaves it
 start_in "$folder" "$program"

@@ -18,7 +18,10 @@ probe() { /usr/lib/wine/wine64 "$probe_exe" "$@" </dev/null | tr -d '\r'; }
 start_in "$work" /usr/lib/wine/wine64 "$exe"
 
 # The client area itself stands for the Linux window's panel.
-controls=$(probe list) || echo "FAILED: a control without a name or a role (above)"
+if ! controls=$(probe list); then
+    echo "FAILED: a control without a name or a role (above)"
+    failures=$((failures + 1))
+fi
 check "the controls a reader finds" "$(sort <<<"$controls")" \
     "$(grep -v '^panel' "$here/accessible-controls.txt" | sort)"
 check "an own hit pressed by a reader announces the own figures" \

@@ -55,7 +55,11 @@ man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/prefix/share/m
 
 (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$tmp"/brinecount_*.deb)
-lintian --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1 || true
+# lintian exits 1 when it finds errors, which the lines below name; anything else is a run
+# that checked nothing.
+lintian_status=0
+lintian --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1 || lintian_status=$?
+[ "$lintian_status" -le 1 ] || fail "lintian did not run ($lintian_status): $(cat "$tmp/lintian.log")"
 if grep -q '^E: ' "$tmp/lintian.log"; then
     fail "lintian errors:
 $(grep '^E: ' "$tmp/lintian.log")"
@@ -68,11 +72,11 @@ echo "packaged, lintian without errors: $(basename "$deb")"
 # real display: the player's folder is made from the installed sample and a window opens.
 if [ "$(id -u)" -ne 0 ]; then
     echo "note: not root, so the installation with dpkg is skipped"
-    exit 0
+    exit 77
 fi
 if dpkg -s brinecount >/dev/null 2>&1; then
     echo "note: brinecount is installed on this machine already; the dpkg test leaves it alone"
-    exit 0
+    exit 77
 fi
 # The package before the application id, as it was: the same files, its entry
 # brinecount.desktop, an earlier version.
