@@ -2,16 +2,19 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace brine {
 
 bool OnScreen(ScreenPoint place, std::span<const ScreenRect> screens) {
-    constexpr int kInside = 16;
-    const int x = place.x + kInside;
-    const int y = place.y + kInside;
+    // In 64 bits: a place read from the settings may be any 32-bit number.
+    constexpr std::int64_t kInside = 16;
+    const std::int64_t x = std::int64_t{place.x} + kInside;
+    const std::int64_t y = std::int64_t{place.y} + kInside;
     for (const ScreenRect& s : screens) {
-        if (x >= s.left && y >= s.top && x < s.left + s.width && y < s.top + s.height) {
+        if (x >= s.left && y >= s.top && x < std::int64_t{s.left} + s.width &&
+            y < std::int64_t{s.top} + s.height) {
             return true;
         }
     }

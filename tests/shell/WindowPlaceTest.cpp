@@ -46,6 +46,11 @@ TEST(WindowPlace, ARememberedPlaceCountsWhenAScreenHoldsItsCorner) {
     EXPECT_FALSE(OnScreen({1190 + 1920, 1010}, screens));  // its corner past the second's edge
     EXPECT_FALSE(OnScreen({-40, 100}, screens));           // a screen since unplugged
     EXPECT_FALSE(OnScreen({250, 150}, {}));
+    // Places from a settings file someone edited: no overflow, nowhere on a screen.
+    EXPECT_FALSE(OnScreen({2147483647, 2147483647}, screens));
+    EXPECT_FALSE(OnScreen({-2147483647 - 1, 100}, screens));
+    const ScreenRect far[] = {{2147483600, 0, 2147483647, 100}};
+    EXPECT_TRUE(OnScreen({2147483610, 10}, far));
 }
 
 TEST(WindowPlace, ThePlaceTextReadsBackAsWritten) {
