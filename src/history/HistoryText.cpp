@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "io/HexText.h"
 #include "model/TenthsText.h"
 
 namespace brine {
@@ -136,7 +137,6 @@ std::string HtmlText(std::string_view utf8) {
 }
 
 std::string TerminalText(std::string_view utf8) {
-    static constexpr char kHex[] = "0123456789abcdef";
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
     std::string out;
     out.reserve(utf8.size());
@@ -153,16 +153,12 @@ std::string TerminalText(std::string_view utf8) {
             whole = (byte(i + k) & 0xC0) == 0x80;
         }
         if (!whole || c < 0x20 || c == 0x7F) {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
+            out += "\\x" + HexText(utf8.substr(i, 1));
             ++i;
             continue;
         }
         if (length == 2 && c == 0xC2 && byte(i + 1) <= 0x9F) {
-            out += "\\u00";
-            out += kHex[byte(i + 1) >> 4];
-            out += kHex[byte(i + 1) & 15];
+            out += "\\u00" + HexText(utf8.substr(i + 1, 1));
         } else {
             out.append(utf8.substr(i, length));
         }
