@@ -29,6 +29,38 @@ bool IsFolder(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// The folder as the file system names it: its final path, long names and the letter case the
+// disk holds, without a trailing separator. "Z:\wd\", "z:\WD" and an 8.3 name are then one
+// folder, with one window, one route and one kept battle. The path as given where the system
+// cannot say.
+std::string FinalPath(const std::string& folder) {
+    const HANDLE handle = ::CreateFileW(
+        LongPath(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return folder;
+    }
+    std::wstring path(32768, L'\0');
+    const DWORD length =
+        ::GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    ::CloseHandle(handle);
+    if (length == 0 || length >= path.size()) {
+        return folder;
+    }
+    path.resize(length);
+    if (path.starts_with(L"\\\\?\\UNC\\")) {
+        path = L"\\\\" + path.substr(8);
+    } else if (path.starts_with(L"\\\\?\\")) {
+        path = path.substr(4);
+    }
+    // "C:\" keeps its separator; "C:\games\" loses it.
+    while (path.size() > 3 && path.back() == L'\\') {
+        path.pop_back();
+    }
+    return Utf8(path);
+}
+
 }  // namespace
 
 Win32LaunchPlatform::~Win32LaunchPlatform() {
@@ -98,7 +130,7 @@ std::optional<std::string> Win32LaunchPlatform::EnterFolder(const std::string& f
                      "--folder and that folder's path.";
             return std::nullopt;
         }
-        return current;
+        return FinalPath(current);
     }
     std::wstring full(32768, L'\0');
     full.resize(::GetFullPathNameW(WidePath(folder).c_str(), static_cast<DWORD>(full.size()),
@@ -109,7 +141,7 @@ std::optional<std::string> Win32LaunchPlatform::EnterFolder(const std::string& f
         return std::nullopt;
     }
     ::SetCurrentDirectoryW(WidePath(whole).c_str());
-    return whole;
+    return FinalPath(whole);
 }
 
 std::unique_ptr<CommandClientTransport> Win32LaunchPlatform::Client(const std::string& workDir) {

@@ -4,6 +4,8 @@
 #   usage: player_test.sh PROGRAM SAMPLE_DIR
 program=$(realpath "$1")
 source "$(dirname "$0")/xvfb-session.sh" "$2"
+source "$(dirname "$0")/sequences.sh"
+source "$(dirname "$0")/restore.sh"
 
 score() {  # presses the score button and prints KeelMsg.txt without its CR LF
     rm -f "$work/KeelMsg.txt"
@@ -104,5 +106,10 @@ check "and the kept battle is gone" "$(ls "$XDG_STATE_HOME"/brinecount/*.battle 
 click_at 106 80
 check_soon "reset" "0" data_value "==HomeDmg=="
 check "reset empties the log" "$(data_value "==HDRepair==")" ""
+
+# --- A kept battle whose enemy portrait is missing at a start waits for a start that has it ---
+stop_app
+sed -i '/^keep=false$/d' "$XDG_CONFIG_HOME/brinecount/brinecount.ini"  # kept again, the default
+check_kept_restore choose_in_list "$program"
 
 exit $failures

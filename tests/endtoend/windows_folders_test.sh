@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The Windows window's hold on its folder and its battle under Wine: the folder given with a
+# trailing backslash or in another letter case is the same folder (one window), a kept battle
+# whose enemy portrait is missing waits for the start that has it, and --history over a
+# hostile battles.jsonl ends with the good battles.
+#   usage: windows_folders_test.sh EXE SAMPLE_DIR WINEPREFIX EXPECTED_JSONL
+exe=$(realpath "$1")
+expected_jsonl=$(realpath "$4")
+source "$(dirname "$0")/xvfb-session.sh" "$2"
+source "$(dirname "$0")/sequences.sh"
+source "$(dirname "$0")/restore.sh"
+export WINEPREFIX=$3 WINEDEBUG=-all
+program=(/usr/lib/wine/wine64 "$exe")
+# Wine's desktop process stays bound to the display of the session that started it.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w 2>/dev/null || true
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Brinecount
+rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/brinecount.ini
+roaming=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming)/Brinecount
+
+choose_in_win_list() {  # x, entry
+    click_at "$1" 76
+    sleep 0.6
+    click_at "$1" $((93 + 12 * $2))
+    sleep 0.4
+}
+windows_path() { echo "Z:${1//\//\\}"; }
+
+echo "== one window per folder, however it is spelled"
+folder="$work/Working Folder"
+mkdir -p "$folder"
+cp -r "$sample_dir"/. "$folder"/
+start_in "$work" "${program[@]}" --folder "$(windows_path "$folder")"
+spelled=$(windows_path "$folder")
+for spelling in "$spelled\\" "${spelled^^}" "z${spelled:1}\\."; do
+    said=$(cd "$work" && timeout 10 "${program[@]}" --folder "$spelling" 2>&1 &
+        pid=$!
+        for _ in $(seq 60); do [ "$(box_state)" = open ] && break; sleep 0.1; done
+        dismiss_box
+        wait "$pid" 2>/dev/null || true)
+    check "--folder '$spelling' finds the window already there" \
+        "$(grep -c 'already runs in' <<<"$said")" "1"
+done
+stop_app
+
+echo "== a kept battle whose enemy portrait is missing at a start"
+check_kept_restore choose_in_win_list "${program[@]}"
+
+echo "== --history over a hostile battles.jsonl"
+mkdir -p "$roaming"
+python3 - "$expected_jsonl" "$roaming/battles.jsonl" <<'MAKE'
+import json, sys
+good = json.loads(open(sys.argv[1]).readline())
+def named(own, start):
+    b = json.loads(json.dumps(good))
+    b["own"]["vessel"], b["start"], b["end"] = own, start, start
+    return b
+far = named("Far", 2000)
+far["enemy"]["damage"] = 1e30
+brackets = json.dumps(named("Brackets", 3000), separators=(",", ":"))
+cut = brackets.index('"events":[') + len('"events":[')
+lines = [json.dumps(named("GoodOne", 1000)), json.dumps(far), brackets[:cut] + "[" * (8 << 20),
+         json.dumps(named("=1+1", 4000)), json.dumps(named("GoodTwo", 5000))]
+open(sys.argv[2], "w").write("\n".join(lines) + "\n")
+MAKE
+for form in table csv; do
+    code=0
+    (cd "$work" && "${program[@]}" --history $form >"$work/history.out" 2>"$work/history.err") || code=$?
+    check "--history $form ends normally under Wine" "$code" "0"
+    check "--history $form lists the good battles" \
+        "$(grep -c 'GoodOne\|GoodTwo' "$work/history.out")" "2"
+    check "--history $form names the two lines it skipped" \
+        "$(grep -c 'line [23] is' "$work/history.err")" "2"
+done
+check "a name a spreadsheet would run is text" "$(grep -c ",'=1+1," "$work/history.out")" "1"
+rm -f "$roaming/battles.jsonl"
+
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+echo "$failures failed"
+[ "$failures" -eq 0 ]
