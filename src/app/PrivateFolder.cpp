@@ -7,13 +7,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "io/PlayerPlaces.h"
+
 namespace brine {
 
-std::optional<std::string> PrivateFolder::Open(std::string& error) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string folder = runtime != nullptr && runtime[0] == '/'
-                                   ? std::string(runtime) + "/brinecount"
-                                   : "/tmp/brinecount-" + std::to_string(::getuid());
+namespace {
+
+// The folder, made when missing; none, with the reason, unless it is a folder (not a link)
+// of this user's that nobody else may enter.
+std::optional<std::string> Private(const std::string& folder, std::string& error) {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         error = "cannot create " + folder + " (" + std::strerror(errno) + ")";
         return std::nullopt;
@@ -28,6 +30,31 @@ std::optional<std::string> PrivateFolder::Open(std::string& error) {
         return std::nullopt;
     }
     return folder;
+}
+
+}  // namespace
+
+std::optional<std::string> PrivateFolder::Open(std::string& error) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && runtime[0] == '/') {
+        return Private(std::string(runtime) + "/brinecount", error);
+    }
+    std::string shared;
+    if (auto folder = Private("/tmp/brinecount-" + std::to_string(::getuid()), shared)) {
+        return folder;
+    }
+    // Another user made that name first, or made it a link: the player's own state folder,
+    // which nobody else can make, holds the guard instead.
+    std::string why;
+    NativePlayerPlaces places;
+    const std::optional<std::string> state = places.StateFolder(why);
+    if (state) {
+        if (auto folder = Private(*state + "/run", why)) {
+            return folder;
+        }
+    }
+    error = shared + "; " + why;
+    return std::nullopt;
 }
 
 }  // namespace brine

@@ -1,5 +1,6 @@
 // The folder that holds the tool's command socket and its one-window-per-folder lock. Only its
-// owner may enter it: $XDG_RUNTIME_DIR/brinecount, or /tmp/brinecount-UID without one.
+// owner may enter it: $XDG_RUNTIME_DIR/brinecount, or /tmp/brinecount-UID without one, or,
+// where another user took that name first, "run" in the player's state folder.
 #pragma once
 
 #include <optional>

@@ -85,8 +85,8 @@ int Launch(std::span<const std::string_view> args, LaunchPlatform& platform) {
             platform.TellAlreadyRunning(AlreadyRunsText(*workDir));
             return 1;
         case LaunchPlatform::Guard::Unavailable:
-            platform.Tell(std::string(kNoGuardText) + error, false);
-            break;
+            platform.Tell(std::string(kNoGuardText) + error, true);
+            return 1;
         case LaunchPlatform::Guard::Held:
             routed = platform.PrepareRoute(*workDir, error);
             if (!routed) {

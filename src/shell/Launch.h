@@ -34,7 +34,9 @@ int Launch(std::span<const std::string_view> args, LaunchPlatform& platform);
 
 // The texts of a start that the player meets.
 std::string CannotWorkInText(std::string_view folder, std::string_view reason);
-inline constexpr std::string_view kNoGuardText = "without --send and the one-window guard: ";
+// Without the guard a second window could write the same KeelData.txt: the start ends.
+inline constexpr std::string_view kNoGuardText =
+    "cannot make sure this is the folder's only window, so this start ends: ";
 inline constexpr std::string_view kNoRouteText = "--send cannot reach this window: ";
 inline constexpr std::string_view kNoWindowOpensText = "cannot open the window";
 

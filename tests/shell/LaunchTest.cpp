@@ -178,9 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"NoGuard",
                    {},
                    [](FakePlatform& p) { p.guard = LaunchPlatform::Guard::Unavailable; },
-                   0,
-                   {"enter ", "display", "guard /w", "window /w", "start", "loop"},
-                   {"note: without --send and the one-window guard: no private folder"}},
+                   1,
+                   {"enter ", "display", "guard /w"},
+                   {"end: cannot make sure this is the folder's only window, so this start "
+                    "ends: no private folder"}},
         LaunchCase{"NoRoute",
                    {},
                    [](FakePlatform& p) { p.route = false; },
