@@ -58,10 +58,36 @@ bool ServedByThisUser(HANDLE pipe) {
     return !serverSid.empty() && serverSid == UserSid();
 }
 
-bool WriteAll(HANDLE pipe, const std::string& bytes) {
-    DWORD written = 0;
-    return ::WriteFile(pipe, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size();
+// Waits for an overlapped call on the pipe until it ends, `stop` is set or `limit` passes; a
+// call that did not end is cancelled. The bytes it moved, none when it failed or was cut off.
+std::optional<DWORD> Finish(HANDLE pipe, OVERLAPPED& overlapped, HANDLE stop, DWORD limit) {
+    const HANDLE events[] = {overlapped.hEvent, stop};
+    DWORD moved = 0;
+    if (::WaitForMultipleObjects(2, events, FALSE, limit) != WAIT_OBJECT_0) {
+        ::CancelIo(pipe);
+        ::GetOverlappedResult(pipe, &overlapped, &moved, TRUE);
+        return std::nullopt;
+    }
+    if (!::GetOverlappedResult(pipe, &overlapped, &moved, FALSE)) {
+        return std::nullopt;
+    }
+    return moved;
+}
+
+// Hands the client its reply on the route's thread; true once the pipe holds it all, for the
+// client to read after the route has let it go. A client that does not read within the reply's
+// time is dropped, and the window never waited for it.
+bool Deliver(HANDLE pipe, const std::string& reply, HANDLE stop) {
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const bool started =
+        ::WriteFile(pipe, reply.data(), static_cast<DWORD>(reply.size()), nullptr, &overlapped) ||
+        ::GetLastError() == ERROR_IO_PENDING;
+    const bool delivered =
+        started &&
+        Finish(pipe, overlapped, stop, static_cast<DWORD>(kReplyTimeout.count())) == reply.size();
+    ::CloseHandle(overlapped.hEvent);
+    return delivered;
 }
 
 // Reads what the client sends, for at most the request's time.
@@ -243,43 +269,41 @@ void PipeRoute::Serve() {
         }
         ::CloseHandle(overlapped.hEvent);
         const HANDLE next = stopping_ ? INVALID_HANDLE_VALUE : MakeInstance(false);
-        if (connected && !stopping_) {
-            Answer(pipe);
-            ::FlushFileBuffers(pipe);
+        // A reply the pipe holds stays for the client to read once this end is closed; a
+        // disconnect would throw it away.
+        if (!(connected && !stopping_ && Answer(pipe))) {
+            ::DisconnectNamedPipe(pipe);
         }
-        ::DisconnectNamedPipe(pipe);
         ::CloseHandle(pipe);
         pipe = next;
     }
 }
 
-void PipeRoute::Answer(HANDLE pipe) {
+bool PipeRoute::Answer(HANDLE pipe) {
     const CommandRequest request = ReadRequest(pipe);
     if (request.Current() == CommandRequest::Status::Incomplete) {
-        return;  // silent too long, or gone
+        return false;  // silent too long, or gone
     }
-    Client client(pipe);
+    Client client;
     Request handed{request, client};
     ::SendMessageW(window_, kRequest, 0, reinterpret_cast<LPARAM>(&handed));
-    client.AwaitAnswer(stop_);
+    return client.AwaitAnswer(stop_) && Deliver(pipe, client.Reply(), stop_);
 }
 
-PipeRoute::Client::Client(HANDLE pipe)
-    : pipe_(pipe), answered_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+PipeRoute::Client::Client() : answered_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
 
 PipeRoute::Client::~Client() {
     ::CloseHandle(answered_);
 }
 
 void PipeRoute::Client::Answer(const std::string& reply) {
-    WriteAll(pipe_, reply);
-    ::FlushFileBuffers(pipe_);
+    reply_ = reply;  // the route's thread writes it: the window never waits for a client
     ::SetEvent(answered_);
 }
 
-void PipeRoute::Client::AwaitAnswer(HANDLE stop) const {
+bool PipeRoute::Client::AwaitAnswer(HANDLE stop) const {
     const HANDLE events[] = {answered_, stop};
-    ::WaitForMultipleObjects(2, events, FALSE, INFINITE);
+    return ::WaitForMultipleObjects(2, events, FALSE, INFINITE) == WAIT_OBJECT_0;
 }
 
 PipeClient::~PipeClient() {

@@ -26,18 +26,20 @@ class PipeRoute {
     // The client of one request, as the window sees it.
     class Client {
       public:
-        explicit Client(HANDLE pipe);
+        Client();
         ~Client();
         Client(const Client&) = delete;
         Client& operator=(const Client&) = delete;
-        // Sends the reply, from the window's thread; the route then lets the client go.
+        // Takes the reply, on the window's thread; the route's thread writes it to the client,
+        // so a client that does not read never holds the window up.
         void Answer(const std::string& reply);
-        // Waits for Answer, or for `stop`.
-        void AwaitAnswer(HANDLE stop) const;
+        // Waits for Answer (true), or for `stop`.
+        bool AwaitAnswer(HANDLE stop) const;
+        const std::string& Reply() const { return reply_; }
 
       private:
-        HANDLE pipe_;
         HANDLE answered_;
+        std::string reply_;
     };
 
     struct Request {
@@ -72,7 +74,8 @@ class PipeRoute {
 
     HANDLE MakeInstance(bool first) const;
     void Serve();
-    void Answer(HANDLE pipe);
+    // Serves one client; true when its reply waits in the pipe for it to read.
+    bool Answer(HANDLE pipe);
 };
 
 // The client's side of --send: the pipe of the window of a working folder, or of the only one

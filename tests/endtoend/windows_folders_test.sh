@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The Windows window's hold on its folder and its battle under Wine: the folder given with a
 # trailing backslash or in another letter case is the same folder (one window), a kept battle
-# whose enemy portrait is missing waits for the start that has it, and --history over a
-# hostile battles.jsonl ends with the good battles.
-#   usage: windows_folders_test.sh EXE SAMPLE_DIR WINEPREFIX EXPECTED_JSONL
+# whose enemy portrait is missing waits for the start that has it, a route client that never
+# reads its reply leaves the window answering clicks, and --history over a hostile
+# battles.jsonl ends with the good battles.
+#   usage: windows_folders_test.sh EXE SAMPLE_DIR WINEPREFIX EXPECTED_JSONL SILENT_CLIENT
 exe=$(realpath "$1")
 expected_jsonl=$(realpath "$4")
+silent_client=$(realpath "$5")
 source "$(dirname "$0")/xvfb-session.sh" "$2"
 source "$(dirname "$0")/sequences.sh"
 source "$(dirname "$0")/restore.sh"
@@ -41,6 +43,19 @@ for spelling in "$spelled\\" "${spelled^^}" "z${spelled:1}\\."; do
     check "--folder '$spelling' finds the window already there" \
         "$(grep -c 'already runs in' <<<"$said")" "1"
 done
+stop_app
+
+echo "== a route client that never reads its reply"
+start_in "$work" "${program[@]}"
+/usr/lib/wine/wine64 "$silent_client" "$(windows_path "$work")" own-hit 20 >"$work/silent.out" 2>&1 &
+silent=$!
+wait_for sent "$work/silent.out" >/dev/null
+check_soon "its action runs" "2000000" data_value "==HomeDmg=="
+click_action own-hit
+check_soon "a click meanwhile is answered at once" "4000000" data_value "==HomeDmg=="
+check "and --send too" "$(cd "$work" && timeout 15 "${program[@]}" --send own-hit 2>&1; echo $?)" "0"
+kill "$silent" 2>/dev/null || true
+wait "$silent" 2>/dev/null || true
 stop_app
 
 echo "== a kept battle whose enemy portrait is missing at a start"
