@@ -113,17 +113,28 @@ TEST(Robustness, ATornFileIsNeverTakenOver) {
                           }
                           const std::string text =
                               test::DataFileText("Sloop", std::to_string(2000000 * k), log);
-                          std::ofstream out(path, std::ios::binary | std::ios::trunc);
-                          for (std::size_t at = 0; at < text.size(); at += 40) {
-                              out << text.substr(at, 40) << std::flush;
+                          {
+                              std::ofstream out(path, std::ios::binary | std::ios::trunc);
+                              for (std::size_t at = 0; at < text.size(); at += 40) {
+                                  out << text.substr(at, 40) << std::flush;
+                              }
+                          }
+                          // Now and then the file rests whole for longer than it takes to
+                          // settle; between rests it is rewritten as fast as can be.
+                          if (k % 10 == 0) {
+                              std::this_thread::sleep_for(std::chrono::milliseconds(400));
                           }
                       }
                   })};
+    // Taken over by the poll, not by a click: a reader that refused every read would never
+    // tear one either, so the writer's rests must be taken.
     int takenOver = 0;
-    std::string lastLog;
-    for (int round = 0; round < 400; ++round) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (int round = 0; std::chrono::steady_clock::now() < until; ++round) {
+        const std::string before = tool.State().Home.Log;
         try {
             tool.Label4DblClick();
+            takenOver += tool.State().Home.Log != before ? 1 : 0;
             if (round % 4 == 0) {
                 tool.Image7MouseUp();
             }
@@ -132,10 +143,9 @@ TEST(Robustness, ATornFileIsNeverTakenOver) {
         }
         const BattleState& s = tool.State();
         ASSERT_EQ(s.Home.Log.size() % 6, 0u) << "round " << round << ": " << s.Home.Log;
-        takenOver += s.Home.Log != lastLog ? 1 : 0;
-        lastLog = s.Home.Log;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_GT(takenOver, 10);
+    EXPECT_GE(takenOver, 3);
 }
 
 }  // namespace

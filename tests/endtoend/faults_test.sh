@@ -65,7 +65,8 @@ rm -rf "$XDG_STATE_HOME/brinecount"
 
 if [ "$as_root" != yes ]; then
     echo "skipped: the full disk and the read-only folder need root (a tmpfs mount, another user)"
-    exit $failures
+    [ "$failures" -eq 0 ] || exit 1
+    exit 77  # what could not run is told to ctest, never passed
 fi
 
 echo "== a full disk"
@@ -147,4 +148,4 @@ stop_app
 # The other user's command-route folder, which the program made for it.
 rm -rf "$open_dir" "$nobody_home" "/tmp/brinecount-$(id -u nobody)"
 
-exit $failures
+exit $((failures > 0))

@@ -144,7 +144,8 @@ if [ "$(id -u)" -eq 0 ]; then
     dismiss_box
     stop_app
 else
-    echo "note: not root, so the device-link check is skipped"
+    echo "skipped: not root, so the device-link check does not run"
+    skipped=yes
 fi
 
 echo "== huge files are refused, not read"
@@ -181,4 +182,5 @@ check "other files kept" "$(ls -A "$folder" | grep -c -e '^\.Config\.txt\.Ab12Cd
 stop_app
 
 echo "$failures failed"
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] || exit 1
+[ -z "${skipped:-}" ] || exit 77  # what could not run is told to ctest, never passed

@@ -176,7 +176,9 @@ check "--send to a window that stopped answering ends with why" \
     "$(cd "$work/click" && timeout 30 "$program" --send reread 2>&1; echo "exit $?")" \
     "brinecount: the Brinecount window did not answer (it may be stopped or hung); the action may not have run
 exit 1"
-check "within the reply limit" "$([ $(($(date +%s) - sent_at)) -le 12 ] && echo within)" within
+# Not before the limit either: a client that gave up early would drop a slow action's reply.
+waited=$(($(date +%s) - sent_at))
+check "after the reply limit, not before" "$([ "$waited" -ge 9 ] && [ "$waited" -le 12 ] && echo within || echo "$waited s")" within
 kill -CONT "$app_pid"
 check "the window answers again once it goes on" \
     "$(cd "$work/click" && "$program" --send reread; echo "exit $?")" "exit 0"
@@ -189,7 +191,8 @@ try:
 except OSError as e:
     print(type(e).__name__)' "$socket")" "PermissionError"
 else
-    echo "note: not root, so the check as another user is skipped"
+    echo "skipped: not root, so the check as another user does not run"
+    skipped=yes
 fi
 stop_app
 check "--send with no window open says so" "$(cd "$work/click" && "$program" --send ram 2>&1; echo "exit $?")" \
@@ -263,4 +266,5 @@ check "a Wayland session without X and without Qt's Wayland support" \
     "brinecount: this Wayland session offers no X display (XWayland) and Qt's Wayland support (qt6-wayland) is not installed
 exit 1"
 echo "$failures failed"
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] || exit 1
+[ -z "${skipped:-}" ] || exit 77  # what could not run is told to ctest, never passed

@@ -112,4 +112,4 @@ stop_app
 sed -i '/^keep=false$/d' "$XDG_CONFIG_HOME/brinecount/brinecount.ini"  # kept again, the default
 check_kept_restore choose_in_list "$program"
 
-exit $failures
+exit $((failures > 0))

@@ -90,7 +90,7 @@ if [ "$part" != bursts ]; then
 
     echo "== a folder whose path is longer than 260 characters"
     long="$work"
-    for part in $(seq 8); do long="$long/a-folder-name-of-forty-characters-$part-----"; done
+    for level in $(seq 8); do long="$long/a-folder-name-of-forty-characters-$level-----"; done
     mkdir -p "$long"
     cp -r "$sample_dir"/. "$long"/
     long_windows="Z:${long//\//\\}"

@@ -77,13 +77,15 @@ crop() { import -window "$face" -crop "$1" +repage rgb:- | md5sum; }
 xdotool mousemove 630 390
 sleep 0.3
 released=$(crop 17x14+127+35)
+readout=$(crop 34x18+109+15)  # the enemy's figure, which the hit changes
 xdotool mousemove --window "$face" 135 42 mousedown 1
 sleep 0.5
 check "held button shows the pressed look" "$([ "$(crop 17x14+127+35)" != "$released" ] && echo pressed)" "pressed"
-check "nothing recorded while held" "$(score_file=$(cat "$work/KeelMsg.txt" 2>/dev/null); echo held)" "held"
+check "nothing recorded while held" "$([ "$(crop 34x18+109+15)" = "$readout" ] && echo unchanged)" "unchanged"
 xdotool mouseup 1
 xdotool mousemove 630 390  # away, and the button's hint with it
 check_soon "released button shows its picture again" "$released" crop 17x14+127+35
+check "the release records the hit" "$([ "$(crop 34x18+109+15)" != "$readout" ] && echo changed)" "changed"
 # A quick second click arrives as a double click: it counts as a second press.
 click_at 106 80  # reset
 sleep 0.3
@@ -247,7 +249,9 @@ check "--send to a window that stopped answering ends with why" \
     "$(cd "$work" && timeout 40 "${program[@]}" --send reread 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")" \
     "brinecount: the Brinecount window did not answer (it may be stopped or hung); the action may not have run
 exit 1"
-check "within the reply limit" "$([ $(($(date +%s) - sent_at)) -le 14 ] && echo within)" within
+# Not before the limit either: a client that gave up early would drop a slow action's reply.
+waited=$(($(date +%s) - sent_at))
+check "after the reply limit, not before" "$([ "$waited" -ge 9 ] && [ "$waited" -le 14 ] && echo within || echo "$waited s")" within
 kill -CONT "$app_pid"
 check "the window answers again once it goes on" \
     "$(cd "$work" && "${program[@]}" --send reread 2>&1; echo "exit $?")" "exit 0"
