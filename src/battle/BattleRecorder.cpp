@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "history/HistoryText.h"
 #include "io/InstanceKey.h"
 #include "io/Windows1252.h"
 
@@ -82,11 +83,13 @@ void BattleRecorder::EndBattle() {
     current_->own = ShipOf(state_.Home);
     current_->enemy = ShipOf(state_.Enemy);
     if (ended_.size() == kMostWaitingBattles) {
-        const BattleRecord& oldest = ended_.front();
+        const std::string begun = UtcText(ended_.front().startMs);
         Tell("the battle history " + file_ + " has not taken the " +
-             std::to_string(kMostWaitingBattles) +
-             " battles waiting for it; the oldest, begun at " + std::to_string(oldest.startMs) +
-             " ms, is given up");
+             std::to_string(kMostWaitingBattles) + " battles waiting for it; the oldest, begun " +
+             begun + ", is given up");
+        TellPlayer("The battle history still cannot be added to, and " +
+                   std::to_string(kMostWaitingBattles) +
+                   " battles wait for it: the oldest, begun " + begun + ", is given up.");
         ended_.erase(ended_.begin());
     }
     ended_.push_back(std::move(*current_));
@@ -111,6 +114,12 @@ int BattleRecorder::WriteEnded() {
             Tell("the battle history " + file_ + " cannot be added to (" + lastFailure_ +
                  "); the battle waits and is added at the next end");
         }
+        if (!std::exchange(playerToldOfFailure_, true)) {
+            TellPlayer("The battle history " + file_ + " cannot be added to (" + lastFailure_ +
+                       "). Your battles wait with the kept battle, at most " +
+                       std::to_string(kMostWaitingBattles) +
+                       ", and are added once it can be written.");
+        }
     }
     DropEnded(static_cast<int>(written));
     return static_cast<int>(written);
@@ -126,6 +135,10 @@ void BattleRecorder::Tell(const std::string& text) {
     if (note_) {
         note_(text);
     }
+}
+
+void BattleRecorder::TellPlayer(const std::string& text) {
+    playerNotice_ += (playerNotice_.empty() ? "" : "\n") + text;
 }
 
 const std::string& BattleRecorder::Carried() const {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "history/BattleRecord.h"
@@ -75,6 +76,9 @@ class BattleRecorder {
     int WriteEnded();
     // The first `count` ended battles were added to the history (a kept battle's record of it).
     void DropEnded(int count);
+    // For the player, once a run: the history could not be added to and the battles wait;
+    // and each battle given up past the bound. Empty when there is nothing new to tell.
+    std::string TakePlayerNotice() { return std::exchange(playerNotice_, {}); }
 
     bool UnderWay() const { return current_.has_value(); }
     const std::optional<BattleRecord>& Current() const { return current_; }
@@ -96,11 +100,14 @@ class BattleRecorder {
     std::optional<BattleRecord> current_;
     std::vector<BattleRecord> ended_;
     std::string lastFailure_;
+    std::string playerNotice_;
+    bool playerToldOfFailure_ = false;
     mutable std::string carried_;
     mutable bool carriedStale_ = true;
 
     std::int64_t NowMs() const;
     void Tell(const std::string& text);
+    void TellPlayer(const std::string& text);
 };
 
 }  // namespace brine

@@ -121,6 +121,8 @@ class Tally {
         recorder_.RecordIn(std::move(battlesFile), std::move(note));
     }
     const BattleRecorder& Recorder() const { return recorder_; }
+    // What the player is to be told of the history since the last call; empty for nothing.
+    std::string TakeHistoryNotice() { return recorder_.TakePlayerNotice(); }
 
     const BattleState& State() const { return state_; }
     BattleState& MutableState() { return state_; }

@@ -22,6 +22,9 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
           seams.host, [this] { readings_.BeforeHandler(); },
           [this] {
               FollowChanges();
+              if (const std::string notice = tally_.TakeHistoryNotice(); !notice.empty()) {
+                  host_.ShowNote(notice);
+              }
               poll_.FollowUp();
           }),
       poll_(

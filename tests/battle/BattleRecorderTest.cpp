@@ -254,6 +254,30 @@ TEST(BattleRecorder, AnEndedBattleReachesTheHistoryExactlyOnce) {
     }
 }
 
+// Past the most battles that wait, the oldest is given up as another ends, and the player is
+// told so each time; the others reach the history once it can be written.
+TEST(BattleRecorder, PastTheBattlesThatWaitTheOldestIsGivenUpAndTold) {
+    Recorded h(true);
+    h.Start();
+    h.files.failingAppends = 1000;
+    for (std::size_t battle = 0; battle <= kMostWaitingBattles; ++battle) {
+        h.PressLater("h0");
+    }
+    const std::string notice = h.tool.TakeHistoryNotice();
+    EXPECT_NE(notice.find("cannot be added to"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("the oldest, begun 2019-12-20T00:00:01.000Z, is given up"),
+              std::string::npos)
+        << notice;
+    h.files.failingAppends = 0;
+    h.PressLater("h0");  // ends while the most wait: one more is given up, then all are added
+    EXPECT_EQ(h.Battles().size(), kMostWaitingBattles);
+    EXPECT_NE(h.tool.TakeHistoryNotice().find("begun 2019-12-20T00:00:03.000Z, is given up"),
+              std::string::npos);
+    h.PressLater("h0");
+    EXPECT_EQ(h.Battles().size(), kMostWaitingBattles + 1);
+    EXPECT_EQ(h.tool.TakeHistoryNotice(), "");
+}
+
 TEST(BattleRecorder, AnAppendStartsOnALineOfItsOwn) {
     Recorded h;
     h.files.files[kBattles] = "{\"format\":1,\"cut";  // a kill cut the last append short

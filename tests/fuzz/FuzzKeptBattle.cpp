@@ -56,8 +56,8 @@ std::string Snapshot() {
     record.own = {"Brig", 40, 2, 2, 1, 0, 0};
     record.enemy = {"Sloop", 20, 3, 6, 2, 0, 0};
     record.events = {{1000, brine::EventKind::OwnHit, 2, 0}};
-    battle.Recorded = "battle " + brine::EncodeBattle(record) + "\nended " +
-                      brine::EncodeBattle(record) + "\n";
+    battle.Recorded =
+        "battle " + brine::EncodeBattle(record) + "\nended " + brine::EncodeBattle(record) + "\n";
     return battle.Encode();
 }
 

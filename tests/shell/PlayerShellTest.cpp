@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellHarness.h"
+#include "history/BattleHistory.h"
 #include "io/LineBuffer.h"
 
 namespace brine {
@@ -131,6 +132,28 @@ TEST(PlayerShell, AKeptBattleThatCannotBeRestoredIsNamedInABox) {
     back.shell.Start();
     EXPECT_TRUE(back.host.notes.empty());
     EXPECT_EQ(back.State().Enemy.Hits, 3);
+}
+
+// A history that cannot be added to is told in a note once, however many battles end meanwhile;
+// they wait and are added at the next end that can write.
+TEST(PlayerShell, AHistoryThatCannotBeAddedToIsToldOnce) {
+    ShellHarness h;
+    h.shell.Prepare();
+    h.shell.Start();
+    for (int battle = 0; battle < 2; ++battle) {
+        h.Pass(milliseconds(1000));  // battles of their own times
+        h.Click(PictureId::Image8);
+        h.files.failingAppends = 100;
+        h.Click(PictureId::Image12);  // reset: the battle ends
+        h.files.failingAppends = 0;
+    }
+    ASSERT_EQ(h.host.notes.size(), 1u);
+    EXPECT_NE(h.host.notes[0].find("cannot be added to"), std::string::npos) << h.host.notes[0];
+    h.Pass(milliseconds(1000));
+    h.Click(PictureId::Image8);
+    h.Click(PictureId::Image12);
+    EXPECT_EQ(ReadBattleHistory(h.files.files.at("/data/battles.jsonl")).battles.size(), 3u);
+    EXPECT_EQ(h.host.notes.size(), 1u);
 }
 
 TEST(PlayerShell, TheHotkeyDialogBindsWhatItChoseAndNamesWhatDoesNothing) {

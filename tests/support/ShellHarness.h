@@ -46,6 +46,12 @@ struct ShellHarness : Harness {
         return "Cannot open file " + PathIn(kWork, "images/cutter.png") + ".";
     }
 
+    // A click on a picture button, pressed and released.
+    void Click(PictureId picture) {
+        shell.PressPicture(picture);
+        shell.ReleasePicture(picture);
+    }
+
     // Lets time pass on both clocks.
     void Pass(std::chrono::milliseconds duration) {
         Wait(duration);
