@@ -5,6 +5,7 @@
 #include "ShellHarness.h"
 #include "history/BattleHistory.h"
 #include "io/LineBuffer.h"
+#include "io/WorkDir.h"
 
 namespace brine {
 namespace {
@@ -152,7 +153,9 @@ TEST(PlayerShell, AHistoryThatCannotBeAddedToIsToldOnce) {
     h.Pass(milliseconds(1000));
     h.Click(PictureId::Image8);
     h.Click(PictureId::Image12);
-    EXPECT_EQ(ReadBattleHistory(h.files.files.at("/data/battles.jsonl")).battles.size(), 3u);
+    EXPECT_EQ(ReadBattleHistory(h.files.files.at(PathIn("/data", std::string(kBattlesFileName))))
+                  .battles.size(),
+              3u);
     EXPECT_EQ(h.host.notes.size(), 1u);
 }
 
