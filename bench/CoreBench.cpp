@@ -309,10 +309,10 @@ void RestoreKeptBattle(benchmark::State& state) {
             brine::BattleRecorder::ReadCarried(saved->Recorded, why);
         const brine::JournalRead read = brine::ReadJournal(journal, *saved, 0);
         brine::BattleRecorder recorder(battle, store, {});
-        recorder.TakeCarried(std::move(*carried));
         for (const brine::JournalRecord& line : read.records) {
-            recorder.Take(line.change);
+            recorder.Replay(*carried, line.change, line.added);
         }
+        recorder.TakeCarried(std::move(*carried));
         if (read.lines != state.range(0) ||
             recorder.Current()->events.size() != std::min<std::size_t>(state.range(0), 10000)) {
             state.SkipWithError("the battle did not come back whole");

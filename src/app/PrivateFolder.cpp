@@ -16,6 +16,12 @@ namespace {
 // The folder, made when missing; none, with the reason, unless it is a folder (not a link)
 // of this user's that nobody else may enter.
 std::optional<std::string> Private(const std::string& folder, std::string& error) {
+    // The socket's name is its path, at most 107 bytes: the folder, the key and ".sock".
+    constexpr std::size_t kLongestFolder = 107 - 1 - 16 - 5;
+    if (folder.size() > kLongestFolder) {
+        error = folder + " is too long a path for the command socket";
+        return std::nullopt;
+    }
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         error = "cannot create " + folder + " (" + std::strerror(errno) + ")";
         return std::nullopt;
@@ -35,9 +41,13 @@ std::optional<std::string> Private(const std::string& folder, std::string& error
 }  // namespace
 
 std::optional<std::string> PrivateFolder::Open(std::string& error) {
+    std::string runtimeWhy;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime != nullptr && runtime[0] == '/') {
-        return Private(std::string(runtime) + "/brinecount", error);
+        if (auto folder = Private(std::string(runtime) + "/brinecount", runtimeWhy)) {
+            return folder;
+        }
+        runtimeWhy += "; ";  // another user's runtime folder, kept by su or sudo: the next
     }
     std::string shared;
     if (auto folder = Private("/tmp/brinecount-" + std::to_string(::getuid()), shared)) {
@@ -53,7 +63,7 @@ std::optional<std::string> PrivateFolder::Open(std::string& error) {
             return folder;
         }
     }
-    error = shared + "; " + why;
+    error = runtimeWhy + shared + "; " + why;
     return std::nullopt;
 }
 

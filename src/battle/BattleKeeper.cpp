@@ -16,11 +16,14 @@ constexpr std::size_t kSmallestJournalBound = 64 << 10;
 
 // Whether one log is the other with one more token at its end: the data file is saved before
 // the kept battle's line, so a kill between the two leaves them one action apart.
+// A ram is not such an action: it changes both ships and the ram serial, which the kept
+// battle then lacks.
 bool OneTokenApart(std::string_view a, std::string_view b) {
     if (a.size() < b.size()) {
         std::swap(a, b);
     }
-    return a.size() == b.size() + kTokenLength && a.starts_with(b);
+    return a.size() == b.size() + kTokenLength && a.starts_with(b) &&
+           !IsRamToken(a.substr(b.size()));
 }
 
 }  // namespace
@@ -39,9 +42,13 @@ void BattleKeeper::Tell(const std::string& text) const {
     }
 }
 
-void BattleKeeper::Hold(const std::string& why, std::string forPlayer) {
+void BattleKeeper::Hold(const std::string& why, std::string forPlayer,
+                        std::optional<CarriedBattles> record) {
     held_ = true;
-    notRestored_ = std::move(forPlayer);
+    heldRecord_ = std::move(record);
+    notRestored_ = forPlayer.empty() ? "The battle kept from the last run is not restored (" + why +
+                                           "). It is kept as it is until you reset."
+                                     : std::move(forPlayer);
     Tell("the kept battle in " + path_ + " is not restored: " + why +
          "; it stays as it is until a start restores it or the battle is reset");
 }
@@ -50,6 +57,7 @@ void BattleKeeper::Restore() {
     started_ = true;
     wholeDue_ = true;
     held_ = false;
+    heldRecord_.reset();
     notRestored_.clear();
     tableKey_ = table_.Fingerprint();  // the table is read once, at the start-up
     if (path_.empty()) {
@@ -90,6 +98,9 @@ void BattleKeeper::RestoreWhole() {
         return;
     }
     const JournalRead read = ReadJournal(journal, *saved, static_cast<int>(carried->ended.size()));
+    for (const JournalRecord& record : read.records) {
+        recorder_.Replay(*carried, record.change, record.added);
+    }
     if (read.cutShort) {
         Tell("the kept battle's last change in " + path_ +
              " was cut short as the program ended; the battle is restored without it");
@@ -100,7 +111,8 @@ void BattleKeeper::RestoreWhole() {
     if (saved->TableKey != tableKey_) {
         Hold("it was made with another vessel table",
              "The battle kept from the last run is not restored: Config.txt has changed since. "
-             "It is kept as it is until you reset, so a start with that Config.txt restores it.");
+             "It is kept as it is until you reset, so a start with that Config.txt restores it.",
+             std::move(carried));
         return;
     }
     const int position = form_.FindInList(ListId::ComboBox2, saved->EnemyVesselName);
@@ -108,7 +120,8 @@ void BattleKeeper::RestoreWhole() {
         Hold("its enemy vessel is not in the list",
              "The battle kept from the last run is not restored: its enemy vessel " +
                  saved->EnemyVesselName +
-                 " is not in the list. It is kept as it is until you reset.");
+                 " is not in the list. It is kept as it is until you reset.",
+             std::move(carried));
         return;
     }
     const BattleState before = state_;
@@ -123,14 +136,11 @@ void BattleKeeper::RestoreWhole() {
              "The battle kept from the last run is not restored: its enemy vessel " +
                  saved->EnemyVesselName + " cannot be chosen (" + error.what() +
                  "). It is kept as it is until you reset, so a start that can choose it "
-                 "restores it.");
+                 "restores it.",
+             std::move(carried));
         return;
     }
     recorder_.TakeCarried(std::move(*carried));
-    for (const JournalRecord& record : read.records) {
-        recorder_.Take(record.change);
-        recorder_.DropEnded(record.added);
-    }
 }
 
 void BattleKeeper::TakeOver(const SavedBattle& saved, int enemyPosition) {
@@ -175,9 +185,14 @@ bool BattleKeeper::HasChanges() const {
 
 void BattleKeeper::Keep(const RecordChange& change, bool whole) noexcept {
     if (whole && held_) {
-        // The player began afresh: the battle that was not restored gives way.
+        // The player began afresh: the battle that was not restored gives way, and what it
+        // recorded goes into the history with this run's.
         held_ = false;
         notRestored_.clear();
+        if (heldRecord_) {
+            recorder_.TakeOlder(std::move(*heldRecord_));
+            heldRecord_.reset();
+        }
     }
     if (change.Empty() && !whole && !HasChanges()) {
         return;

@@ -69,8 +69,9 @@ class BattleKeeper {
     // Whether Keep would write now.
     bool HasChanges() const;
 
-    // Whether the battle is kept over a restart now.
-    bool Keeping() const { return !path_.empty(); }
+    // Whether the battle is kept over a restart now: not while a battle not restored is held,
+    // so that the battle of this run still ends into the history when the window closes.
+    bool Keeping() const { return !path_.empty() && !held_; }
 
   private:
     BattleState& state_;
@@ -85,6 +86,9 @@ class BattleKeeper {
     bool started_ = false;  // the start-up completed
     bool held_ = false;     // a kept battle that was not restored is left as it is
     std::string notRestored_;
+    // The held battle's record, where it could be read: a reset that gives the held battle up
+    // hands its battles to the history.
+    std::optional<CarriedBattles> heldRecord_;
     std::string tableKey_;
     std::string lastFailure_;
     // The battle as the file holds it, and a second one to take the next figures into.
@@ -96,7 +100,8 @@ class BattleKeeper {
     std::size_t snapshotBytes_ = 0;
 
     void Tell(const std::string& text) const;
-    void Hold(const std::string& why, std::string forPlayer);
+    void Hold(const std::string& why, std::string forPlayer,
+              std::optional<CarriedBattles> record = std::nullopt);
     void RestoreWhole();
     void Write(const RecordChange& change, int added, bool whole);
     void WriteWhole(const RecordChange& change);

@@ -43,14 +43,17 @@ void BattleRecorder::DescribeShips(RecordChange& change) const {
     change.enemy = ShipOf(state_.Enemy);
 }
 
-void BattleRecorder::Take(const RecordChange& change) {
+// The events and the report of one action, into the battle under way (begun by its first
+// event).
+void BattleRecorder::Record(std::optional<BattleRecord>& current, const RecordChange& change,
+                            const std::string& workDir) {
     for (const RecordedEvent& event : change.events) {
-        if (!current_) {
-            current_ = BattleRecord{};
-            current_->folderKey = InstanceKey(state_.WorkDir);
-            current_->startMs = event.timeMs;
+        if (!current) {
+            current = BattleRecord{};
+            current->folderKey = InstanceKey(workDir);
+            current->startMs = event.timeMs;
         }
-        BattleRecord& b = *current_;
+        BattleRecord& b = *current;
         ++b.counts[static_cast<std::size_t>(event.kind)];
         if (b.events.size() < kMostEvents) {
             if (b.events.size() == b.events.capacity()) {
@@ -63,16 +66,27 @@ void BattleRecorder::Take(const RecordChange& change) {
             ++b.eventsLeftOut;
         }
         b.endMs = event.timeMs;
-        carriedStale_ = true;
     }
     if (!change.events.empty()) {
-        current_->own = change.own;
-        current_->enemy = change.enemy;
+        current->own = change.own;
+        current->enemy = change.enemy;
     }
-    if (change.report && current_) {
-        current_->report = *change.report;
-        carriedStale_ = true;
+    if (change.report && current) {
+        current->report = *change.report;
     }
+}
+
+void BattleRecorder::Take(const RecordChange& change) {
+    Record(current_, change, state_.WorkDir);
+    carriedStale_ = carriedStale_ || !change.events.empty() || (change.report && current_);
+}
+
+void BattleRecorder::Replay(CarriedBattles& carried, const RecordChange& change, int added) const {
+    Record(carried.current, change, state_.WorkDir);
+    const auto dropped =
+        std::min<std::size_t>(carried.ended.size(), static_cast<std::size_t>(std::max(0, added)));
+    carried.ended.erase(carried.ended.begin(),
+                        carried.ended.begin() + static_cast<std::ptrdiff_t>(dropped));
 }
 
 void BattleRecorder::EndBattle() {
@@ -82,16 +96,7 @@ void BattleRecorder::EndBattle() {
     current_->endMs = NowMs();
     current_->own = ShipOf(state_.Home);
     current_->enemy = ShipOf(state_.Enemy);
-    if (ended_.size() == kMostWaitingBattles) {
-        const std::string begun = UtcText(ended_.front().startMs);
-        Tell("the battle history " + file_ + " has not taken the " +
-             std::to_string(kMostWaitingBattles) + " battles waiting for it; the oldest, begun " +
-             begun + ", is given up");
-        TellPlayer("The battle history still cannot be added to, and " +
-                   std::to_string(kMostWaitingBattles) +
-                   " battles wait for it: the oldest, begun " + begun + ", is given up.");
-        ended_.erase(ended_.begin());
-    }
+    MakeRoom(1);
     ended_.push_back(std::move(*current_));
     current_.reset();
     carriedStale_ = true;
@@ -116,9 +121,9 @@ int BattleRecorder::WriteEnded() {
         }
         if (!std::exchange(playerToldOfFailure_, true)) {
             TellPlayer("The battle history " + file_ + " cannot be added to (" + lastFailure_ +
-                       "). Your battles wait with the kept battle, at most " +
-                       std::to_string(kMostWaitingBattles) +
-                       ", and are added once it can be written.");
+                       "). Your battles wait, at most " + std::to_string(kMostWaitingBattles) +
+                       ", and are added at the next end that can write it; only a battle kept "
+                       "over a restart carries them over one.");
         }
     }
     DropEnded(static_cast<int>(written));
@@ -129,6 +134,33 @@ void BattleRecorder::DropEnded(int count) {
     const auto dropped = std::min<std::size_t>(ended_.size(), static_cast<std::size_t>(count));
     ended_.erase(ended_.begin(), ended_.begin() + static_cast<std::ptrdiff_t>(dropped));
     carriedStale_ = carriedStale_ || dropped > 0;
+}
+
+void BattleRecorder::MakeRoom(std::size_t room) {
+    while (!ended_.empty() && ended_.size() + room > kMostWaitingBattles) {
+        const std::string begun = UtcText(ended_.front().startMs);
+        Tell("the battle history " + file_ + " has not taken the " +
+             std::to_string(kMostWaitingBattles) + " battles waiting for it; the oldest, begun " +
+             begun + ", is given up");
+        TellPlayer("The battle history still cannot be added to, and " +
+                   std::to_string(kMostWaitingBattles) +
+                   " battles wait for it: the oldest, begun " + begun + ", is given up.");
+        ended_.erase(ended_.begin());
+        carriedStale_ = true;
+    }
+}
+
+void BattleRecorder::TakeOlder(CarriedBattles older) {
+    if (older.current) {
+        older.ended.push_back(std::move(*older.current));
+    }
+    std::vector<BattleRecord> newer = std::move(ended_);
+    ended_ = std::move(older.ended);
+    MakeRoom(newer.size());
+    ended_.insert(ended_.end(), std::make_move_iterator(newer.begin()),
+                  std::make_move_iterator(newer.end()));
+    MakeRoom(0);
+    carriedStale_ = true;
 }
 
 void BattleRecorder::Tell(const std::string& text) {
@@ -173,13 +205,12 @@ std::optional<CarriedBattles> BattleRecorder::ReadCarried(std::string_view lines
             why = "the recorded battle is " + why;
             return std::nullopt;
         }
+        // As many ended battles as the file holds: an earlier version kept more than wait now,
+        // and the next end gives up what is past the bound, with a note.
         if (under) {
             carried.current = std::move(battle);
-        } else if (carried.ended.size() < kMostWaitingBattles) {
-            carried.ended.push_back(std::move(*battle));
         } else {
-            why = "more ended battles wait than a kept battle holds";
-            return std::nullopt;
+            carried.ended.push_back(std::move(*battle));
         }
     }
     return carried;

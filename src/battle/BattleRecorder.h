@@ -41,8 +41,9 @@ struct CarriedBattles {
     std::vector<BattleRecord> ended;
 };
 
-// Ended battles wait for the history at most this many; past it the oldest is given up, with a
-// note. Each holds at most 10,000 events, so what waits stays well within a kept battle's size.
+// Ended battles wait for the history at most this many; past it the oldest is given up as
+// another ends, with a note. Each holds at most 10,000 events, so what waits stays well within
+// a kept battle's size.
 inline constexpr std::size_t kMostWaitingBattles = 20;
 
 class BattleRecorder {
@@ -89,6 +90,12 @@ class BattleRecorder {
     const std::string& Carried() const;
     static std::optional<CarriedBattles> ReadCarried(std::string_view lines, std::string& why);
     void TakeCarried(CarriedBattles carried);
+    // One journal line's part of the record taken into what a restart carries, as Take and
+    // DropEnded would take it, before any of it is taken back.
+    void Replay(CarriedBattles& carried, const RecordChange& change, int added) const;
+    // Battles of an earlier run that were never taken back: they end as they were recorded and
+    // wait, before this run's, to be added at the next end.
+    void TakeOlder(CarriedBattles older);
 
   private:
     const BattleState& state_;
@@ -106,8 +113,12 @@ class BattleRecorder {
     mutable bool carriedStale_ = true;
 
     std::int64_t NowMs() const;
+    static void Record(std::optional<BattleRecord>& current, const RecordChange& change,
+                       const std::string& workDir);
     void Tell(const std::string& text);
     void TellPlayer(const std::string& text);
+    // Gives up the oldest waiting battles, each told, until `room` more may wait.
+    void MakeRoom(std::size_t room);
 };
 
 }  // namespace brine

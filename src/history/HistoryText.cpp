@@ -152,13 +152,30 @@ std::string TerminalText(std::string_view utf8) {
         for (std::size_t k = 1; whole && k < length; ++k) {
             whole = (byte(i + k) & 0xC0) == 0x80;
         }
+        // No overlong form, no surrogate, nothing past U+10FFFF: each could hide a control.
+        if (whole && length >= 3) {
+            const unsigned char next = byte(i + 1);
+            whole = !(c == 0xE0 && next < 0xA0) && !(c == 0xED && next >= 0xA0) &&
+                    !(c == 0xF0 && next < 0x90) && !(c == 0xF4 && next >= 0x90);
+        }
         if (!whole || c < 0x20 || c == 0x7F) {
             out += "\\x" + HexText(utf8.substr(i, 1));
             ++i;
             continue;
         }
-        if (length == 2 && c == 0xC2 && byte(i + 1) <= 0x9F) {
+        // C1 controls, and the marks that turn the direction of what follows (U+202A to U+202E,
+        // U+2066 to U+2069), which would make a name read as another.
+        const bool c1 = length == 2 && c == 0xC2 && byte(i + 1) <= 0x9F;
+        const bool turns = length == 3 && c == 0xE2 &&
+                           ((byte(i + 1) == 0x80 && byte(i + 2) >= 0xAA && byte(i + 2) <= 0xAE) ||
+                            (byte(i + 1) == 0x81 && byte(i + 2) >= 0xA6 && byte(i + 2) <= 0xA9));
+        if (c1) {
             out += "\\u00" + HexText(utf8.substr(i + 1, 1));
+        } else if (turns) {
+            const unsigned point =
+                ((c & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+            out += "\\u" + HexText(std::string{static_cast<char>(point >> 8),
+                                               static_cast<char>(point & 0xFF)});
         } else {
             out.append(utf8.substr(i, length));
         }

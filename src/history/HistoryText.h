@@ -24,8 +24,9 @@ std::string PercentText(Extended percent);
 // entities, so any name is shown as the characters it has.
 std::string HtmlText(std::string_view utf8);
 
-// A UTF-8 text for a terminal: control characters (C0, DEL, C1) and bytes that are no UTF-8
-// written as escapes ("\x1b", "\u009b"), so a name cannot move the cursor or change colours.
+// A UTF-8 text for a terminal: control characters (C0, DEL, C1), the marks that turn the text's
+// direction, and bytes that are no UTF-8 (overlong forms too) written as escapes ("\x1b",
+// "\u009b", "\u202e"), so a name cannot move the cursor, change colours or read as another.
 std::string TerminalText(std::string_view utf8);
 
 }  // namespace brine

@@ -12,8 +12,9 @@ namespace brine {
 // A damage: finite and at most 2^53 from 0. The damages a battle reaches stay far below it
 // (a maximum is a 32-bit integer), and a percent of it still fits 64 bits.
 inline constexpr Extended kLargestDamage = 9007199254740992.0L;
-// A maximum or a ball damage: a whole number of 32 bits, as the vessel table's integers are.
-inline constexpr Extended kLargestVesselFigure = 2147483647.0L;
+// A maximum or a ball damage: a whole number of 32 bits, as the vessel table's integers are
+// (-2^31 among them).
+inline constexpr Extended kLargestVesselFigure = 2147483648.0L;
 // A count of events, hits, rocks or rams: a click every 10 ms for a whole day.
 inline constexpr std::int64_t kLargestCount = 10'000'000;
 // A time: from 1970 to the end of the year 9999, in milliseconds.

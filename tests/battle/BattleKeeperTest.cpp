@@ -7,6 +7,7 @@
 
 #include "Harness.h"
 #include "battle/SavedBattle.h"
+#include "history/BattleHistory.h"
 
 namespace brine {
 namespace {
@@ -107,6 +108,21 @@ TEST(BattleKeeper, OwnCountersComeBackOnlyWithTheirLog) {
 // The data file is saved before the kept battle's line: a kill between the two leaves the
 // data file's log one action ahead (or, after an undo, behind). That action's count is lost;
 // the battle's own counters are not.
+TEST(BattleKeeper, AKillAfterARamsSaveLeavesTheOwnCountersAsTheStartUpSetThem) {
+    // A ram changes both ships and the ram serial: the kept battle one ram behind does not
+    // belong to the data file's log.
+    Kept before;
+    before.Start();
+    before.Press("hH");
+    const std::string kept = before.files.files.at(kKept);
+    before.Press("x");
+    before.files.files[kKept] = kept;
+    Kept after;
+    after.StartAfter(before);
+    EXPECT_EQ(after.State().Home.Hits, 0);
+    EXPECT_EQ(after.State().Home.Rams, 0);
+}
+
 TEST(BattleKeeper, AKillBetweenTheDataFileAndTheLineKeepsTheOwnCounters) {
     for (const char* last : {"h", "u"}) {
         Kept before;
@@ -191,6 +207,48 @@ TEST_P(HeldKept, StaysUntilAStartRestoresItOrTheBattleIsReset) {
 
 const std::string kCutterPortrait = PathIn(Harness::kWork, "images/cutter.png");
 
+// While a kept battle is held, this run's battle is not kept: closing ends it into the history,
+// and a reset hands the held battle's own record to the history too. Nothing is lost either way.
+TEST(BattleKeeper, WhileABattleIsHeldEveryBattleStillReachesTheHistory) {
+    constexpr const char* kBattles = "/data/battles.jsonl";
+    const auto battles = [](const Kept& k) {
+        const auto file = k.files.files.find(kBattles);
+        return file == k.files.files.end() ? 0u : ReadBattleHistory(file->second).battles.size();
+    };
+    Kept before;
+    before.tool.RecordBattlesIn(kBattles, nullptr);
+    before.Start();
+    before.ChooseEnemy("Cutter");
+    before.Press("H0");  // ended, added
+    before.files.failingAppends = 2;
+    before.Wait(std::chrono::milliseconds(1000));
+    before.Press("H0");  // ended, waits with the kept battle
+    before.files.failingAppends = 0;
+    before.Wait(std::chrono::milliseconds(1000));
+    before.ChooseEnemy("Cutter");
+    before.Press("HH");  // under way
+    ASSERT_EQ(battles(before), 1u);
+
+    for (const bool reset : {false, true}) {
+        Kept held;
+        held.files.files = before.files.files;
+        held.now = before.now + std::chrono::seconds(reset ? 20 : 10);
+        held.files.files.erase(kCutterPortrait);
+        held.tool.RecordBattlesIn(kBattles, nullptr);
+        held.Start();
+        ASSERT_FALSE(held.tool.KeptBattleNotRestored().empty());
+        held.Press("h");
+        if (reset) {
+            held.Press("0");
+            // The battle of this run and both of the held file's.
+            EXPECT_EQ(battles(held), 4u);
+        } else {
+            held.tool.FormClose();
+            EXPECT_EQ(battles(held), 2u);  // this run's battle; the held one stays held
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BattleKeeper, HeldKept,
     testing::Values(HeldCase{"PortraitMissing",
@@ -225,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      k.files.failingReads = path == kKept ? 1 : 0;
                                  };
                              },
-                             [](Kept&) {}, "cannot be read", false}),
+                             [](Kept&) {}, "cannot be read", true}),
     [](const testing::TestParamInfo<HeldCase>& info) { return info.param.name; });
 
 TEST(BattleKeeper, AFailedStartUpNeverOverwritesTheKeptBattle) {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # --history over a battles.jsonl that no program of ours wrote: a figure out of range, a
 # 60 MB line of brackets, vessel names that a spreadsheet would run and that would drive a
-# terminal. Every form ends without an abort, under a 3 GB address limit, lists the good
-# battles, writes names as text and prints no control character.
-#   usage: hostile_history_test.sh PROGRAM EXPECTED_JSONL
+# terminal. Every form ends without an abort, under an address limit (3 GB; 0 for none, as a
+# sanitized build reserves far more), lists the good battles, writes names as text and prints
+# no control character.
+#   usage: hostile_history_test.sh PROGRAM EXPECTED_JSONL [ADDRESS_LIMIT_KIB]
 set -euo pipefail
 program=$(realpath "$1")
+address_limit=${3:-3000000}
 work=$(mktemp -d /tmp/brinecount-history.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
@@ -47,7 +49,8 @@ MAKE
 
 run() {  # the program's --history in a form; prints its exit code and keeps its output
     local code=0
-    (ulimit -v 3000000; "$program" --history "$@" >"$work/out" 2>"$work/err") || code=$?
+    (if [ "$address_limit" -gt 0 ]; then ulimit -v "$address_limit"; fi
+        "$program" --history "$@" >"$work/out" 2>"$work/err") || code=$?
     echo "$code"
 }
 

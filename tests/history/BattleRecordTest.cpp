@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"DamageTooLarge", "\"damage\":1,", "\"damage\":1e30,", false, false},
         LineCase{"DamageBeyondDouble", "\"damage\":1,", "\"damage\":1e4000,", false, false},
         LineCase{"MaxNotWhole", ",\"max\":50,", ",\"max\":0.5,", false, false},
+        LineCase{"MaxTheLeastConfigHolds", ",\"max\":50,", ",\"max\":-2147483648,", true, false},
         LineCase{"MaxTooLarge", ",\"max\":50,", ",\"max\":4294967296,", false, false},
         LineCase{"NegativeCount", "\"outside\":0", "\"outside\":-1", false, false},
         LineCase{"NegativeTime", "\"start\":1765983600000", "\"start\":-5", false, false},

@@ -37,6 +37,11 @@ TEST(HistoryText, ATerminalIsShownControlCharactersAsEscapes) {
                   "x\\u009b31m"},
              Case{"not UTF-8", "\x9b\xff\xc3", "\\x9b\\xff\\xc3"},
              Case{"four bytes", "\xf0\x9f\x9a\xa2", "\xf0\x9f\x9a\xa2"},
+             Case{"overlong C1", "\xe0\x82\x9b", "\\xe0\\x82\\x9b"},
+             Case{"surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+             Case{"direction turned", "abc\xe2\x80\xaeSloop", "abc\\u202eSloop"},
+             Case{"isolate", "\xe2\x81\xa6x", "\\u2066x"},
+             Case{"dash stays", "Brig \xe2\x80\x94 II", "Brig \xe2\x80\x94 II"},
          }) {
         EXPECT_EQ(TerminalText(c.text), c.shown) << c.name;
     }
