@@ -79,7 +79,8 @@ TEST(SavedBattle, ASnapshotWrittenBeforeItsChecksumStillReads) {
     text.replace(0, text.find('\n'), "brinecount-battle 2");
     std::string why;
     std::string_view journal;
-    const auto decoded = SavedBattle::Decode(text + "step 1 sum=0\n", why, &journal);
+    text += "step 1 sum=0\n";
+    const auto decoded = SavedBattle::Decode(text, why, &journal);
     ASSERT_TRUE(decoded) << why;
     EXPECT_EQ(*decoded, saved);
     EXPECT_EQ(journal, "step 1 sum=0\n");
