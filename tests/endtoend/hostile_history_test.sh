@@ -14,15 +14,7 @@ export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XD
 unset DISPLAY WAYLAND_DISPLAY
 battles="$XDG_DATA_HOME/brinecount/battles.jsonl"
 mkdir -p "$(dirname "$battles")"
-failures=0
-check() {  # description, actual, expected
-    if [ "$2" == "$3" ]; then
-        echo "ok: $1"
-    else
-        echo "FAILED: $1: got '$2', expected '$3'"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 
 python3 - "$2" "$battles" <<'MAKE'
 import json, sys

@@ -11,21 +11,11 @@ silent_client=$(realpath "$5")
 source "$(dirname "$0")/xvfb-session.sh" "$2"
 source "$(dirname "$0")/sequences.sh"
 source "$(dirname "$0")/restore.sh"
-export WINEPREFIX=$3 WINEDEBUG=-all
-program=(/usr/lib/wine/wine64 "$exe")
-# Wine's desktop process stays bound to the display of the session that started it.
-/usr/lib/wine/wineserver -k 2>/dev/null || true
-/usr/lib/wine/wineserver -w 2>/dev/null || true
+source "$(dirname "$0")/wine-session.sh" "$exe" "$3"
 rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Brinecount
 rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/brinecount.ini
 roaming=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming)/Brinecount
 
-choose_in_win_list() {  # x, entry
-    click_at "$1" 76
-    sleep 0.6
-    click_at "$1" $((93 + 12 * $2))
-    sleep 0.4
-}
 windows_path() { echo "Z:${1//\//\\}"; }
 
 echo "== one window per folder, however it is spelled"

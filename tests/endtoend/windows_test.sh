@@ -8,12 +8,7 @@ source "$(dirname "$0")/xvfb-session.sh" "$2"
 source "$(dirname "$0")/game-session.sh" "$3"
 source "$(dirname "$0")/sequences.sh"
 source "$(dirname "$0")/history.sh"
-export WINEPREFIX=$4 WINEDEBUG=-all
-program=(/usr/lib/wine/wine64 "$exe")
-# Wine's desktop process stays bound to the display of the session that started it; one left
-# from an earlier session, whose display is gone, would refuse this session's first window.
-/usr/lib/wine/wineserver -k 2>/dev/null || true
-/usr/lib/wine/wineserver -w 2>/dev/null || true
+source "$(dirname "$0")/wine-session.sh" "$exe" "$4"
 # The player's settings and kept battles start from nothing: an earlier run's zoom or battle
 # never changes a result.
 rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Brinecount/brinecount.ini
@@ -30,14 +25,6 @@ display_dpi() {  # dots per inch Wine's displays report from the next start on; 
     fi >/dev/null 2>&1 || true
 }
 display_dpi
-
-# The Win32 list opens below its field, one entry every 12 pixels.
-choose_in_win_list() {  # x, entry
-    click_at "$1" 76
-    sleep 0.6
-    click_at "$1" $((93 + 12 * $2))
-    sleep 0.4
-}
 
 score() {  # presses the score button and prints KeelMsg.txt without its CR LF
     rm -f "$work/KeelMsg.txt"

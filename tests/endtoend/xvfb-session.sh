@@ -202,7 +202,7 @@ check_read_only_save() {  # folder
     check "still running" "$(app_alive)" "alive"
 }
 
-failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 # The kept battle after a restart that followed a kill during a burst of clicks alternating an
 # own hit and an enemy hit. It must hold the events before (comma-separated kinds) and then an
 # alternating run (from an own hit, or from an enemy hit when the first click was lost to the
@@ -240,28 +240,6 @@ print(",".join(kinds))
 print("; ".join(problems) or "whole")
 print(ahead)
 KEPT
-}
-
-check() {  # description, actual, expected
-    if [ "$2" == "$3" ]; then
-        echo "ok: $1"
-    else
-        echo "FAILED: $1: got '$2', expected '$3'"
-        failures=$((failures + 1))
-    fi
-}
-
-# Waits until a command's output equals the expected text, for at most 5 s, then checks it.
-check_soon() {  # description, expected, command...
-    local description=$1 expected=$2
-    shift 2
-    local actual=""
-    for _ in $(seq 50); do
-        actual=$("$@" 2>/dev/null || true)
-        [ "$actual" == "$expected" ] && break
-        sleep 0.1
-    done
-    check "$description" "$actual" "$expected"
 }
 
 # Another program sets the damage line of a data file: it writes the file beside it, joining the
