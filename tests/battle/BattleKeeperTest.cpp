@@ -423,6 +423,35 @@ INSTANTIATE_TEST_SUITE_P(
                      ""}),
     [](const testing::TestParamInfo<Interruption>& info) { return info.param.name; });
 
+// A kill can fall at any byte of an append: every part of the last line that was written
+// restores the battle as it stood before that line, and nothing is set aside.
+TEST(BattleKeeper, AKillAtAnyByteOfAnAppendRestoresTheBattleBeforeIt) {
+    Kept h;
+    h.Start();
+    h.Press("hHxhH");
+    Kept expected;
+    expected.files.files = h.files.files;
+    const std::string before = h.files.files.at(kKept);
+    h.Press("R");  // kept only in the kept battle
+    const std::string after = h.files.files.at(kKept);
+    ASSERT_TRUE(after.starts_with(before));
+    ASSERT_GT(after.size(), before.size() + 50);
+    expected.Start();
+    for (std::size_t cut = before.size(); cut < after.size(); ++cut) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut));
+        Kept k;
+        k.files.files = h.files.files;
+        k.files.files[kKept] = after.substr(0, cut);
+        k.Start();
+        ExpectSameBattle(k, expected);
+        EXPECT_EQ(k.State().Enemy.Log, expected.State().Enemy.Log);
+        EXPECT_FALSE(k.files.files.contains(std::string(kKept) + ".damaged"));
+        if (testing::Test::HasFailure()) {
+            break;  // one cut that fails tells it
+        }
+    }
+}
+
 // The whole file is written through a temporary file: a kill while the journal is folded in
 // leaves the journal as it was, which restores every event before the one being written.
 TEST(BattleKeeper, AFoldThatFailsLeavesTheJournalWhole) {
