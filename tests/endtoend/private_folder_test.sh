@@ -9,13 +9,20 @@ if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
     exit 77
 fi
 if [ -z "${BRINECOUNT_PRIVATE_TMP:-}" ]; then
-    # Again, inside a namespace where /tmp is a fresh folder; X11 still connects through its
-    # abstract socket.
+    # Again, inside a namespace where /tmp is a fresh folder that holds copies of the program,
+    # the sample and these scripts (the originals may be under /tmp themselves); X11 still
+    # connects through its abstract socket.
     tmp=$(mktemp -d /tmp/brinecount-private.XXXXXX)
     trap 'rm -rf "$tmp"' EXIT
+    mkdir "$tmp/bin"
+    cp "$1" "$tmp/bin/brinecount"
+    cp -r "$2" "$tmp/sample"
+    cp -r "$(dirname "$0")" "$tmp/endtoend"
     code=0
     BRINECOUNT_PRIVATE_TMP=$tmp unshare -m --propagation private \
-        bash -c 'mount --bind "$BRINECOUNT_PRIVATE_TMP" /tmp && exec "$@"' _ "$0" "$@" || code=$?
+        bash -c 'mount --bind "$BRINECOUNT_PRIVATE_TMP" /tmp &&
+                 exec /tmp/endtoend/private_folder_test.sh /tmp/bin/brinecount /tmp/sample' ||
+        code=$?
     exit "$code"
 fi
 program=$(realpath "$1")
