@@ -1,6 +1,7 @@
 #include "history/BattleHistory.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 namespace brine {
@@ -8,18 +9,19 @@ namespace brine {
 namespace {
 
 // The lines of a text from its last to its first, without their line breaks (nor a CR before
-// one), numbered from 1 at the start; nothing is held per line.
+// one), numbered from 1 at the start. The breaks are found a block at a time with memchr, so
+// what is held stays one block's breaks, however many lines the text has.
 class LinesBackward {
   public:
     explicit LinesBackward(std::string_view text)
         : text_(text),
           end_(text.size()),
-          number_(static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
-                  (text.empty() || text.back() == '\n' ? 0 : 1)),
+          number_(Breaks(text) + (text.empty() || text.back() == '\n' ? 0 : 1)),
           last_(!text.empty() && text.back() != '\n') {
         if (!last_ && end_ > 0) {
             --end_;  // the final line break ends the last line; no line follows it
         }
+        scanned_ = end_;
     }
 
     // The next line back; false when none is left.
@@ -27,8 +29,8 @@ class LinesBackward {
         if (number_ == 0) {
             return false;
         }
-        const std::size_t start = end_ == 0 ? 0 : text_.rfind('\n', end_ - 1);
-        const std::size_t from = start == std::string_view::npos || end_ == 0 ? 0 : start + 1;
+        const std::size_t brk = BreakBefore(end_);
+        const std::size_t from = brk == std::string_view::npos ? 0 : brk + 1;
         line = text_.substr(from, end_ - from);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
@@ -36,22 +38,69 @@ class LinesBackward {
         number = number_--;
         last = last_;
         last_ = false;
-        end_ = from == 0 ? 0 : from - 1;
+        end_ = brk == std::string_view::npos ? 0 : brk;
         return true;
     }
 
   private:
+    static constexpr std::size_t kBlock = 16 << 10;
+
+    // How many line breaks the text holds, counted with memchr as the blocks are searched.
+    static int Breaks(std::string_view text) {
+        int count = 0;
+        for (const char* p = text.data(); p < text.data() + text.size(); ++count) {
+            const void* found =
+                std::memchr(p, '\n', static_cast<std::size_t>(text.data() + text.size() - p));
+            if (found == nullptr) {
+                break;
+            }
+            p = static_cast<const char*>(found) + 1;
+        }
+        return count;
+    }
+
     std::string_view text_;
     std::size_t end_;  // one past the current line's last character
     int number_;
-    bool last_;  // the current line is the text's last, without a line break
+    bool last_;                        // the current line is the text's last, without a line break
+    std::size_t scanned_;              // the breaks at and after this are in breaks_ or taken
+    std::vector<std::size_t> breaks_;  // of the block scanned last, in order
+
+    // The last line break before `end`; npos for none.
+    std::size_t BreakBefore(std::size_t end) {
+        for (;;) {
+            while (!breaks_.empty()) {
+                const std::size_t at = breaks_.back();
+                breaks_.pop_back();
+                if (at < end) {
+                    return at;
+                }
+            }
+            if (scanned_ == 0) {
+                return std::string_view::npos;
+            }
+            const std::size_t from = scanned_ > kBlock ? scanned_ - kBlock : 0;
+            for (const char* p = text_.data() + from; p < text_.data() + scanned_;) {
+                const void* found =
+                    std::memchr(p, '\n', static_cast<std::size_t>(text_.data() + scanned_ - p));
+                if (found == nullptr) {
+                    break;
+                }
+                const char* at = static_cast<const char*>(found);
+                breaks_.push_back(static_cast<std::size_t>(at - text_.data()));
+                p = at + 1;
+            }
+            scanned_ = from;
+        }
+    }
 };
 
 // The same battle, read with its events or only with what each ship reached.
 bool SameBattle(const BattleRecord& a, const BattleRecord& b) {
-    return a.endMs == b.endMs && a.own == b.own && a.enemy == b.enemy && a.counts == b.counts &&
-           a.report == b.report && a.eventsLeftOut == b.eventsLeftOut &&
-           a.Reached(true) == b.Reached(true) && a.Reached(false) == b.Reached(false);
+    return a.startMs == b.startMs && a.endMs == b.endMs && a.folderKey == b.folderKey &&
+           a.own == b.own && a.enemy == b.enemy && a.counts == b.counts && a.report == b.report &&
+           a.eventsLeftOut == b.eventsLeftOut && a.Reached(true) == b.Reached(true) &&
+           a.Reached(false) == b.Reached(false);
 }
 
 }  // namespace
@@ -63,7 +112,7 @@ BattleHistory ReadBattleHistory(std::string_view text, std::size_t withEvents) {
     // A battle is known by its folder and its start; a line that holds the same battle again
     // (an append that a kill kept from being noted as done, and that was made again) is passed
     // over.
-    std::unordered_map<std::string, std::size_t> seen;
+    std::unordered_map<std::int64_t, std::size_t> seen;  // a start, and its first battle
     LinesBackward lines(text);
     std::string_view line;
     int number = 0;
@@ -77,8 +126,7 @@ BattleHistory ReadBattleHistory(std::string_view text, std::size_t withEvents) {
         const EventReading reading =
             history.battles.size() < withEvents ? EventReading::All : EventReading::ReachedOnly;
         if (std::optional<BattleRecord> battle = DecodeBattle(line, why, unknown, reading)) {
-            const std::string key = battle->folderKey + '\n' + std::to_string(battle->startMs);
-            const auto [at, added] = seen.try_emplace(key, history.battles.size());
+            const auto [at, added] = seen.try_emplace(battle->startMs, history.battles.size());
             if (!added && SameBattle(history.battles[at->second], *battle)) {
                 continue;  // what a kill leaves behind, not a fault: no note
             }
