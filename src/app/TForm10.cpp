@@ -18,7 +18,7 @@
 #include "io/WorkDir.h"
 #include "shell/AccessibleControls.h"
 #include "shell/BoxTitles.h"
-#include "shell/FormLayout.h"
+#include "face/FormLayout.h"
 
 namespace brine {
 

@@ -17,7 +17,7 @@
 #include "app/X11Desktop.h"
 #include "battle/Tally.h"
 #include "io/FileStore.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "io/PlayerPlaces.h"
 #include "shell/KeyBackend.h"
 #include "shell/PlayerShell.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/FormFonts.h"
-#include "shell/FormLayout.h"
+#include "face/FormLayout.h"
 
 namespace brine {
 

@@ -14,7 +14,7 @@
 #include "battle/VesselTable.h"
 #include "gauge/Gauges.h"
 #include "io/FileStore.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "model/BattleState.h"
 
 namespace brine {

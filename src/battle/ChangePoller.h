@@ -9,7 +9,7 @@
 #include "battle/VesselSelection.h"
 #include "datafile/DataFile.h"
 #include "gauge/Gauges.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "model/BattleState.h"
 
 namespace brine {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "model/BattleState.h"
 
 namespace brine {

@@ -5,7 +5,7 @@
 #include "battle/VesselTable.h"
 #include "datafile/DataFile.h"
 #include "io/FileAccess.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "io/LineBuffer.h"
 #include "model/BattleState.h"
 

@@ -17,7 +17,7 @@
 #include "gauge/Gauges.h"
 #include "io/FileAccess.h"
 #include "io/FileStore.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "io/LineBuffer.h"
 #include "model/BattleState.h"
 #include "report/ScoreReport.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "io/LineBuffer.h"
 
 namespace brine {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "battle/Tally.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 
 namespace brine {
 

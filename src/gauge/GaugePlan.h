@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "model/Extended.h"
 
 namespace brine {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gauge/GaugePlan.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "model/BattleState.h"
 
 namespace brine {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "io/FileAccess.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "io/LineBuffer.h"
 #include "model/BattleState.h"
 

@@ -7,7 +7,7 @@
 
 #include "gauge/GaugePlan.h"
 #include "io/BrineError.h"
-#include "shell/FormLayout.h"
+#include "face/FormLayout.h"
 
 namespace brine {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "command/PlayerAction.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "model/BattleState.h"
 
 namespace brine {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/Tally.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "shell/AccessibleControls.h"
 #include "shell/ControlAnnouncer.h"
 

@@ -6,7 +6,7 @@
 
 #include "battle/Tally.h"
 #include "command/PlayerAction.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "shell/ActionGate.h"
 
 namespace brine {

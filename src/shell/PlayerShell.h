@@ -10,7 +10,7 @@
 
 #include "battle/Tally.h"
 #include "io/FileStore.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "io/PlayerPlaces.h"
 #include "shell/AccessibleReadings.h"
 #include "shell/ActionButtons.h"

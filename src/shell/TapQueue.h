@@ -7,7 +7,7 @@
 #include <deque>
 
 #include "command/PlayerAction.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "shell/ActionButtons.h"
 #include "shell/ActionGate.h"
 #include "shell/PollFollowUp.h"

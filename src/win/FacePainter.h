@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/FormLayout.h"
-#include "win/PixelPicture.h"
+#include "face/FormLayout.h"
+#include "face/PixelPicture.h"
 
 namespace brine {
 

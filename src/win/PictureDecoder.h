@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "win/PixelPicture.h"
+#include "face/PixelPicture.h"
 
 namespace brine {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "io/FormControls.h"
-#include "shell/FormLayout.h"
+#include "face/FormControls.h"
+#include "face/FormLayout.h"
 
 namespace brine {
 

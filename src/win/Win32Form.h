@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "battle/Tally.h"
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "io/PlayerPlaces.h"
 #include "io/Win32FileStore.h"
 #include "shell/PlayerShell.h"

@@ -7,7 +7,7 @@
 #include "command/PlayerAction.h"
 #include "io/WideText.h"
 #include "io/Windows1252.h"
-#include "shell/FormLayout.h"
+#include "face/FormLayout.h"
 #include "win/DisplayDpi.h"
 
 namespace brine {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 #include "shell/WindowPlace.h"
 
 namespace brine {

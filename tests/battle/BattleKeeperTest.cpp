@@ -8,6 +8,7 @@
 #include "Harness.h"
 #include "battle/SavedBattle.h"
 #include "history/BattleHistory.h"
+#include "face/FaceDump.h"
 
 namespace brine {
 namespace {
@@ -49,7 +50,7 @@ void ExpectSameBattle(Harness& a, Harness& b) {
     EXPECT_EQ(a.form.ListText(ListId::ComboBox2), b.form.ListText(ListId::ComboBox2));
     EXPECT_EQ(a.form.Caption(LabelId::Label2), b.form.Caption(LabelId::Label2));
     EXPECT_EQ(a.form.Caption(LabelId::Label1), b.form.Caption(LabelId::Label1));
-    EXPECT_EQ(a.form.shapes, b.form.shapes);
+    EXPECT_EQ(DumpFace(a.form), DumpFace(b.form));
 }
 
 TEST(BattleKeeper, ARestartKeepsTheWholeBattle) {

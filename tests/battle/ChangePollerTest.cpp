@@ -20,12 +20,12 @@ struct Polling : testing::Test {
 
 TEST_F(Polling, NothingDifferingRedrawsNothing) {
     h.SetDataValue("==Message==", "gg [HomeCB-Dmg]");
-    h.form.captions[LabelId::Label1] = "marker";
-    const int copies = h.form.copies;
+    h.form.SetCaption(LabelId::Label1, "marker");
+    const int copies = h.form.watch.pictureChanges;
     const int writes = h.files.writes;
     h.tool.Timer1Timer();
-    EXPECT_EQ(h.form.copies, copies);
-    EXPECT_EQ(h.form.captions[LabelId::Label1], "marker");
+    EXPECT_EQ(h.form.watch.pictureChanges, copies);
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label1), "marker");
     EXPECT_EQ(h.State().MessageTemplate, "gg [HomeCB-Dmg]");  // taken every time
     EXPECT_EQ(h.files.writes, writes);
 }
@@ -34,22 +34,22 @@ TEST_F(Polling, ALargerOutsideDamageIsShownUnclamped) {
     h.SetDataValue("==HomeDmg==", "25000000");
     h.tool.Label4DblClick();
     EXPECT_EQ(h.State().Home.Damage, 25);
-    EXPECT_EQ(h.form.captions[LabelId::Label1], "125%");
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label1), "125%");
     EXPECT_EQ(h.State().Home.Hits, 1);
     EXPECT_EQ(h.State().Home.Blocks, 36);
     h.tool.Image9MouseUp();  // the next event shows the clamped figure again
-    EXPECT_EQ(h.form.captions[LabelId::Label1], "100%");
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label1), "100%");
 }
 
 TEST_F(Polling, ALeadingZeroIsTakenOverOnEveryPoll) {
     h.SetDataValue("==HomeDmg==", "02000000");
-    h.form.captions[LabelId::Label1] = "marker";
+    h.form.SetCaption(LabelId::Label1, "marker");
     h.tool.Label4DblClick();
     EXPECT_EQ(h.State().Home.Damage, 2);
-    EXPECT_EQ(h.form.captions[LabelId::Label1], "10%");
-    h.form.captions[LabelId::Label1] = "marker";
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label1), "10%");
+    h.form.SetCaption(LabelId::Label1, "marker");
     h.tool.Label4DblClick();
-    EXPECT_EQ(h.form.captions[LabelId::Label1], "10%");
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label1), "10%");
 }
 
 struct OptionChange {

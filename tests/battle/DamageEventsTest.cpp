@@ -110,13 +110,13 @@ TEST(DamageEvents, TheHomeReadoutIsClampedAndTheEnemyReadoutIsNot) {
     h.files.files[Harness::kData] = test::DataFileText("Sloop", "0", "", "-+-+------");  // sink %
     h.Start();
     h.Press("hhhhhhhhhhhh");
-    EXPECT_EQ(h.form.captions[LabelId::Label1], "100%");
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label1), "100%");
     h.ChooseOwn("Frigate");
     h.Press("HHHHRRRHRU");
-    EXPECT_EQ(h.form.captions[LabelId::Label2], "110%");
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label2), "110%");
     h.Press("0");
-    EXPECT_EQ(h.form.captions[LabelId::Label1], "0%");
-    EXPECT_EQ(h.form.shapes[ShapeId::Shape1], std::make_pair(0, 32));
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label1), "0%");
+    EXPECT_EQ(BarPlace(h.form, ShapeId::Shape1), std::make_pair(0, 32));
 }
 
 TEST(EventLog, RamTokensStaySixCharactersPastTheNinetyNinth) {

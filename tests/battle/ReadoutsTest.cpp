@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
-#include "MemoryForm.h"
+#include "TestFace.h"
 
 namespace brine {
 namespace {
 
-using test::MemoryForm;
+using test::TestFace;
 
 struct ReadoutCase {
     std::string name;
@@ -29,12 +29,12 @@ TEST_P(ReadoutFlags, TheLastApplicableStepStands) {
     state.Enemy.BallDamage = 4;
     state.Home.Blocks = 14;
     state.Enemy.Blocks = 36;
-    MemoryForm form;
+    TestFace form;
     Readouts readouts(state, form);
     readouts.RefreshHomeReadout(13);
     readouts.RefreshEnemyReadout();
-    EXPECT_EQ(form.captions[LabelId::Label1], c.home);
-    EXPECT_EQ(form.captions[LabelId::Label2], c.enemy);
+    EXPECT_EQ(form.CaptionOf(LabelId::Label1), c.home);
+    EXPECT_EQ(form.CaptionOf(LabelId::Label2), c.enemy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,11 +68,11 @@ TEST_P(ScaleFigures, ShowTheBallsEachShipCanTake) {
     state.Options = test::OptionSigns(c.options);
     state.Home.Max = c.homeMax;
     state.Home.BallDamage = c.homeBall;
-    MemoryForm form;
+    TestFace form;
     Readouts(state, form).RefreshScaleFigures();
-    EXPECT_EQ(form.captions[LabelId::Label3], c.label3);
+    EXPECT_EQ(form.CaptionOf(LabelId::Label3), c.label3);
     if (c.options != "----------") {
-        EXPECT_EQ(form.captions[LabelId::Label4], c.options[1] == '+' ? "Sk:10.0" : "Mx:6.0");
+        EXPECT_EQ(form.CaptionOf(LabelId::Label4), c.options[1] == '+' ? "Sk:10.0" : "Mx:6.0");
     }
 }
 
@@ -89,17 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Readouts, ZeroTextsPutPercentBeforeBalls) {
     BattleState state;
     state.Reset();
-    MemoryForm form;
+    TestFace form;
     Readouts readouts(state, form);
     state.Options[static_cast<std::size_t>(Option::ShowPercent)] = true;
     readouts.ShowZeroReadouts();
-    EXPECT_EQ(form.captions[LabelId::Label1], "0%");
+    EXPECT_EQ(form.CaptionOf(LabelId::Label1), "0%");
     state.Options[static_cast<std::size_t>(Option::ShowBalls)] = true;
     readouts.ShowZeroReadouts();
-    EXPECT_EQ(form.captions[LabelId::Label2], "0.0");
+    EXPECT_EQ(form.CaptionOf(LabelId::Label2), "0.0");
     state.Options[static_cast<std::size_t>(Option::ShowBlocks)] = true;
     readouts.ShowZeroReadouts();
-    EXPECT_EQ(form.captions[LabelId::Label1], "0");
+    EXPECT_EQ(form.CaptionOf(LabelId::Label1), "0");
 }
 
 TEST(Readouts, APercentOfAZeroMaximumShowsZero) {
@@ -108,9 +108,9 @@ TEST(Readouts, APercentOfAZeroMaximumShowsZero) {
     state.Home.Max = 0;
     state.Options[static_cast<std::size_t>(Option::ShowPercent)] = true;
     state.Options[static_cast<std::size_t>(Option::MeleeScale)] = true;
-    MemoryForm form;
+    TestFace form;
     Readouts(state, form).RefreshHomeReadout(0);
-    EXPECT_EQ(form.captions[LabelId::Label1], "0%");
+    EXPECT_EQ(form.CaptionOf(LabelId::Label1), "0%");
 }
 
 // Blocks are counted by the sword-fight boards: after a switch to the rumble boards the block
@@ -120,13 +120,13 @@ TEST(Readouts, BlockReadoutsKeepTheLastSwordFightCountsOnTheRumbleBoards) {
     h.files.files[test::Harness::kData] = test::DataFileText("Sloop", "0", "", "----+-----");
     h.Start();
     h.Press("hhH");
-    const std::string home = h.form.captions[LabelId::Label1];
-    const std::string enemy = h.form.captions[LabelId::Label2];
+    const std::string home = h.form.CaptionOf(LabelId::Label1);
+    const std::string enemy = h.form.CaptionOf(LabelId::Label2);
     EXPECT_NE(home, "0");
     h.tool.Image5MouseUp();
     h.Press("hhHH");
-    EXPECT_EQ(h.form.captions[LabelId::Label1], home);
-    EXPECT_EQ(h.form.captions[LabelId::Label2], enemy);
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label1), home);
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label2), enemy);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(Robustness, ATornFileIsNeverTakenOver) {
     std::ofstream(dir / "images" / "sloop.png") << "picture";
 
     NativeFileStore store;
-    test::MemoryForm form(&store);
+    test::TestFace form(&store);
     Tally tool(form, store);
     tool.FormCreate(dir.string());
     ASSERT_NO_THROW(tool.FormShow());

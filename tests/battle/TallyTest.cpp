@@ -27,7 +27,7 @@ TEST_P(EventSequence, PaintsBeforeAnyWriteAndReadsTheDataFileOnce) {
     h.Press("hHx");  // something to undo and to reset; the last save not read back yet
     h.files.operations.clear();
     std::string shownAtPresent;
-    h.form.onPresent = [&] {
+    h.form.watch.onPresent = [&] {
         h.files.operations.push_back("present");
         shownAtPresent = h.form.Caption(LabelId::Label1);
     };
@@ -69,7 +69,7 @@ TEST(Tally, WritesTheDataFileThenTheKeptBattleThenTheHistory) {
     h.tool.RecordBattlesIn(battles, nullptr);
     h.Start();
     h.Press("H");
-    h.form.onPresent = [&h] { h.files.operations.push_back("present"); };
+    h.form.watch.onPresent = [&h] { h.files.operations.push_back("present"); };
     const auto writesOf = [&h](void (Tally::*handler)()) {
         h.files.operations.clear();
         (h.tool.*handler)();

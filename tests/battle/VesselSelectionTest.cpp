@@ -18,13 +18,13 @@ TEST(VesselSelection, StartUpChoosesBothVesselsAndShowsTheirFigures) {
     const BattleState& s = h.State();
     EXPECT_EQ(h.form.ListText(ListId::ComboBox1), "Sloop");
     EXPECT_EQ(h.form.ListText(ListId::ComboBox2), "Sloop");
-    EXPECT_EQ(h.form.lists[0].size(), 4u);  // the monster is not listed
+    EXPECT_EQ(h.form.ListOf(ListId::ComboBox1).entries.size(), 4u);  // the monster is not listed
     EXPECT_EQ(s.Home.Max, 20);
-    EXPECT_EQ(h.form.loadedFrom[PictureId::Image2], PathIn(Harness::kWork, "images/sloop.png"));
-    EXPECT_EQ(h.form.loadedFrom[PictureId::Image3], PathIn(Harness::kWork, "images/sloop.png"));
-    EXPECT_EQ(h.form.captions[LabelId::Label1], "0.0");
-    EXPECT_EQ(h.form.captions[LabelId::Label3], "Mx:6.0");
-    EXPECT_EQ(h.form.shapes[ShapeId::Shape1], std::make_pair(0, 32));
+    EXPECT_EQ(h.form.PictureOf(PictureId::Image2).origin, PathIn(Harness::kWork, "images/sloop.png"));
+    EXPECT_EQ(h.form.PictureOf(PictureId::Image3).origin, PathIn(Harness::kWork, "images/sloop.png"));
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label1), "0.0");
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label3), "Mx:6.0");
+    EXPECT_EQ(BarPlace(h.form, ShapeId::Shape1), std::make_pair(0, 32));
 }
 
 // A vessel chosen after events rescales the damage they did by the new figures: the own vessel
@@ -108,7 +108,7 @@ TEST(VesselSelection, DamagesAreHeldWithinTheirBounds) {
     h.SetDataValue("==HomeDmg==", "30000000");
     h.ChooseOwn("Sloop");
     EXPECT_EQ(h.State().Home.Damage, 30);                 // no upper clamp on the own damage
-    EXPECT_EQ(h.form.captions[LabelId::Label1], "10.0");  // the readout is clamped
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label1), "10.0");  // the readout is clamped
 }
 
 TEST(VesselSelection, WorksWithoutADataFile) {
@@ -118,7 +118,7 @@ TEST(VesselSelection, WorksWithoutADataFile) {
     h.ChooseOwn("Cutter");
     EXPECT_EQ(h.State().Home.VesselName, "Cutter");
     EXPECT_EQ(h.State().Home.Max, 25);
-    EXPECT_EQ(h.form.captions[LabelId::Label3], "Mx:7.5");
+    EXPECT_EQ(h.form.CaptionOf(LabelId::Label3), "Mx:7.5");
 }
 
 TEST(VesselSelection, AMissingPortraitEndsTheHandlerAfterTheFigures) {
@@ -162,7 +162,7 @@ TEST(VesselSelection, AnEntryBehindAMonsterReadsItsOwnRow) {
     h.Start();
     h.ChooseEnemy("Frigate");
     EXPECT_EQ(h.State().Enemy.Max, 50);
-    EXPECT_EQ(h.form.loadedFrom[PictureId::Image3], PathIn(Harness::kWork, "images/frigate.png"));
+    EXPECT_EQ(h.form.PictureOf(PictureId::Image3).origin, PathIn(Harness::kWork, "images/frigate.png"));
 }
 
 TEST(VesselSelection, AnEmptyListChoosesNothing) {

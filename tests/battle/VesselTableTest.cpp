@@ -9,11 +9,11 @@ namespace brine {
 namespace {
 
 using test::CrLf;
-using test::MemoryForm;
+using test::TestFace;
 
 struct Read {
     VesselTable table;
-    MemoryForm form;
+    TestFace form;
     explicit Read(const std::vector<std::string>& lines) {
         LineBuffer buffer;
         buffer.LoadText(CrLf(lines));
@@ -21,7 +21,7 @@ struct Read {
         table.FillVesselLists(form);
     }
     std::vector<std::string> Listed(ListId list = ListId::ComboBox1) const {
-        return form.lists[static_cast<std::size_t>(list)];
+        return form.ListOf(list).entries;
     }
 };
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "MemoryFileStore.h"
-#include "MemoryForm.h"
+#include "TestFace.h"
 #include "battle/Tally.h"
 #include "io/BrineError.h"
 
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.files["/w/images/sloop.png"] = "picture";
     files.files["/w/images/brig.png"] = "picture";
     files.files["/w/KeelData.txt"] = std::string(reinterpret_cast<const char*>(data), size);
-    brine::test::MemoryForm form{&files};
+    brine::test::TestFace form{&files};
     brine::Tally tool(form, files, [](std::chrono::milliseconds) {});
     tool.FormCreate("/w");
     try {

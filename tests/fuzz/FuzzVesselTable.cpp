@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "MemoryForm.h"
+#include "TestFace.h"
 #include "battle/VesselTable.h"
 #include "io/BrineError.h"
 
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         table.ReadVesselTable(buffer);
     } catch (const brine::BrineError&) {
     }
-    brine::test::MemoryForm form;
+    brine::test::TestFace form;
     table.FillVesselLists(form);
     for (int p = 0; p < form.ListCount(brine::ListId::ComboBox1); ++p) {
         table.Field(table.RowOfListPosition(p), 5);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MemoryForm.h"
+#include "TestFace.h"
 
 namespace brine {
 namespace {
@@ -22,7 +22,7 @@ struct GaugeCase {
 class GaugeDrawing : public testing::TestWithParam<GaugeCase> {
   protected:
     BattleState state;
-    MemoryForm form;
+    TestFace form;
     Gauges gauges{state, form};
 
     void SetUp() override {
@@ -33,26 +33,26 @@ class GaugeDrawing : public testing::TestWithParam<GaugeCase> {
 
     // Every cell holds the block sprite exactly when its block is drawn; the rest shows the board.
     void ExpectBlocks(int dx, int count) {
-        const MemoryPicture& face = form.pictures[PictureId::Image1];
+        const PixelPicture& face = form.PictureOf(PictureId::Image1).picture;
         for (int block = 1; block <= kBlockCount; ++block) {
             const PixelRect cell = Shifted(BlockCell(block), dx);
-            EXPECT_TRUE(face.AllOf(cell, block <= count ? kBlockSprite : kSwordBoard))
+            EXPECT_TRUE(AllOf(face, cell, block <= count ? kBlockSprite : kSwordBoard))
                 << "block " << block << " at x " << cell.left;
         }
         if (HasFailure()) {
-            face.WritePpm(std::string("gauge-") + GetParam().name + ".ppm");
+            WritePpm(face, std::string("gauge-") + GetParam().name + ".ppm");
         }
     }
 
     void ExpectRows(int dx, int count, int lowest) {
-        const MemoryPicture& face = form.pictures[PictureId::Image1];
+        const PixelPicture& face = form.PictureOf(PictureId::Image1).picture;
         for (int row = 1; row <= kRumbleRowCount; ++row) {
             const std::uint32_t expected =
                 row > count ? kRumbleBoard : (row == lowest ? kLowestRow : kPlainRow);
-            EXPECT_TRUE(face.AllOf(Shifted(RumbleRow(row), dx), expected)) << "row " << row;
+            EXPECT_TRUE(AllOf(face, Shifted(RumbleRow(row), dx), expected)) << "row " << row;
         }
         // The board's left column stays outside the rows.
-        EXPECT_TRUE(face.AllOf(PixelRect{41 + dx, 3, 42 + dx, 63}, kRumbleBoard));
+        EXPECT_TRUE(AllOf(face, PixelRect{41 + dx, 3, 42 + dx, 63}, kRumbleBoard));
     }
 };
 
@@ -64,8 +64,8 @@ TEST_P(GaugeDrawing, SwordFightBlocksAndBar) {
     EXPECT_EQ(state.Enemy.Blocks, c.blocks);
     ExpectBlocks(0, state.Home.Blocks);
     ExpectBlocks(kEnemyGaugeOffset, state.Enemy.Blocks);
-    EXPECT_EQ(form.shapes[ShapeId::Shape1], std::make_pair(c.homeBar.height, c.homeBar.top));
-    EXPECT_EQ(form.shapes[ShapeId::Shape2], std::make_pair(c.enemyBar.height, c.enemyBar.top));
+    EXPECT_EQ(BarPlace(form, ShapeId::Shape1), std::make_pair(c.homeBar.height, c.homeBar.top));
+    EXPECT_EQ(BarPlace(form, ShapeId::Shape2), std::make_pair(c.enemyBar.height, c.enemyBar.top));
     EXPECT_EQ(state.Home.Rows, 0);  // the other mode's counter is not touched
 }
 
@@ -79,7 +79,7 @@ TEST_P(GaugeDrawing, RumbleRows) {
     EXPECT_EQ(state.Enemy.Rows, c.rows);
     ExpectRows(0, c.rows, c.lowestRow);
     ExpectRows(kEnemyGaugeOffset, c.rows, c.lowestRow);
-    EXPECT_EQ(form.shapes[ShapeId::Shape1], std::make_pair(0, 32));
+    EXPECT_EQ(BarPlace(form, ShapeId::Shape1), std::make_pair(0, 32));
     EXPECT_EQ(state.Home.Blocks, 7);
 }
 
@@ -110,24 +110,24 @@ TEST(FightMode, SwitchesPicturesAndKeepsTheOtherModesCounter) {
     BattleState state;
     state.Reset();
     state.Home.Damage = 4;
-    MemoryForm form;
+    TestFace form;
     Gauges gauges(state, form);
-    form.visible[PictureId::Image5] = false;
+    form.SetPictureVisible(PictureId::Image5, false);
     gauges.ShowRumbleBoards();
     EXPECT_FALSE(state.SwordFightMode);
-    EXPECT_EQ(form.pictures[PictureId::Image4].At(0, 0),
-              form.pictures[PictureId::Image15].At(0, 0));
-    EXPECT_EQ(form.pictures[PictureId::Image5].At(0, 0),
-              form.pictures[PictureId::Image18].At(0, 0));
-    EXPECT_TRUE(form.visible[PictureId::Image5]);
+    EXPECT_EQ(form.PictureOf(PictureId::Image4).picture.At(0, 0),
+              form.PictureOf(PictureId::Image15).picture.At(0, 0));
+    EXPECT_EQ(form.PictureOf(PictureId::Image5).picture.At(0, 0),
+              form.PictureOf(PictureId::Image18).picture.At(0, 0));
+    EXPECT_TRUE(form.PictureOf(PictureId::Image5).shown);
     EXPECT_EQ(state.Home.Rows, 2);
     EXPECT_EQ(state.Home.Blocks, 0);  // no sword-fight redraw yet
     gauges.ShowSwordFightBoards();
     EXPECT_TRUE(state.SwordFightMode);
-    EXPECT_EQ(form.pictures[PictureId::Image4].At(0, 0),
-              form.pictures[PictureId::Image16].At(0, 0));
-    EXPECT_EQ(form.pictures[PictureId::Image5].At(0, 0),
-              form.pictures[PictureId::Image17].At(0, 0));
+    EXPECT_EQ(form.PictureOf(PictureId::Image4).picture.At(0, 0),
+              form.PictureOf(PictureId::Image16).picture.At(0, 0));
+    EXPECT_EQ(form.PictureOf(PictureId::Image5).picture.At(0, 0),
+              form.PictureOf(PictureId::Image17).picture.At(0, 0));
     EXPECT_EQ(state.Home.Blocks, 12);
     EXPECT_EQ(state.Home.Rows, 2);
 }
@@ -137,7 +137,7 @@ TEST(FightMode, AZeroMaximumDrawsAnEmptyBoard) {
     state.Reset();
     state.Enemy.Max = 0;
     state.Enemy.Damage = 3;
-    MemoryForm form;
+    TestFace form;
     Gauges(state, form).DrawEnemyGauge();
     EXPECT_EQ(state.Enemy.Blocks, 0);
 }

@@ -140,11 +140,11 @@ TEST(ScoreReport, WritesOneLineWithCrLfAndClampsFirst) {
     h.tool.Image6MouseUp();
     EXPECT_EQ(h.files.files[test::Harness::kMessage], "/vessel  : \r\n");
     // The same line goes to the clipboard, without its line break, once the file holds it.
-    EXPECT_EQ(h.form.offered,
+    EXPECT_EQ(h.form.watch.offered,
               (std::vector<std::string>{"/vessel < Us > Max : 0.0 < Them >", "/vessel  : "}));
     h.files.failingWrites = 100;
     EXPECT_ANY_THROW(h.tool.Image6MouseUp());
-    EXPECT_EQ(h.form.offered.size(), 2u);  // a report the file did not take is not offered
+    EXPECT_EQ(h.form.watch.offered.size(), 2u);  // a report the file did not take is not offered
 }
 
 // The long form with no display flag composes nothing: the file holds its line break alone.

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "MemoryForm.h"
-#include "shell/FormLayout.h"
+#include "TestFace.h"
+#include "face/FormLayout.h"
 
 namespace brine {
 namespace {
@@ -82,7 +82,7 @@ TEST_P(GaugeReadings, ReadTheDamageAsPercentOfBothMaxima) {
     state.Enemy.Damage = c.damage;
     state.Home.Damage = c.damage;
     state.ShownHomeDamage = std::clamp(c.damage, Extended{0}, c.maximum);
-    test::MemoryForm form;
+    test::TestFace form;
     const AccessibleReading reading =
         ReadingOf(*AccessibleOf(AccessibleKind::Gauge, static_cast<int>(c.gauge)), state, form);
     EXPECT_EQ(reading.text, c.text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellHarness.h"
+#include "face/FaceDump.h"
 
 namespace brine {
 namespace {
@@ -11,14 +12,14 @@ TEST(ActionButtons, AClickedButtonIsHiddenWhilePressedAndActsOnItsRelease) {
     test::ShellHarness h;
     h.shell.Start();
     h.shell.PressPicture(PictureId::Image7);
-    EXPECT_FALSE(h.form.visible[PictureId::Image7]);
+    EXPECT_FALSE(h.form.PictureOf(PictureId::Image7).shown);
     EXPECT_EQ(h.State().Home.Damage, 0);
     h.shell.ReleasePicture(PictureId::Image7);
-    EXPECT_TRUE(h.form.visible[PictureId::Image7]);
+    EXPECT_TRUE(h.form.PictureOf(PictureId::Image7).shown);
     EXPECT_EQ(h.State().Home.Damage, 2);
     h.shell.PressPicture(PictureId::Image1);  // no button: nothing
     h.shell.ReleasePicture(PictureId::Image1);
-    EXPECT_FALSE(h.form.visible.contains(PictureId::Image1));
+    EXPECT_TRUE(h.form.PictureOf(PictureId::Image1).shown);
     EXPECT_EQ(h.State().Home.Damage, 2);
 }
 
@@ -32,12 +33,12 @@ TEST(ActionButtons, AnActionByNameShowsItsOwnButtonsPress) {
             continue;
         }
         h.keys.Type(info.action, true);
-        EXPECT_FALSE(h.form.visible[*info.button]) << info.name;
+        EXPECT_FALSE(h.form.PictureOf(*info.button).shown) << info.name;
         h.keys.Type(info.action, false);
     }
-    const std::map<PictureId, bool> before = h.form.visible;
+    const std::string before = DumpFace(h.form);
     h.keys.Type(PlayerAction::Reread, true);
-    EXPECT_EQ(h.form.visible, before);
+    EXPECT_EQ(DumpFace(h.form), before);
 }
 
 }  // namespace

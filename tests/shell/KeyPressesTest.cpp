@@ -13,15 +13,15 @@ TEST(KeyPresses, AHeldKeyCountsOnceAndRolledKeysEachOnce) {
     h.keys.Type(PlayerAction::OwnHit, true);
     h.keys.Type(PlayerAction::OwnHit, true);  // a repeat while held
     h.keys.Type(PlayerAction::EnemyHit, true);
-    EXPECT_FALSE(h.form.visible[PictureId::Image7]);
-    EXPECT_FALSE(h.form.visible[PictureId::Image8]);
+    EXPECT_FALSE(h.form.PictureOf(PictureId::Image7).shown);
+    EXPECT_FALSE(h.form.PictureOf(PictureId::Image8).shown);
     EXPECT_EQ(h.State().Home.Hits, 0);
     h.keys.Type(PlayerAction::OwnHit, false);
     h.keys.Type(PlayerAction::EnemyHit, false);
     h.keys.Type(PlayerAction::EnemyHit, false);  // already up
     EXPECT_EQ(h.State().Home.Hits, 1);
     EXPECT_EQ(h.State().Enemy.Hits, 1);
-    EXPECT_TRUE(h.form.visible[PictureId::Image7]);
+    EXPECT_TRUE(h.form.PictureOf(PictureId::Image7).shown);
     EXPECT_TRUE(h.shell.HeldKeys().empty());
 }
 

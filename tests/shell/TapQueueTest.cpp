@@ -15,13 +15,13 @@ TEST(TapQueue, ATappedActionHoldsItsPressAndRepliesOnceItRan) {
     test::ShellHarness h;
     h.shell.Start();
     h.shell.Tap(PlayerAction::OwnHit, h.Record());
-    EXPECT_FALSE(h.form.visible[PictureId::Image7]);  // held
+    EXPECT_FALSE(h.form.PictureOf(PictureId::Image7).shown);  // held
     EXPECT_EQ(h.host.timers[ShellTimer::TapRelease].interval, TapQueue::kHold);
     h.Pass(milliseconds(50));
     h.shell.Tap(PlayerAction::EnemyHit, h.Record());
     h.Pass(milliseconds(50));
     h.host.Fire(ShellTimer::TapRelease);
-    EXPECT_TRUE(h.form.visible[PictureId::Image7]);
+    EXPECT_TRUE(h.form.PictureOf(PictureId::Image7).shown);
     EXPECT_EQ(h.events, std::vector<std::string>{"ok\n"});
     EXPECT_EQ(h.DataValue("==HDRepair=="), ":HMHT:");
     EXPECT_EQ(h.host.timers[ShellTimer::TapRelease].interval, milliseconds(50));  // the next

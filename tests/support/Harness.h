@@ -1,4 +1,4 @@
-// The whole core on in-memory files and an in-memory form, in the working folder "/w".
+// The whole core on in-memory files and the core's face, in the working folder "/w".
 #pragma once
 
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MemoryFileStore.h"
-#include "MemoryForm.h"
+#include "TestFace.h"
 #include "battle/Tally.h"
 #include "io/WorkDir.h"
 
@@ -45,7 +45,7 @@ struct Harness {
     static inline const std::string kMessage = PathIn(kWork, "KeelMsg.txt");
 
     MemoryFileStore files;
-    MemoryForm form{&files};
+    TestFace form{&files};
     std::vector<std::chrono::milliseconds> pauses;
     // The wall clock the tool sees: it moves only with the tool's pauses and Wait.
     std::chrono::system_clock::time_point now{std::chrono::hours(24 * 365 * 50)};

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 
 namespace brine {
 

@@ -1,4 +1,4 @@
-#include "win/PixelPicture.h"
+#include "face/PixelPicture.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/FormLayout.h"
+#include "face/FormLayout.h"
 
 #include <array>
 

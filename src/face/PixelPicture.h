@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "io/FormControls.h"
+#include "face/FormControls.h"
 
 namespace brine {
 
