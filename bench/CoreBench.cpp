@@ -6,7 +6,7 @@
 #include <fstream>
 #include <map>
 
-#include "MemoryForm.h"
+#include "TestFace.h"
 #include "battle/KeptJournal.h"
 #include "battle/SavedBattle.h"
 #include "battle/Tally.h"
@@ -31,11 +31,10 @@ struct Folder {
     std::string Data() const { return (dir / "KeelData.txt").string(); }
 };
 
-// The in-memory form without its pixels: the rows measure the tool's own work and its files,
-// and a window paints in its own time.
-class UnpaintedForm : public brine::test::MemoryForm {
+// The face without its pixels: the rows measure the tool's work on the battle and its files.
+class UnpaintedForm : public brine::test::TestFace {
   public:
-    using MemoryForm::MemoryForm;
+    using TestFace::TestFace;
     void CopyRect(brine::PictureId, brine::PixelRect, brine::PictureId, brine::PixelRect) override {
     }
     void AssignPicture(brine::PictureId, brine::PictureId) override {}

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "MemoryForm.h"
+#include "TestFace.h"
 #include "battle/Tally.h"
 #include "io/PosixFileStore.h"
 
@@ -56,7 +56,7 @@ int main() {
     fs::create_directories(dir);
     fs::copy(BRINECOUNT_SAMPLE_DIR, dir, fs::copy_options::recursive);
     brine::PosixFileStore store;
-    brine::test::MemoryForm form{&store};
+    brine::test::TestFace form{&store};
     brine::Tally tool(form, store);
     tool.FormCreate(dir.string());
     tool.FormShow();

@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "MemoryForm.h"
+#include "TestFace.h"
 #include "battle/Tally.h"
 #include "io/Win32FileStore.h"
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     fs::create_directories(dir);
     fs::copy(argv[1], dir, fs::copy_options::recursive);
     brine::Win32FileStore store;
-    brine::test::MemoryForm form{&store};
+    brine::test::TestFace form{&store};
     brine::Tally tool{form, store};
     tool.FormCreate(dir.string());
     tool.FormShow();

@@ -6,21 +6,9 @@
 
 namespace brine {
 
-PictureBox::PictureBox(QWidget* parent, const QRect& geometry, const QImage& picture)
-    : QWidget(parent), place_(geometry), picture_(picture) {
+PictureBox::PictureBox(QWidget* parent, const QRect& geometry, const Face::Picture& shown)
+    : QWidget(parent), place_(geometry), shown_(shown) {
     setGeometry(geometry);
-}
-
-void PictureBox::SetPicture(const QImage& picture) {
-    picture_ = picture;
-    update();
-}
-
-void PictureBox::SetShown(bool shown) {
-    if (shown_ != shown) {
-        shown_ = shown;
-        update();
-    }
 }
 
 void PictureBox::SetMouseHandlers(MouseHandler down, MouseHandler up) {
@@ -29,9 +17,9 @@ void PictureBox::SetMouseHandlers(MouseHandler down, MouseHandler up) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (shown_ && !picture_.isNull()) {
-        place_.Paint(*this,
-                     [this](QPainter& painter) { painter.drawImage(QPoint(0, 0), picture_); });
+    if (shown_.shown && !shown_.picture.Empty()) {
+        const QImage picture = ImageOf(shown_.picture);
+        place_.Paint(*this, [&picture](QPainter& painter) { painter.drawImage(QPoint(0, 0), picture); });
     }
 }
 

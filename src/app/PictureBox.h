@@ -1,5 +1,5 @@
-// A picture control: shows its picture unscaled from the top-left corner, cut at its edges,
-// on the face at its zoom.
+// A picture control: shows the face's picture of its control unscaled from the top-left corner,
+// cut at its edges, on the face at its zoom.
 // A picture button hides its picture while pressed and keeps the mouse until the release.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "app/FacePlace.h"
+#include "app/QtPictures.h"
+#include "face/Face.h"
 
 namespace brine {
 
@@ -15,19 +17,18 @@ class PictureBox : public QWidget {
   public:
     using MouseHandler = std::function<void(Qt::MouseButton)>;
 
-    PictureBox(QWidget* parent, const QRect& geometry, const QImage& picture);
+    // Draws the face's picture control `shown`.
+    PictureBox(QWidget* parent, const QRect& geometry, const Face::Picture& shown);
 
-    const QImage& Picture() const { return picture_; }
-    QImage& MutablePicture() { return picture_; }
-    void SetPicture(const QImage& picture);
+    // The picture it shows; valid while the face's picture is unchanged.
+    QImage Picture() const { return ImageOf(shown_.picture); }
     // Repaints a part of the picture, given in picture pixels.
     void UpdatePictureArea(const QRect& area) { update(place_.Scaled(area)); }
     void SetZoom(int zoom) { place_.SetZoom(*this, zoom); }
 
     // Whether the picture is drawn. A hidden button still takes the mouse, so that its release
     // arrives wherever the pointer is by then.
-    bool IsShown() const { return shown_; }
-    void SetShown(bool shown);
+    bool IsShown() const { return shown_.shown; }
 
     void SetMouseHandlers(MouseHandler down, MouseHandler up);
     // Runs the press or release handler as a click of that mouse button would.
@@ -42,8 +43,7 @@ class PictureBox : public QWidget {
 
   private:
     FacePlace place_;
-    QImage picture_;
-    bool shown_ = true;
+    const Face::Picture& shown_;
     MouseHandler down_;
     MouseHandler up_;
 };

@@ -13,8 +13,6 @@
 #include "app/VesselList.h"
 #include "app/X11Window.h"
 #include "command/PlayerAction.h"
-#include "io/PictureFile.h"
-#include "io/Text.h"
 #include "io/WorkDir.h"
 #include "shell/AccessibleControls.h"
 #include "shell/BoxTitles.h"
@@ -27,31 +25,6 @@ namespace {
 const QSize kFaceSize(kFaceWidth, kFaceHeight);
 const QSize kPanelSize(kFaceWidth, kPanelHeight);
 
-QImage Art(const QString& name) {
-    if (name.isEmpty()) {
-        return {};
-    }
-    return QImage(QStringLiteral(":/art/") + name + QStringLiteral(".png"))
-        .convertToFormat(QImage::Format_ARGB32);
-}
-
-// Captions only ever hold what the core set, so every character has its byte.
-std::string BytesOf(const QString& shown) {
-    return BytesOfShown(shown).value_or(shown.toStdString());
-}
-
-// A list entry keeps the bytes it was made from, so choosing it gives them back exactly.
-void AddEntry(QComboBox* list, const std::string& bytes) {
-    list->addItem(ShownText(bytes), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
-
-std::string EntryBytes(const QComboBox* list, int index) {
-    if (index < 0 || index >= list->count()) {
-        return {};
-    }
-    return list->itemData(index).toByteArray().toStdString();
-}
-
 QRect ToQRect(PixelRect r) {
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
@@ -59,11 +32,11 @@ QRect ToQRect(PixelRect r) {
 }  // namespace
 
 TForm10::TForm10(const FormSeams& seams)
-    : store_(seams.store),
-      core_(*this, seams.store),
+    : face_(art_, seams.store),
+      core_(face_, seams.store),
       host_(*this),
       desktop_(*this),
-      shell_(core_, {*this, host_, seams.store, seams.settings, seams.places, seams.keys,
+      shell_(core_, {face_, host_, seams.store, seams.settings, seams.places, seams.keys,
                      seams.speaker, desktop_, accessibility_}) {
     QtAccessibility::InstallInterfaces();
     setWindowTitle(MessageText(kBoxTitle));
@@ -84,15 +57,17 @@ TForm10::TForm10(const FormSeams& seams)
     setAutoFillBackground(true);
     CreateControls();
     X11Window::NeverTakeFocus(*this);
+    face_.DrawIn(this);
     FormCreate();
     shell_.Prepare();
 }
 
-TForm10::~TForm10() = default;
+TForm10::~TForm10() {
+    face_.DrawIn(nullptr);
+}
 
-PictureBox* TForm10::AddPicture(PictureId id, const QRect& geometry, const QString& art,
-                                const QString& hint) {
-    auto* box = new PictureBox(panel1_, geometry, Art(art));
+PictureBox* TForm10::AddPicture(PictureId id, const QRect& geometry, const QString& hint) {
+    auto* box = new PictureBox(panel1_, geometry, face_.PictureOf(id));
     pictures_[static_cast<std::size_t>(id)] = box;
     if (ActionOfButton(id)) {
         box->setToolTip(hint);
@@ -103,7 +78,7 @@ PictureBox* TForm10::AddPicture(PictureId id, const QRect& geometry, const QStri
 }
 
 QComboBox* TForm10::AddList(ListId id, const QRect& geometry, const QString& hint,
-                            const QColor& colour, void (TForm10::*change)()) {
+                            const QColor& colour) {
     auto* list = new VesselList(panel1_, geometry);
     list->setToolTip(hint);
     // Colours through the palette: a style sheet would cost the window a slower style.
@@ -116,11 +91,13 @@ QComboBox* TForm10::AddList(ListId id, const QRect& geometry, const QString& hin
         palette.setColor(role, Qt::white);
     }
     list->setPalette(palette);
-    for (const std::string_view name : FormVesselNames()) {
-        AddEntry(list, std::string(name));
+    for (const std::string& entry : face_.ListOf(id).entries) {
+        list->addItem(ShownText(entry));
     }
-    list->setCurrentIndex(0);
-    QObject::connect(list, &QComboBox::activated, this, [this, change](int) { (this->*change)(); });
+    list->setCurrentIndex(face_.ListOf(id).position);
+    QObject::connect(list, &QComboBox::activated, this, [this, id](int position) {
+        id == ListId::ComboBox1 ? ComboBox1Change(position) : ComboBox2Change(position);
+    });
     lists_[static_cast<std::size_t>(id)] = list;
     return list;
 }
@@ -146,20 +123,20 @@ void TForm10::CreateControls() {
         const QRect geometry(c.left, c.top, c.width, c.height);
         switch (c.kind) {
             case ControlKind::Picture:
-                AddPicture(static_cast<PictureId>(c.id), geometry, Latin1(c.art), Latin1(c.text))
+                AddPicture(static_cast<PictureId>(c.id), geometry, Latin1(c.text))
                     ->setVisible(!c.hidden);
                 break;
             case ControlKind::Label:
                 labels_[static_cast<std::size_t>(c.id)] = new CaptionLabel(
-                    panel1_, geometry, Latin1(c.text), c.pixelHeight, ToQColor(c.colour));
+                    panel1_, geometry, ShownText(face_.CaptionOf(static_cast<LabelId>(c.id))),
+                    c.pixelHeight, ToQColor(c.colour));
                 break;
             case ControlKind::Shape:
                 shapes_[static_cast<std::size_t>(c.id)] =
                     new OverflowBar(panel1_, geometry, ToQColor(c.colour));
                 break;
             case ControlKind::List:
-                AddList(static_cast<ListId>(c.id), geometry, Latin1(c.text), ToQColor(c.colour),
-                        c.id == 0 ? &TForm10::ComboBox1Change : &TForm10::ComboBox2Change);
+                AddList(static_cast<ListId>(c.id), geometry, Latin1(c.text), ToQColor(c.colour));
                 break;
         }
     }
@@ -261,90 +238,57 @@ void TForm10::ImageMouseUp(PictureId id, Qt::MouseButton button) {
     }
 }
 
-void TForm10::ComboBox1Change() {
-    shell_.ListChanged(ListId::ComboBox1);
+void TForm10::ComboBox1Change(int position) {
+    shell_.ListChosen(ListId::ComboBox1, position);
 }
 
-void TForm10::ComboBox2Change() {
-    shell_.ListChanged(ListId::ComboBox2);
+void TForm10::ComboBox2Change(int position) {
+    shell_.ListChosen(ListId::ComboBox2, position);
 }
 
 void TForm10::Label4DblClick() {
     shell_.Label4DoubleClicked();
 }
 
-void TForm10::SetCaption(LabelId label, const std::string& text) {
-    Label(label)->setText(ShownText(text));
-}
-
-std::string TForm10::Caption(LabelId label) const {
-    return BytesOf(Label(label)->text());
-}
-
-void TForm10::SetPictureVisible(PictureId picture, bool visible) {
-    Picture(picture)->SetShown(visible);
-}
-
-void TForm10::AssignPicture(PictureId target, PictureId source) {
-    Picture(target)->SetPicture(Picture(source)->Picture());
-}
-
-void TForm10::LoadPicture(PictureId target, const std::string& path) {
-    const std::string bytes = ReadPictureFile(store_, path);
-    QImage picture;
-    if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                              static_cast<int>(bytes.size()))) {
-        PictureUnreadable(path);
+void TForm10::Changed(const FaceChange& change) {
+    switch (change.part) {
+        case FacePart::Picture: {
+            const auto id = static_cast<PictureId>(change.id);
+            const ControlSpec& c = *face_.PictureOf(id).spec;
+            Picture(id)->UpdatePictureArea(ToQRect(change.area).translated(-c.left, -c.top));
+            break;
+        }
+        case FacePart::Caption: {
+            const auto id = static_cast<LabelId>(change.id);
+            Label(id)->setText(ShownText(face_.CaptionOf(id)));
+            break;
+        }
+        case FacePart::Bar: {
+            const auto id = static_cast<ShapeId>(change.id);
+            const PixelRect& area = face_.BarOf(id).area;
+            Shape(id)->SetHeightAndTop(area.Height(), area.top);
+            break;
+        }
+        case FacePart::List:
+            MirrorList(static_cast<ListId>(change.id), change.edit);
+            break;
     }
-    Picture(target)->SetPicture(picture.convertToFormat(QImage::Format_ARGB32));
 }
 
-void TForm10::CopyRect(PictureId target, PixelRect to, PictureId source, PixelRect from) {
-    PictureBox* box = Picture(target);
-    {
-        QPainter painter(&box->MutablePicture());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(ToQRect(to), Picture(source)->Picture(), ToQRect(from));
+void TForm10::MirrorList(ListId id, ListEdit edit) {
+    QComboBox* box = List(id);
+    const Face::List& shown = face_.ListOf(id);
+    switch (edit) {
+        case ListEdit::Cleared:
+            box->clear();
+            break;
+        case ListEdit::Appended:
+            box->addItem(ShownText(shown.entries.back()));
+            break;
+        case ListEdit::Chosen:
+            break;
     }
-    box->UpdatePictureArea(ToQRect(to));
-}
-
-void TForm10::SetShape(ShapeId shape, int height, int top) {
-    Shape(shape)->SetHeightAndTop(height, top);
-}
-
-void TForm10::ClearList(ListId list) {
-    List(list)->clear();
-}
-
-void TForm10::AppendToList(ListId list, const std::string& entry) {
-    QComboBox* box = List(list);
-    const int position = box->currentIndex();
-    AddEntry(box, entry);
-    box->setCurrentIndex(position);  // appending never selects
-}
-
-int TForm10::ListCount(ListId list) const {
-    return List(list)->count();
-}
-
-int TForm10::FindInList(ListId list, const std::string& text) const {
-    const QComboBox* box = List(list);
-    return FindIgnoringCase(
-        box->count(), [box](int i) { return EntryBytes(box, i); }, text);
-}
-
-int TForm10::ListPosition(ListId list) const {
-    return List(list)->currentIndex();
-}
-
-void TForm10::SetListPosition(ListId list, int position) {
-    List(list)->setCurrentIndex(position);
-}
-
-std::string TForm10::ListText(ListId list) const {
-    const QComboBox* box = List(list);
-    return EntryBytes(box, box->currentIndex());
+    box->setCurrentIndex(shown.position);  // appending never chooses
 }
 
 // On X11 both the clipboard (Ctrl+V) and the primary selection (middle click).

@@ -1,6 +1,7 @@
-// The Brinecount window on Linux: every control of the form's table at its place, and the few
-// operations the core uses on them. What the player does is reported to the shell, which runs
-// it; the form decides no rule.
+// The Brinecount window on Linux: every control of the form's table at its place, each drawing
+// what the core's face holds for it, the lists mirroring the face's. What the player does is
+// reported to the shell, which runs it; the form decides no rule and holds no state the core
+// reads.
 #pragma once
 
 #include <QComboBox>
@@ -17,7 +18,9 @@
 #include "app/X11Desktop.h"
 #include "battle/Tally.h"
 #include "io/FileStore.h"
-#include "face/FormControls.h"
+#include "app/QtPictures.h"
+#include "face/Face.h"
+#include "face/FaceView.h"
 #include "io/PlayerPlaces.h"
 #include "shell/KeyBackend.h"
 #include "shell/PlayerShell.h"
@@ -34,7 +37,7 @@ struct FormSeams {
     CueSpeaker& speaker;
 };
 
-class TForm10 : public QWidget, public FormControls {
+class TForm10 : public QWidget, public FaceView {
   public:
     explicit TForm10(const FormSeams& seams);
     ~TForm10() override;
@@ -49,29 +52,17 @@ class TForm10 : public QWidget, public FormControls {
     // releases, others do nothing.
     void ImageMouseDown(PictureId id, Qt::MouseButton button);
     void ImageMouseUp(PictureId id, Qt::MouseButton button);
-    void ComboBox1Change();
-    void ComboBox2Change();
+    // A vessel chosen in a list's drop-down.
+    void ComboBox1Change(int position);
+    void ComboBox2Change(int position);
     void Label4DblClick();
 
     // Shows the whole face enlarged ×1, ×2 or ×3, pixel for pixel.
     void SetZoom(int zoom);
     int Zoom() const { return zoom_; }
 
-    // FormControls
-    void SetCaption(LabelId label, const std::string& text) override;
-    std::string Caption(LabelId label) const override;
-    void SetPictureVisible(PictureId picture, bool visible) override;
-    void AssignPicture(PictureId target, PictureId source) override;
-    void LoadPicture(PictureId target, const std::string& path) override;
-    void CopyRect(PictureId target, PixelRect to, PictureId source, PixelRect from) override;
-    void SetShape(ShapeId shape, int height, int top) override;
-    void ClearList(ListId list) override;
-    void AppendToList(ListId list, const std::string& entry) override;
-    int ListCount(ListId list) const override;
-    int FindInList(ListId list, const std::string& text) const override;
-    int ListPosition(ListId list) const override;
-    void SetListPosition(ListId list, int position) override;
-    std::string ListText(ListId list) const override;
+    // FaceView
+    void Changed(const FaceChange& change) override;
     void Present() override;
     void OfferText(const std::string& text) override;
 
@@ -82,6 +73,7 @@ class TForm10 : public QWidget, public FormControls {
     FormHost& Host() { return host_; }
     PlayerShell& Shell() { return shell_; }
     const Tally& Core() const { return core_; }
+    const Face& Shown() const { return face_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,7 +81,8 @@ class TForm10 : public QWidget, public FormControls {
     void moveEvent(QMoveEvent* event) override;
 
   private:
-    FileStore& store_;
+    QtPictures art_;
+    Face face_;
     Tally core_;
     FormHost host_;
     X11Desktop desktop_;
@@ -106,10 +99,9 @@ class TForm10 : public QWidget, public FormControls {
     void CreateControls();
     // Every control that shows, named for assistive technology; the gauges get their places.
     void NameControls();
-    PictureBox* AddPicture(PictureId id, const QRect& geometry, const QString& art,
-                           const QString& hint);
-    QComboBox* AddList(ListId id, const QRect& geometry, const QString& hint, const QColor& colour,
-                       void (TForm10::*change)());
+    PictureBox* AddPicture(PictureId id, const QRect& geometry, const QString& hint);
+    QComboBox* AddList(ListId id, const QRect& geometry, const QString& hint, const QColor& colour);
+    void MirrorList(ListId id, ListEdit edit);
 };
 
 }  // namespace brine

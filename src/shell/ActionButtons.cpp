@@ -2,32 +2,41 @@
 
 namespace brine {
 
-void ActionButtons::Press(PlayerAction action) {
-    if (const std::optional<PictureId> button = InfoOf(action).button) {
-        form_.SetPictureVisible(*button, false);
-        form_.Present();
-    }
-}
-
 // The two mode buttons change their pictures in their action and show themselves then.
-void ActionButtons::Release(PlayerAction action) {
-    const std::optional<PictureId> button = InfoOf(action).button;
-    if (button && *button != PictureId::Image4 && *button != PictureId::Image5) {
-        form_.SetPictureVisible(*button, true);
+bool ActionButtons::Act(PlayerAction action, ActionEdge edge) {
+    const PlayerActionInfo& info = InfoOf(action);
+    if (edge == ActionEdge::Press) {
+        if (!gate_.TakesActions()) {
+            return false;
+        }
+        if (info.button) {
+            form_.SetPictureVisible(*info.button, false);
+            form_.Present();
+        }
+        return true;
     }
-    gate_.Run([this, action] { (tally_.*InfoOf(action).handler)(); });
+    if (!gate_.TakesActions()) {
+        if (info.button) {
+            form_.SetPictureVisible(*info.button, true);
+        }
+        return false;
+    }
+    if (info.button && *info.button != PictureId::Image4 && *info.button != PictureId::Image5) {
+        form_.SetPictureVisible(*info.button, true);
+    }
+    gate_.Run([this, &info] { (tally_.*info.handler)(); });
+    return true;
 }
 
-// The window shows the pressed look as it repaints after the press.
 void ActionButtons::PressPicture(PictureId picture) {
-    if (ActionOfButton(picture)) {
-        form_.SetPictureVisible(picture, false);
+    if (const std::optional<PlayerAction> action = ActionOfButton(picture)) {
+        Act(*action, ActionEdge::Press);
     }
 }
 
 void ActionButtons::ReleasePicture(PictureId picture) {
     if (const std::optional<PlayerAction> action = ActionOfButton(picture)) {
-        Release(*action);
+        Act(*action, ActionEdge::Release);
     }
 }
 

@@ -1,7 +1,8 @@
-// The player's actions run by name, as the form's buttons show them: an action's button takes
-// its pressed look while the action is pressed and shows again when it is released, and the
-// release runs the action. The mouse reaches them through the press convention of the picture
-// buttons; keys and the command route name the action.
+// The one way in for the player's actions, whatever reaches them: the mouse on a picture
+// button, a hotkey, the command route and assistive technology. An action's button takes its
+// pressed look while the action is pressed and shows again when it is released, and the release
+// runs the action. While an error box is open neither a press nor a release takes: a key held
+// before the box opened comes up and runs nothing.
 #pragma once
 
 #include "battle/Tally.h"
@@ -11,15 +12,16 @@
 
 namespace brine {
 
+enum class ActionEdge { Press, Release };
+
 class ActionButtons {
   public:
     ActionButtons(Tally& tally, FormControls& form, ActionGate& gate)
         : tally_(tally), form_(form), gate_(gate) {}
 
-    // The pressed look, shown at once; an action without a button (the re-read) shows nothing.
-    void Press(PlayerAction action);
-    // The button shown again and the action run.
-    void Release(PlayerAction action);
+    // False when the gate turned the edge away; a release it turns away still shows the button
+    // again.
+    bool Act(PlayerAction action, ActionEdge edge);
 
     // A left press and release on a picture; pictures that are no button do nothing.
     void PressPicture(PictureId picture);

@@ -1,10 +1,14 @@
 #include "shell/KeyPresses.h"
 
+#include <algorithm>
+
 namespace brine {
 
+// A key pressed while an error box is open is not held: its release does nothing either.
 void KeyPresses::Down(PlayerAction action) {
-    if (gate_.TakesActions() && held_.Press(action)) {
-        buttons_.Press(action);
+    if (std::ranges::find(held_.Held(), action) == held_.Held().end() &&
+        buttons_.Act(action, ActionEdge::Press)) {
+        held_.Press(action);
     }
 }
 
@@ -12,7 +16,7 @@ void KeyPresses::Down(PlayerAction action) {
 // off the held ones before its action runs.
 void KeyPresses::Up(PlayerAction action) {
     if (held_.Release(action)) {
-        buttons_.Release(action);
+        buttons_.Act(action, ActionEdge::Release);
     }
 }
 

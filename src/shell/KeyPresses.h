@@ -6,13 +6,12 @@
 
 #include "command/HeldKeys.h"
 #include "shell/ActionButtons.h"
-#include "shell/ActionGate.h"
 
 namespace brine {
 
 class KeyPresses {
   public:
-    KeyPresses(ActionButtons& buttons, const ActionGate& gate) : buttons_(buttons), gate_(gate) {}
+    explicit KeyPresses(ActionButtons& buttons) : buttons_(buttons) {}
 
     void Down(PlayerAction action);
     void Up(PlayerAction action);
@@ -22,7 +21,6 @@ class KeyPresses {
 
   private:
     ActionButtons& buttons_;
-    const ActionGate& gate_;
     HeldKeys held_;
 };
 

@@ -12,6 +12,7 @@ namespace brine {
 
 PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Clock clock)
     : tally_(tally),
+      form_(seams.form),
       host_(seams.host),
       store_(seams.store),
       places_(seams.places),
@@ -31,7 +32,7 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
           tally, seams.host, gate_, clock, [this] { readings_.BeforeHandler(); },
           [this] { FollowChanges(); }),
       buttons_(tally, seams.form, gate_),
-      keyPresses_(buttons_, gate_),
+      keyPresses_(buttons_),
       taps_({buttons_, gate_, poll_, seams.form, seams.host}, clock),
       hotkeys_(seams.keys),
       following_(settings_, seams.desktop, seams.host) {
@@ -132,6 +133,11 @@ void PlayerShell::ListChanged(ListId list) {
     Run([this, list] {
         list == ListId::ComboBox1 ? tally_.ComboBox1Change() : tally_.ComboBox2Change();
     });
+}
+
+void PlayerShell::ListChosen(ListId list, int position) {
+    form_.SetListPosition(list, position);
+    ListChanged(list);
 }
 
 void PlayerShell::Label4DoubleClicked() {

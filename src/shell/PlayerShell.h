@@ -61,12 +61,19 @@ class PlayerShell {
     // hotkey is released and none stays held, and the desktop is no longer watched.
     void Close();
 
+    // The one way in for an action, whatever reached it: false when an open error box turned
+    // the press or the release away.
+    bool Act(PlayerAction action, ActionEdge edge) { return buttons_.Act(action, edge); }
+
     // The form: a left press and release on a picture (a button shows its pressed look while
     // held and acts on its release; other pictures do nothing), a vessel chosen in a list, a
     // double click on the enemy's name.
     void PressPicture(PictureId picture) { buttons_.PressPicture(picture); }
     void ReleasePicture(PictureId picture) { buttons_.ReleasePicture(picture); }
     void ListChanged(ListId list);
+    // The player chose the entry at `position` in a list's drop-down: the face takes the choice,
+    // then the list's change handler runs.
+    void ListChosen(ListId list, int position);
     void Label4DoubleClicked();
     // The command route: `reply` is told "ok" once the action ran, else why not.
     void Tap(PlayerAction action, ActionGate::Reply reply) { taps_.Tap(action, std::move(reply)); }
@@ -92,6 +99,7 @@ class PlayerShell {
 
   private:
     Tally& tally_;
+    FormControls& form_;
     WindowHost& host_;
     FileStore& store_;
     PlayerPlaces& places_;

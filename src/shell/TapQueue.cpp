@@ -8,11 +8,10 @@
 namespace brine {
 
 void TapQueue::Tap(PlayerAction action, ActionGate::Reply reply) {
-    if (!parts_.gate.TakesActions()) {
+    if (!parts_.buttons.Act(action, ActionEdge::Press)) {
         reply(ErrorReply(kBoxOpenReason));
         return;
     }
-    parts_.buttons.Press(action);
     // Without a button there is no pressed look to show.
     const auto hold = InfoOf(action).button ? kHold : std::chrono::milliseconds(0);
     taps_.push_back({clock_() + hold, action, std::move(reply)});
@@ -36,8 +35,14 @@ void TapQueue::ReleaseDue() {
     while (!taps_.empty() && taps_.front().due <= clock_()) {
         PendingTap tap = std::move(taps_.front());
         taps_.pop_front();
-        if (!parts_.gate.RunWitnessed([this, &tap] { parts_.buttons.Release(tap.action); },
-                                      tap.reply)) {
+        bool taken = true;
+        if (!parts_.gate.RunWitnessed(
+                [this, &tap, &taken] { taken = parts_.buttons.Act(tap.action, ActionEdge::Release); },
+                tap.reply)) {
+            continue;
+        }
+        if (!taken) {  // an error box opened while it was held
+            tap.reply(ErrorReply(kBoxOpenReason));
             continue;
         }
         if (tap.action == PlayerAction::Reread) {

@@ -1,6 +1,5 @@
 #include "win/VesselLists.h"
 
-#include "io/Text.h"
 #include "io/WideText.h"
 #include "io/Windows1252.h"
 
@@ -22,7 +21,7 @@ VesselLists::~VesselLists() {
     }
 }
 
-void VesselLists::Create(HWND window) {
+void VesselLists::Create(HWND window, const Face& face) {
     for (const ControlSpec& c : FormLayout()) {
         if (c.kind != ControlKind::List) {
             continue;
@@ -34,10 +33,11 @@ void VesselLists::Create(HWND window) {
             0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, c.left,
             c.top, c.width, 200, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBaseId + c.id)), nullptr, nullptr);
-        for (const std::string_view name : FormVesselNames()) {
-            Append(static_cast<ListId>(c.id), std::string(name));
+        const Face::List& shown = face.ListOf(static_cast<ListId>(c.id));
+        for (const std::string& entry : shown.entries) {
+            Append(static_cast<ListId>(c.id), entry);
         }
-        SetPosition(static_cast<ListId>(c.id), 0);
+        SetPosition(static_cast<ListId>(c.id), shown.position);
     }
 }
 
@@ -56,25 +56,12 @@ HBRUSH VesselLists::Colours(HDC dc, HWND control) const {
 }
 
 void VesselLists::Clear(ListId list) {
-    List& l = Of(list);
-    l.entries.clear();
-    ::SendMessageW(l.window, CB_RESETCONTENT, 0, 0);
+    ::SendMessageW(Of(list).window, CB_RESETCONTENT, 0, 0);
 }
 
 void VesselLists::Append(ListId list, const std::string& entry) {
-    List& l = Of(list);
-    l.entries.push_back(entry);
-    ::SendMessageW(l.window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideOf1252(entry).c_str()));
-}
-
-int VesselLists::Count(ListId list) const {
-    return static_cast<int>(Of(list).entries.size());
-}
-
-int VesselLists::Find(ListId list, const std::string& text) const {
-    const std::vector<std::string>& entries = Of(list).entries;
-    return FindIgnoringCase(
-        Count(list), [&entries](int i) { return entries[static_cast<std::size_t>(i)]; }, text);
+    ::SendMessageW(Of(list).window, CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(WideOf1252(entry).c_str()));
 }
 
 int VesselLists::Position(ListId list) const {
@@ -83,14 +70,6 @@ int VesselLists::Position(ListId list) const {
 
 void VesselLists::SetPosition(ListId list, int position) {
     ::SendMessageW(Of(list).window, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
-}
-
-std::string VesselLists::Text(ListId list) const {
-    const int position = Position(list);
-    const std::vector<std::string>& entries = Of(list).entries;
-    return position >= 0 && position < static_cast<int>(entries.size())
-               ? entries[static_cast<std::size_t>(position)]
-               : std::string();
 }
 
 }  // namespace brine

@@ -1,5 +1,5 @@
-// The two vessel lists of the Windows window: drop-down lists in the form's colours that keep
-// the bytes each entry was made from, so choosing one gives them back exactly.
+// The two vessel lists of the Windows window: drop-down lists in the form's colours that show
+// what the face's lists hold; the face keeps each entry's bytes and the choice.
 #pragma once
 
 #include <windows.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "face/FormControls.h"
+#include "face/Face.h"
 #include "face/FormLayout.h"
 
 namespace brine {
@@ -23,8 +23,8 @@ class VesselLists {
     VesselLists(const VesselLists&) = delete;
     VesselLists& operator=(const VesselLists&) = delete;
 
-    // Makes both lists in the window, filled with the form's names, the first chosen.
-    void Create(HWND window);
+    // Makes both lists in the window, holding what the face's lists hold.
+    void Create(HWND window, const Face& face);
     std::array<HWND, 2> Windows() const { return {lists_[0].window, lists_[1].window}; }
     // The brush to paint a list's part with, after setting its colours; none for another
     // control.
@@ -32,16 +32,13 @@ class VesselLists {
 
     void Clear(ListId list);
     void Append(ListId list, const std::string& entry);
-    int Count(ListId list) const;
-    int Find(ListId list, const std::string& text) const;
+    // The entry the player chose in the drop-down; -1 for none.
     int Position(ListId list) const;
     void SetPosition(ListId list, int position);
-    std::string Text(ListId list) const;
 
   private:
     struct List {
         HWND window = nullptr;
-        std::vector<std::string> entries;
         HBRUSH brush = nullptr;
         Colour colour{};
     };

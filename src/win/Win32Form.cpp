@@ -8,14 +8,12 @@
 #include <utility>
 
 #include "command/CommandRequest.h"
-#include "io/PictureFile.h"
 #include "io/WideText.h"
 #include "io/Windows1252.h"
 #include "io/WorkDir.h"
 #include "shell/BoxTitles.h"
 #include "shell/CommandExchange.h"
 #include "win/MenuPopup.h"
-#include "win/PictureDecoder.h"
 #include "win/PipeRoute.h"
 
 namespace brine {
@@ -24,19 +22,18 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"Brinecount";
 
-bool Contains(const ControlSpec& c, int x, int y) {
-    return x >= c.left && y >= c.top && x < c.left + c.width && y < c.top + c.height;
-}
-
 }  // namespace
 
 Win32Form::Win32Form()
-    : core_(*this, store_),
+    : core_(face_, store_),
       shell_(core_,
-             {*this, host_, store_, settings_, places_, hotkeys_, speaker_, desktop_, announcer_}) {
+             {face_, host_, store_, settings_, places_, hotkeys_, speaker_, desktop_, announcer_}) {
+    face_.DrawIn(this);
 }
 
-Win32Form::~Win32Form() = default;
+Win32Form::~Win32Form() {
+    face_.DrawIn(nullptr);
+}
 
 bool Win32Form::Create(HINSTANCE instance, const std::string& workDir) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
@@ -58,7 +55,7 @@ bool Win32Form::Create(HINSTANCE instance, const std::string& workDir) {
     if (window_ == nullptr) {
         return false;
     }
-    lists_.Create(window_);
+    lists_.Create(window_, face_);
     look_ = std::make_unique<Win32Look>(window_, lists_.Windows());
     look_->AddHints();
     host_.Attach(window_, *look_);
@@ -112,7 +109,7 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
                 pressed_ = button;
                 ::SetCapture(window_);
                 shell_.PressPicture(*button);
-            } else if (message == WM_LBUTTONDBLCLK && OverLabel4(x, y)) {
+            } else if (message == WM_LBUTTONDBLCLK && face_.OverCaption(LabelId::Label4, x, y)) {
                 shell_.Label4DoubleClicked();
             }
             return 0;
@@ -136,8 +133,9 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         case WM_COMMAND:
             if (HIWORD(w) == CBN_SELENDOK) {
-                shell_.ListChanged(LOWORD(w) == VesselLists::kBaseId ? ListId::ComboBox1
-                                                                     : ListId::ComboBox2);
+                const ListId list =
+                    LOWORD(w) == VesselLists::kBaseId ? ListId::ComboBox1 : ListId::ComboBox2;
+                shell_.ListChosen(list, lists_.Position(list));
             }
             return 0;
         case WM_CTLCOLORLISTBOX:
@@ -211,13 +209,13 @@ LRESULT Win32Form::AccessibleObject(WPARAM w, LPARAM l) {
 // The face at ×1 from the face painter, shown whole at the zoom: COLORONCOLOR repeats pixels,
 // so the zoomed face is the ×1 face, pixel for pixel.
 void Win32Form::Paint(HDC target) {
-    painter_.Paint(controls_, face_);
+    painter_.Paint(face_, picture_);
     BITMAPINFO info{};
     info.bmiHeader = TopDownBitmapHeader(kFaceWidth, kFaceHeight);
     const int zoom = look_->Zoom();
     ::SetStretchBltMode(target, COLORONCOLOR);
     ::StretchDIBits(target, 0, 0, kFaceWidth * zoom, kFaceHeight * zoom, 0, 0, kFaceWidth,
-                    kFaceHeight, face_.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+                    kFaceHeight, picture_.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 void Win32Form::Invalidate(const PixelRect& area) {
@@ -228,89 +226,30 @@ void Win32Form::Invalidate(const PixelRect& area) {
 }
 
 std::optional<PictureId> Win32Form::ButtonAt(int x, int y) const {
-    const std::span<const ControlSpec> layout = FormLayout();
-    for (auto c = layout.rbegin(); c != layout.rend(); ++c) {
-        if (c->kind != ControlKind::Picture || !Contains(*c, x, y)) {
-            continue;
-        }
-        const auto id = static_cast<PictureId>(c->id);
-        if (!controls_.PictureOf(id).visible) {
-            continue;  // a hidden control takes no click
-        }
-        if (ActionOfButton(id)) {
-            return id;
-        }
-        return std::nullopt;  // a picture above takes the click
+    const std::optional<PictureId> picture = face_.PictureAt(x, y);
+    return picture && ActionOfButton(*picture) ? picture : std::nullopt;
+}
+
+// --- FaceView ----------------------------------------------------------------------------------
+
+void Win32Form::Changed(const FaceChange& change) {
+    if (change.part != FacePart::List) {
+        Invalidate(change.area);
+        return;
     }
-    return std::nullopt;
-}
-
-bool Win32Form::OverLabel4(int x, int y) const {
-    return Contains(*controls_.labels[static_cast<std::size_t>(LabelId::Label4)].spec, x, y);
-}
-
-// --- FormControls ------------------------------------------------------------------------------
-
-void Win32Form::SetCaption(LabelId label, const std::string& text) {
-    Invalidate(controls_.SetCaption(label, text));
-}
-
-std::string Win32Form::Caption(LabelId label) const {
-    return controls_.labels[static_cast<std::size_t>(label)].text;
-}
-
-void Win32Form::SetPictureVisible(PictureId picture, bool visible) {
-    Invalidate(controls_.SetShown(picture, visible));
-}
-
-void Win32Form::AssignPicture(PictureId target, PictureId source) {
-    Invalidate(controls_.SetPicture(target, controls_.PictureOf(source).picture));
-}
-
-void Win32Form::LoadPicture(PictureId target, const std::string& path) {
-    std::optional<PixelPicture> picture = PictureDecoder::Decode(ReadPictureFile(store_, path));
-    if (!picture) {
-        PictureUnreadable(path);
+    const auto list = static_cast<ListId>(change.id);
+    const Face::List& shown = face_.ListOf(list);
+    switch (change.edit) {
+        case ListEdit::Cleared:
+            lists_.Clear(list);
+            break;
+        case ListEdit::Appended:
+            lists_.Append(list, shown.entries.back());
+            break;
+        case ListEdit::Chosen:
+            lists_.SetPosition(list, shown.position);
+            break;
     }
-    Invalidate(controls_.SetPicture(target, std::move(*picture)));
-}
-
-void Win32Form::CopyRect(PictureId target, PixelRect to, PictureId source, PixelRect from) {
-    Invalidate(controls_.Copy(target, to, source, from));
-}
-
-void Win32Form::SetShape(ShapeId shape, int height, int top) {
-    for (const PixelRect& area : controls_.SetShape(shape, height, top)) {
-        Invalidate(area);
-    }
-}
-
-void Win32Form::ClearList(ListId list) {
-    lists_.Clear(list);
-}
-
-void Win32Form::AppendToList(ListId list, const std::string& entry) {
-    lists_.Append(list, entry);
-}
-
-int Win32Form::ListCount(ListId list) const {
-    return lists_.Count(list);
-}
-
-int Win32Form::FindInList(ListId list, const std::string& text) const {
-    return lists_.Find(list, text);
-}
-
-int Win32Form::ListPosition(ListId list) const {
-    return lists_.Position(list);
-}
-
-void Win32Form::SetListPosition(ListId list, int position) {
-    lists_.SetPosition(list, position);
-}
-
-std::string Win32Form::ListText(ListId list) const {
-    return lists_.Text(list);
 }
 
 // Paints what changed at once, so a slow disk never holds back what the player sees.

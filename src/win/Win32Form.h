@@ -1,7 +1,7 @@
-// The Brinecount window on Windows: the window and its dispatch, and every control of the
-// form's table (drawn as one face by the face painter, the two lists as windows of their own);
-// what else the shell asks of a window is its host's. What the player does is reported to the
-// shell, which runs it; the form decides no rule.
+// The Brinecount window on Windows: the window and its dispatch. It draws the core's face (with
+// the face painter, the two lists as windows of their own that mirror the face's); what else
+// the shell asks of a window is its host's. What the player does is reported to the shell,
+// which runs it; the form decides no rule and holds no state the core reads.
 #pragma once
 
 #include <windows.h>
@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "battle/Tally.h"
-#include "face/FormControls.h"
+#include "face/Face.h"
+#include "face/FaceView.h"
 #include "io/PlayerPlaces.h"
 #include "io/Win32FileStore.h"
 #include "shell/PlayerShell.h"
@@ -28,11 +29,12 @@
 #include "win/WindowsCueSpeaker.h"
 #include "win/WindowsDesktop.h"
 #include "win/WindowsHotkeys.h"
+#include "win/WindowsPictures.h"
 #include "win/WindowsSettingsStore.h"
 
 namespace brine {
 
-class Win32Form : public FormControls {
+class Win32Form : public FaceView {
   public:
     Win32Form();
     ~Win32Form() override;
@@ -46,26 +48,15 @@ class Win32Form : public FormControls {
     void FormShow();
     HWND Window() const { return window_; }
 
-    // FormControls
-    void SetCaption(LabelId label, const std::string& text) override;
-    std::string Caption(LabelId label) const override;
-    void SetPictureVisible(PictureId picture, bool visible) override;
-    void AssignPicture(PictureId target, PictureId source) override;
-    void LoadPicture(PictureId target, const std::string& path) override;
-    void CopyRect(PictureId target, PixelRect to, PictureId source, PixelRect from) override;
-    void SetShape(ShapeId shape, int height, int top) override;
-    void ClearList(ListId list) override;
-    void AppendToList(ListId list, const std::string& entry) override;
-    int ListCount(ListId list) const override;
-    int FindInList(ListId list, const std::string& text) const override;
-    int ListPosition(ListId list) const override;
-    void SetListPosition(ListId list, int position) override;
-    std::string ListText(ListId list) const override;
+    // FaceView
+    void Changed(const FaceChange& change) override;
     void Present() override;
     void OfferText(const std::string& text) override;
 
   private:
     Win32FileStore store_;
+    WindowsPictures pictures_;
+    Face face_{pictures_, store_};
     Win32Host host_;
     WindowsSettingsStore settings_;
     NativePlayerPlaces places_;
@@ -78,9 +69,8 @@ class Win32Form : public FormControls {
     HWND window_ = nullptr;
     std::unique_ptr<Win32Look> look_;
     FaceAccessible* accessible_ = nullptr;  // the window's reference
-    FaceControls controls_;
     FacePainter painter_;
-    PixelPicture face_;
+    PixelPicture picture_;  // the face at ×1, as last painted
     VesselLists lists_;
     std::optional<PictureId> pressed_;
     bool placed_ = false;  // shown, so a move is the player's
@@ -93,7 +83,6 @@ class Win32Form : public FormControls {
     void Invalidate(const PixelRect& area);
     // The button under a point of the face, the topmost first; none over no button.
     std::optional<PictureId> ButtonAt(int x, int y) const;
-    bool OverLabel4(int x, int y) const;
 };
 
 }  // namespace brine

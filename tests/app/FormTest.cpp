@@ -180,7 +180,7 @@ TEST_F(FormFixture, GaugesAndPortraitsArePaintedIntoTheRealPictures) {
     }
     // A BMP portrait, drawn from the top-left and cut at 33 × 35.
     form->List(ListId::ComboBox2)->setCurrentIndex(1);
-    form->ComboBox2Change();
+    form->ComboBox2Change(1);
     EXPECT_TRUE(boxes.empty());
     const QImage bmp(QString::fromStdString((dir / "images" / "cutter.bmp").string()));
     EXPECT_EQ(form->Picture(PictureId::Image3)->Picture().pixel(5, 30), bmp.pixel(5, 30));
@@ -201,7 +201,7 @@ TEST_P(Zoom, EnlargesTheWholeFacePixelForPixel) {
         Click(PictureId::Image10);  // past the enemy's maximum: the overflow bar shows
     }
     form->List(ListId::ComboBox2)->setCurrentIndex(6);  // the longest name
-    form->ComboBox2Change();
+    form->ComboBox2Change(6);
     ASSERT_TRUE(boxes.empty());
     const QImage atOne = form->grab().toImage();
 

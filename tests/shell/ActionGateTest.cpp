@@ -32,6 +32,50 @@ TEST(ActionGate, AnOpenErrorBoxHoldsTicksKeysAndRequests) {
     EXPECT_EQ(h.State().Enemy.Hits, 0);
 }
 
+// An own hit pressed before an error box opens and let go while it is open runs nothing, by
+// whichever way it came; its button shows again and nothing stays held.
+struct HeldAcross {
+    const char* name;
+    void (*press)(test::ShellHarness& h);
+    void (*release)(test::ShellHarness& h);
+};
+
+const HeldAcross kHeldAcross[] = {
+    {"key", [](test::ShellHarness& h) { h.keys.Type(PlayerAction::OwnHit, true); },
+     [](test::ShellHarness& h) { h.keys.Type(PlayerAction::OwnHit, false); }},
+    {"mouse", [](test::ShellHarness& h) { h.shell.PressPicture(PictureId::Image7); },
+     [](test::ShellHarness& h) { h.shell.ReleasePicture(PictureId::Image7); }},
+    {"tap", [](test::ShellHarness& h) { h.shell.Tap(PlayerAction::OwnHit, h.Record("tap: ")); },
+     [](test::ShellHarness& h) {
+         h.Pass(std::chrono::milliseconds(100));
+         h.host.Fire(ShellTimer::TapRelease);
+     }},
+};
+
+TEST(ActionGate, AnActionHeldAcrossAnErrorBoxRunsNothing) {
+    for (const HeldAcross& way : kHeldAcross) {
+        SCOPED_TRACE(way.name);
+        test::ShellHarness h;
+        h.shell.Start();
+        way.press(h);
+        EXPECT_FALSE(h.form.PictureOf(PictureId::Image7).shown);
+        h.host.whileBoxOpen = [&h, &way](const std::string&) { way.release(h); };
+        h.LosePortrait();
+        h.shell.Label4DoubleClicked();
+        EXPECT_EQ(h.State().Home.Hits, 0);
+        EXPECT_TRUE(h.form.PictureOf(PictureId::Image7).shown);
+        EXPECT_TRUE(h.shell.HeldKeys().empty());
+        if (way.name == std::string("tap")) {
+            EXPECT_EQ(h.events, std::vector<std::string>{"tap: " + ErrorReply(kBoxOpenReason)});
+        }
+        // Once the box is closed the same way in acts again.
+        h.host.whileBoxOpen = nullptr;
+        way.press(h);
+        way.release(h);
+        EXPECT_EQ(h.State().Home.Hits, 1);
+    }
+}
+
 // A client waiting for an outcome learns of a failure before the box opens; the box still
 // opens, a run that fails nothing tells it nothing, and every run is followed up.
 TEST(ActionGate, AWitnessLearnsOfAFailureBeforeItsBox) {

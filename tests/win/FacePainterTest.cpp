@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "MemoryFileStore.h"
+
 namespace brine {
 namespace {
 
@@ -16,23 +18,38 @@ PixelPicture Solid(int width, int height, std::uint32_t colour) {
         std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), colour)};
 }
 
-struct Face : testing::Test {
-    FaceControls controls;
+// The background in one colour, the own-hit button green and a picture made hidden blue.
+struct Art : PictureSource {
+    std::uint32_t background = kRed;
+    std::optional<PixelPicture> BuiltIn(std::string_view name) const override {
+        if (name == "image1") {
+            return Solid(kFaceWidth, kFaceHeight, background);
+        }
+        if (name == "image7") {
+            return Solid(17, 14, kGreen);
+        }
+        if (name == "image13") {
+            return Solid(10, 8, kBlue);
+        }
+        return std::nullopt;
+    }
+    std::optional<PixelPicture> Decode(std::string_view) const override { return std::nullopt; }
+};
+
+struct Painted : testing::Test {
+    Art art;
+    test::MemoryFileStore files;
+    Face controls{art, files};
     FacePainter painter;
     PixelPicture face;
 
-    void SetUp() override {
-        controls.SetPicture(PictureId::Image1, Solid(kFaceWidth, kFaceHeight, kRed));
-        controls.SetPicture(PictureId::Image7, Solid(17, 14, kGreen));  // the own-hit button
-        controls.SetPicture(PictureId::Image13, Solid(10, 8, kBlue));   // made hidden
-    }
     std::uint32_t Paint(int x, int y) {
         painter.Paint(controls, face);
         return face.At(x, y);
     }
 };
 
-TEST_F(Face, DrawsEachPictureAtItsPlaceInTheTablesOrder) {
+TEST_F(Painted, DrawsEachPictureAtItsPlaceInTheTablesOrder) {
     EXPECT_EQ(Paint(0, 0), kRed);
     EXPECT_EQ(face.width, kFaceWidth);
     EXPECT_EQ(face.height, kFaceHeight);
@@ -42,24 +59,28 @@ TEST_F(Face, DrawsEachPictureAtItsPlaceInTheTablesOrder) {
     EXPECT_EQ(face.At(25, 4), kRed);  // a hidden picture is not drawn
 }
 
-TEST_F(Face, APressedButtonShowsWhatLiesUnderIt) {
-    EXPECT_EQ(controls.SetShown(PictureId::Image7, false), (PixelRect{69, 35, 86, 49}));
+TEST_F(Painted, APressedButtonShowsWhatLiesUnderIt) {
+    controls.SetPictureVisible(PictureId::Image7, false);
     EXPECT_EQ(Paint(70, 36), kRed);
-    controls.SetShown(PictureId::Image7, true);
+    controls.SetPictureVisible(PictureId::Image7, true);
     EXPECT_EQ(Paint(70, 36), kGreen);
 }
 
-TEST_F(Face, AnOverflowBarCoversItsAreaInItsColour) {
-    const std::array<PixelRect, 2> changed = controls.SetShape(ShapeId::Shape1, 6, 20);
-    EXPECT_EQ(changed[1], (PixelRect{42, 20, 66, 26}));
+TEST_F(Painted, AnOverflowBarCoversItsAreaInItsColour) {
+    controls.SetShape(ShapeId::Shape1, 6, 20);
     EXPECT_EQ(Paint(42, 20), 0xff00ffffu);
     EXPECT_EQ(face.At(65, 25), 0xff00ffffu);
     EXPECT_EQ(face.At(65, 26), kRed);
 }
 
-TEST_F(Face, ACaptionIsDrawnInItsColourWithinItsLabel) {
-    controls.SetCaption(LabelId::Label2, "88.8");  // red text: drawn over green to be seen
-    controls.SetPicture(PictureId::Image1, Solid(kFaceWidth, kFaceHeight, kGreen));
+TEST(PaintedCaption, ACaptionIsDrawnInItsColourWithinItsLabel) {
+    Art art;
+    art.background = kGreen;  // red text: drawn over green to be seen
+    test::MemoryFileStore files;
+    Face controls{art, files};
+    controls.SetCaption(LabelId::Label2, "88.8");
+    FacePainter painter;
+    PixelPicture face;
     painter.Paint(controls, face);
     int reddened = 0;
     for (int y = 15; y < 32; ++y) {  // the enemy's overflow bar lies on row 32
