@@ -2,27 +2,30 @@
 
 #include <array>
 
+#include "history/EventKind.h"
+
 namespace brine {
 
 namespace {
 
 using P = PictureId;
+// The player's events are named as the history names them.
 using T = Tally;
 
 constexpr std::array<PlayerActionInfo, kActionCount> kActions{{
-    {PlayerAction::OwnHit, "own-hit", "a cannon ball hit on your own ship",
+    {PlayerAction::OwnHit, KindName(EventKind::OwnHit), "a cannon ball hit on your own ship",
      "Your ship: hit by a ball", P::Image7, &T::Image7MouseUp},
-    {PlayerAction::EnemyHit, "enemy-hit", "a cannon ball hit on the enemy ship",
+    {PlayerAction::EnemyHit, KindName(EventKind::EnemyHit), "a cannon ball hit on the enemy ship",
      "Enemy ship: hit by a ball", P::Image8, &T::Image8MouseUp},
-    {PlayerAction::OwnRock, "own-rock", "your ship hit rocks or the edge of the map",
+    {PlayerAction::OwnRock, KindName(EventKind::OwnRock), "your ship hit rocks or the edge of the map",
      "Your ship: hit rocks", P::Image9, &T::Image9MouseUp},
-    {PlayerAction::EnemyRock, "enemy-rock", "the enemy hit rocks or the edge of the map",
+    {PlayerAction::EnemyRock, KindName(EventKind::EnemyRock), "the enemy hit rocks or the edge of the map",
      "Enemy ship: hit rocks", P::Image10, &T::Image10MouseUp},
-    {PlayerAction::Ram, "ram", "a collision between you and the enemy", "Both ships: ram",
+    {PlayerAction::Ram, KindName(EventKind::Ram), "a collision between you and the enemy", "Both ships: ram",
      P::Image11, &T::Image11MouseUp},
-    {PlayerAction::UndoOwn, "undo-own", "undo your ship's last event", "Your ship: undo last event",
+    {PlayerAction::UndoOwn, KindName(EventKind::UndoOwn), "undo your ship's last event", "Your ship: undo last event",
      P::Image19, &T::Image19MouseUp},
-    {PlayerAction::UndoEnemy, "undo-enemy", "undo the enemy's last event",
+    {PlayerAction::UndoEnemy, KindName(EventKind::UndoEnemy), "undo the enemy's last event",
      "Enemy ship: undo last event", P::Image23, &T::Image23MouseUp},
     {PlayerAction::Reset, "reset", "reset all damage", "Reset all damage", P::Image12,
      &T::Image12MouseUp},

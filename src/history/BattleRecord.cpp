@@ -9,10 +9,6 @@ namespace brine {
 
 namespace {
 
-constexpr std::array<std::string_view, kEventKinds> kKindNames{
-    "own-hit",  "enemy-hit",  "own-rock",   "enemy-rock",   "ram",
-    "undo-own", "undo-enemy", "own-vessel", "enemy-vessel", "outside"};
-
 std::string Ship(const RecordedShip& ship) {
     return "{\"vessel\":" + JsonString(ship.vessel) + ",\"max\":" + ExactDecimal(ship.max) +
            ",\"ballDamage\":" + ExactDecimal(ship.ballDamage) +
@@ -459,13 +455,9 @@ class BattleReader {
 
 }  // namespace
 
-std::string_view KindName(EventKind kind) {
-    return kKindNames[static_cast<std::size_t>(kind)];
-}
-
 std::optional<EventKind> KindNamed(std::string_view name) {
-    for (std::size_t i = 0; i < kKindNames.size(); ++i) {
-        const std::string_view known = kKindNames[i];
+    for (std::size_t i = 0; i < kEventKindNames.size(); ++i) {
+        const std::string_view known = kEventKindNames[i];
         if (known.size() == name.size() && known[0] == name[0] && known == name) {
             return static_cast<EventKind>(i);
         }
@@ -547,7 +539,7 @@ std::string EncodeBattle(const BattleRecord& b) {
                        ",\"end\":" + std::to_string(b.endMs) + ",\"own\":" + Ship(b.own) +
                        ",\"enemy\":" + Ship(b.enemy) + ",\"counts\":{";
     for (std::size_t i = 0; i < kEventKinds; ++i) {
-        line += (i == 0 ? "" : ",") + JsonString(kKindNames[i]) + ":" + std::to_string(b.counts[i]);
+        line += (i == 0 ? "" : ",") + JsonString(kEventKindNames[i]) + ":" + std::to_string(b.counts[i]);
     }
     line += "},\"report\":" + JsonString(b.report) + ",\"reached\":[" +
             ExactDecimal(b.Reached(true)) + "," + ExactDecimal(b.Reached(false)) + "],\"events\":[";

@@ -9,29 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "history/EventKind.h"
 #include "model/Extended.h"
 
 namespace brine {
 
-// What the tally took: the player's events, a vessel chosen, and a change of the own damage
-// taken over from the data file.
-enum class EventKind {
-    OwnHit,
-    EnemyHit,
-    OwnRock,
-    EnemyRock,
-    Ram,
-    UndoOwn,
-    UndoEnemy,
-    OwnVessel,
-    EnemyVessel,
-    Outside,
-};
-inline constexpr std::size_t kEventKinds = 10;
-
-// The name each kind has in the record and on the page: "own-hit", ..., "outside".
-std::string_view KindName(EventKind kind);
-std::optional<EventKind> KindNamed(std::string_view name);
 
 struct RecordedEvent {
     std::int64_t timeMs = 0;  // UTC, milliseconds since 1970
