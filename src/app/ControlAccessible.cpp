@@ -66,7 +66,7 @@ QAccessible::State ControlAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.focusable = false;
     state.focused = false;
-    state.readOnly = ShowsText();
+    state.readOnly = Control() != nullptr && Control()->readOnly;
     return state;
 }
 

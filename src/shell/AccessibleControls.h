@@ -27,6 +27,8 @@ struct AccessibleControl {
     AccessibleRole role;
     std::string_view name;         // a button's is its action's button name
     std::string_view description;  // a button's or list's is its hint
+    // What a reader is told it cannot change: everything but the buttons, which act.
+    bool readOnly = true;
 };
 
 // Every control the player can see, in the order a reader reads them: the lists, the figures,

@@ -181,7 +181,7 @@ HRESULT FaceAccessible::get_accState(VARIANT child, VARIANT* state) {
         return E_INVALIDARG;
     }
     long flags = 0;
-    if (control && control->role != AccessibleRole::PushButton) {
+    if (control && control->readOnly) {
         flags |= STATE_SYSTEM_READONLY;
     }
     if (::IsIconic(window_) || !::IsWindowVisible(window_)) {

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Looks at the running Brinecount window as a screen reader does, through AT-SPI.
 
-  atspi_probe.py list         every showing control as "role<TAB>name", in tree order; exits 1
+  atspi_probe.py list         every showing control as "role<TAB>name", with "<TAB>read-only"
+                              for what a reader cannot change, in tree order; exits 1
                               when one has no name, a role that says nothing (filler, unknown),
                               or is a push button without a Press action
   atspi_probe.py press NAME   runs the Press action of the button of that name
@@ -51,7 +52,8 @@ def list_controls():
     faults = 0
     for node in walk(application()):
         role = node.getRoleName()
-        print(f"{role}\t{node.name}")
+        read_only = node.getState().contains(pyatspi.STATE_READ_ONLY)
+        print(f"{role}\t{node.name}" + ("\tread-only" if read_only else ""))
         if not node.name or role in SILENT_ROLES:
             print(f"  ^ unnamed or without a role", file=sys.stderr)
             faults += 1

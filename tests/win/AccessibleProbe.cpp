@@ -1,6 +1,7 @@
 // Looks at the running Brinecount window as a Windows screen reader does, through Microsoft
 // Active Accessibility, from a process of its own:
-//   accessible-probe list         every child of the client area as "role<TAB>name"; exits 1
+//   accessible-probe list         every child of the client area as "role<TAB>name", with
+//                                 "<TAB>read-only" for what a reader cannot change; exits 1
 //                                 when one has no name or no role of the table, or is a push
 //                                 button whose default action is not Press
 //   accessible-probe press NAME   runs the default action of the child of that name
@@ -97,7 +98,11 @@ int List() {
         face->get_accRole(Child(id), &role);
         const std::wstring name = TextOf(id, &IAccessible::get_accName);
         const std::string word = RoleWord(role.vt == VT_I4 ? role.lVal : 0);
-        std::printf("%s\t%s\n", word.c_str(), Utf8(name).c_str());
+        VARIANT state;
+        ::VariantInit(&state);
+        face->get_accState(Child(id), &state);
+        const bool readOnly = state.vt == VT_I4 && (state.lVal & STATE_SYSTEM_READONLY) != 0;
+        std::printf("%s\t%s%s\n", word.c_str(), Utf8(name).c_str(), readOnly ? "\tread-only" : "");
         if (name.empty() || word == "unknown") {
             std::fprintf(stderr, "  ^ unnamed or without a role\n");
             ++faults;
