@@ -17,7 +17,8 @@ std::size_t IndexOf(PlayerAction action) {
 
 }  // namespace
 
-HotkeyDialog::HotkeyDialog(const HotkeyTexts& keys, QWidget* parent) : QDialog(parent) {
+HotkeyDialog::HotkeyDialog(const HotkeyTexts& keys, QWidget* parent)
+    : QDialog(parent), current_(keys) {
     setWindowTitle(MessageText(HotkeyDialogModel::kTitle));
     auto* grid = new QGridLayout(this);
     auto* heading = new QLabel(MessageText(HotkeyDialogModel::kHeading), this);
@@ -54,9 +55,14 @@ HotkeyDialog::HotkeyDialog(const HotkeyTexts& keys, QWidget* parent) : QDialog(p
     QObject::connect(buttons, &QDialogButtonBox::accepted, this, &HotkeyDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, this, &HotkeyDialog::reject);
     grid->addWidget(buttons, row, 0, 1, 3);
+    shown_ = Edited();
 }
 
 HotkeyTexts HotkeyDialog::Keys() const {
+    return HotkeyDialogModel::Chosen(current_, shown_, Edited());
+}
+
+HotkeyTexts HotkeyDialog::Edited() const {
     HotkeyTexts keys;
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         keys[i] = edits_[i]->keySequence().toString(QKeySequence::PortableText).toStdString();

@@ -15,12 +15,17 @@ class HotkeyDialog : public QDialog {
     // The keys as the settings file holds them.
     HotkeyDialog(const HotkeyTexts& keys, QWidget* parent);
 
+    // The keys chosen: a field left as it was keeps its text from the settings.
     HotkeyTexts Keys() const;
 
     void accept() override;
 
   private:
     std::array<QKeySequenceEdit*, kActionCount> edits_{};
+    HotkeyTexts current_;
+    HotkeyTexts shown_;  // what the fields held when the dialog opened
+
+    HotkeyTexts Edited() const;
     QLabel* problem_ = nullptr;
 };
 

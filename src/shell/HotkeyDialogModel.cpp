@@ -26,4 +26,15 @@ std::optional<std::string> HotkeyDialogModel::Refusal(const HotkeyTexts& keys) {
     return std::nullopt;
 }
 
+HotkeyTexts HotkeyDialogModel::Chosen(const HotkeyTexts& current, const HotkeyTexts& shown,
+                                      const HotkeyTexts& edited) {
+    HotkeyTexts keys = current;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (edited[i] != shown[i]) {
+            keys[i] = edited[i];
+        }
+    }
+    return keys;
+}
+
 }  // namespace brine

@@ -25,6 +25,13 @@ struct HotkeyDialogModel {
     // Why the dialog cannot close with these keys, as the window shows it under the fields: one
     // key for two actions would run only one of them. None when it can.
     static std::optional<std::string> Refusal(const HotkeyTexts& keys);
+
+    // The keys the dialog gives: a field the player left as it was keeps the settings' text,
+    // with whatever the field could not show; a changed field gives what it holds. `shown` is
+    // what each field held when the dialog opened, `edited` what it holds now, in the
+    // window's own words.
+    static HotkeyTexts Chosen(const HotkeyTexts& current, const HotkeyTexts& shown,
+                              const HotkeyTexts& edited);
 };
 
 }  // namespace brine

@@ -11,17 +11,12 @@ namespace brine {
 
 namespace {
 
-// The keys the fields hold: a field left as it was keeps its text, with what it cannot show
-// (the Windows key).
-HotkeyTexts KeysOf(const std::vector<FieldsDialog::Field>& chosen,
-                   const std::vector<FieldsDialog::Field>& shown, const HotkeyTexts& current) {
-    HotkeyTexts keys = current;
+// The keys the fields hold, as the settings write them.
+HotkeyTexts TextsOf(const std::vector<FieldsDialog::Field>& fields) {
+    HotkeyTexts keys;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (chosen[i].key == shown[i].key) {
-            continue;
-        }
         const std::optional<KeyChord> chord =
-            chosen[i].key == 0 ? std::nullopt : VirtualKey::FromControl(chosen[i].key).Chord();
+            fields[i].key == 0 ? std::nullopt : VirtualKey::FromControl(fields[i].key).Chord();
         keys[i] = chord ? chord->Text() : "";
     }
     return keys;
@@ -55,9 +50,10 @@ std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current) {
         field.key = key ? key->ForControl() : 0;
         fields.push_back(field);
     }
+    const HotkeyTexts shown = TextsOf(fields);
     const auto refusal = [&](const std::vector<FieldsDialog::Field>& chosen) {
-        const std::optional<std::string> why =
-            HotkeyDialogModel::Refusal(KeysOf(chosen, fields, current));
+        const std::optional<std::string> why = HotkeyDialogModel::Refusal(
+            HotkeyDialogModel::Chosen(current, shown, TextsOf(chosen)));
         return why ? WideMessage(*why) : std::wstring();
     };
     const std::optional<std::vector<FieldsDialog::Field>> chosen =
@@ -67,7 +63,7 @@ std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current) {
     if (!chosen) {
         return std::nullopt;
     }
-    return KeysOf(*chosen, fields, current);
+    return HotkeyDialogModel::Chosen(current, shown, TextsOf(*chosen));
 }
 
 }  // namespace brine

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "FormFixture.h"
+#include "app/HotkeyDialog.h"
+#include "app/ShownText.h"
 #include "command/KeyChord.h"
 #include "model/EventLog.h"
 
@@ -364,3 +366,23 @@ TEST(HotkeyText, KeysStoredByTheBindingDialogReadAsTheSameChord) {
 
 }  // namespace
 }  // namespace brine::test
+
+namespace brine {
+namespace {
+
+// A key the field cannot show (an X11 key name Qt does not read) is kept when its field is left
+// alone; a field the player clears gives no key.
+TEST(HotkeyDialogFields, AFieldLeftAloneKeepsItsText) {
+    HotkeyTexts keys;
+    keys[0] = "Ctrl+XF86AudioPlay";
+    keys[1] = "F9";
+    HotkeyDialog dialog(keys, nullptr);
+    EXPECT_EQ(dialog.Keys(), keys);
+    dialog.findChild<QKeySequenceEdit*>(MessageText(InfoOf(PlayerAction::EnemyHit).name))->clear();
+    HotkeyTexts cleared = keys;
+    cleared[1] = "";
+    EXPECT_EQ(dialog.Keys(), cleared);
+}
+
+}  // namespace
+}  // namespace brine

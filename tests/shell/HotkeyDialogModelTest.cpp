@@ -35,5 +35,38 @@ TEST(HotkeyDialogModel, RefusesOneKeyForTwoActions) {
     }
 }
 
+// A field the player left alone keeps the settings' text, even where the window showed it
+// otherwise or not at all; a field the player changed or cleared gives what it holds.
+TEST(HotkeyDialogModel, AFieldLeftAloneKeepsItsText) {
+    struct Case {
+        const char* name;
+        std::string current;
+        std::string shown;
+        std::string edited;
+        std::string chosen;
+    };
+    for (const Case& c : {
+             Case{"untouched", "F9", "F9", "F9", "F9"},
+             Case{"shown otherwise", "Meta+F9", "F9", "F9", "Meta+F9"},
+             Case{"not shown at all", "Meta+Keypad 1", "", "", "Meta+Keypad 1"},
+             Case{"changed", "F9", "F9", "F10", "F10"},
+             Case{"cleared", "F9", "F9", "", ""},
+             Case{"given a key", "", "", "Ctrl+Alt+1", "Ctrl+Alt+1"},
+         }) {
+        HotkeyTexts current;
+        HotkeyTexts shown;
+        HotkeyTexts edited;
+        current[1] = c.current;
+        shown[1] = c.shown;
+        edited[1] = c.edited;
+        current[2] = "F12";  // another field, left alone
+        shown[2] = "F12";
+        edited[2] = "F12";
+        const HotkeyTexts chosen = HotkeyDialogModel::Chosen(current, shown, edited);
+        EXPECT_EQ(chosen[1], c.chosen) << c.name;
+        EXPECT_EQ(chosen[2], "F12") << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace brine
