@@ -108,8 +108,9 @@ QColor ToQColor(Colour c) {
     return QColor(c.red, c.green, c.blue);
 }
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+// The form's table is Windows-1252 text, as every text the face shows.
+QString TableText(std::string_view text) {
+    return ShownText(std::string(text));
 }
 
 }  // namespace
@@ -123,7 +124,7 @@ void TForm10::CreateControls() {
         const QRect geometry(c.left, c.top, c.width, c.height);
         switch (c.kind) {
             case ControlKind::Picture:
-                AddPicture(static_cast<PictureId>(c.id), geometry, Latin1(c.text))
+                AddPicture(static_cast<PictureId>(c.id), geometry, TableText(c.text))
                     ->setVisible(!c.hidden);
                 break;
             case ControlKind::Label:
@@ -136,7 +137,7 @@ void TForm10::CreateControls() {
                     new OverflowBar(panel1_, geometry, ToQColor(c.colour));
                 break;
             case ControlKind::List:
-                AddList(static_cast<ListId>(c.id), geometry, Latin1(c.text), ToQColor(c.colour));
+                AddList(static_cast<ListId>(c.id), geometry, TableText(c.text), ToQColor(c.colour));
                 break;
         }
     }
