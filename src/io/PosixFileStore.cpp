@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "io/TemporaryName.h"
+
 namespace brine {
 
 namespace {
@@ -80,12 +82,8 @@ class Descriptor {
     int fd_;
 };
 
-// "/folder/.name." for "/folder/name": the start of the name of each temporary file.
-std::string TemporaryPrefix(const std::string& target) {
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "./" : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + "." + name + ".";
+TemporaryName<char> TemporaryOf(const std::string& target) {
+    return TemporaryNameOf<char>(target, "/");
 }
 
 void WriteAll(int fd, std::string_view bytes) {
@@ -234,7 +232,7 @@ void PosixFileStore::Replace(const std::string& path, std::string_view bytes, bo
             Fail();
         }
     }
-    const std::string pattern = TemporaryPrefix(target) + "XXXXXX";
+    const std::string pattern = TemporaryOf(target).Prefix() + "XXXXXX";
     std::string name = pattern;
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
@@ -289,10 +287,7 @@ void PosixFileStore::Remove(const std::string& path) {
 }
 
 void PosixFileStore::RemoveLeftovers(const std::string& path) {
-    const std::string prefix = TemporaryPrefix(ResolvedTarget(path));
-    const std::size_t slash = prefix.rfind('/');
-    const std::string folder = prefix.substr(0, slash + 1);
-    const std::string start = prefix.substr(slash + 1);
+    const auto [folder, start] = TemporaryOf(ResolvedTarget(path));
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
         return;

@@ -7,6 +7,7 @@
 #include <random>
 #include <utility>
 
+#include "io/TemporaryName.h"
 #include "io/WideText.h"
 
 namespace brine {
@@ -72,12 +73,8 @@ void WriteAll(HANDLE handle, std::string_view bytes) {
     }
 }
 
-// "folder\.name." for "folder\name": the start of the name of each temporary file.
-std::wstring TemporaryPrefix(const std::wstring& target) {
-    const std::size_t slash = target.find_last_of(L"\\/");
-    const std::wstring folder = slash == std::wstring::npos ? L"" : target.substr(0, slash + 1);
-    const std::wstring name = slash == std::wstring::npos ? target : target.substr(slash + 1);
-    return folder + L"." + name + L".";
+TemporaryName<wchar_t> TemporaryOf(const std::wstring& target) {
+    return TemporaryNameOf<wchar_t>(target, L"\\/");
 }
 
 std::wstring RandomSuffix() {
@@ -210,7 +207,7 @@ void Win32FileStore::Replace(const std::string& path, std::string_view bytes, bo
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         Fail(ERROR_ACCESS_DENIED);
     }
-    const std::wstring prefix = TemporaryPrefix(target);
+    const std::wstring prefix = TemporaryOf(target).Prefix();
     std::wstring temporary;
     HANDLE handle = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 10 && handle == INVALID_HANDLE_VALUE; ++attempt) {
@@ -288,12 +285,9 @@ void Win32FileStore::Remove(const std::string& path) {
 }
 
 void Win32FileStore::RemoveLeftovers(const std::string& path) {
-    const std::wstring prefix = TemporaryPrefix(LongPath(path));
-    const std::size_t slash = prefix.find_last_of(L"\\/");
-    const std::wstring folder = slash == std::wstring::npos ? L"" : prefix.substr(0, slash + 1);
-    const std::wstring start = prefix.substr(folder.size());
+    const auto [folder, start] = TemporaryOf(LongPath(path));
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW((prefix + L"*").c_str(), &found);
+    const HANDLE search = ::FindFirstFileW((folder + start + L"*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return;
     }
