@@ -15,11 +15,11 @@ namespace {
 constexpr std::size_t kShortestLog = 5;
 
 constexpr std::string_view kCreatedLines[] = {
-    "==HomeVessel==",
+    kHomeVesselMarker,
     "Sloop",
-    "==Message==",
+    kMessageMarker,
     "",
-    "==TallyOptions==",
+    kOptionsMarker,
     "+",
     "-",
     "+",
@@ -30,9 +30,9 @@ constexpr std::string_view kCreatedLines[] = {
     "+",
     "-",
     "-",
-    "==HomeDmg==",
+    kHomeDamageMarker,
     "0",
-    "==HDRepair==",
+    kHomeLogMarker,
     "",
 };
 
