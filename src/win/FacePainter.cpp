@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "io/Windows1252.h"
+#include "win/FormFont.h"
 
 namespace brine {
 
@@ -24,10 +25,7 @@ std::uint32_t OpaquePixel(Colour c) {
 FacePainter::FacePainter() {
     for (const ControlSpec& c : FormLayout()) {
         if (c.kind == ControlKind::Label) {
-            fonts_[static_cast<std::size_t>(c.id)] =
-                ::CreateFontW(-c.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                              ANTIALIASED_QUALITY, DEFAULT_PITCH, L"Arial");
+            fonts_[static_cast<std::size_t>(c.id)] = MakeFormFont(c.pixelHeight);
         }
     }
 }

@@ -5,10 +5,11 @@
 #include <algorithm>
 
 #include "command/PlayerAction.h"
+#include "face/FormLayout.h"
 #include "io/WideText.h"
 #include "io/Windows1252.h"
-#include "face/FormLayout.h"
 #include "win/DisplayDpi.h"
+#include "win/FormFont.h"
 
 namespace brine {
 
@@ -105,9 +106,7 @@ void Win32Look::Resize() {
     ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     HFONT previous = listFont_;
-    listFont_ = ::CreateFontW(-kFormFontPixelHeight * zoom_, 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                              ANTIALIASED_QUALITY, DEFAULT_PITCH, L"Arial");
+    listFont_ = MakeFormFont(kFormFontPixelHeight * zoom_);
     UINT_PTR tool = 0;
     for (const ControlSpec& c : FormLayout()) {
         if (c.kind == ControlKind::List) {
