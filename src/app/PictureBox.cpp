@@ -19,7 +19,8 @@ void PictureBox::SetMouseHandlers(MouseHandler down, MouseHandler up) {
 void PictureBox::paintEvent(QPaintEvent*) {
     if (shown_.shown && !shown_.picture.Empty()) {
         const QImage picture = ImageOf(shown_.picture);
-        place_.Paint(*this, [&picture](QPainter& painter) { painter.drawImage(QPoint(0, 0), picture); });
+        place_.Paint(*this,
+                     [&picture](QPainter& painter) { painter.drawImage(QPoint(0, 0), picture); });
     }
 }
 

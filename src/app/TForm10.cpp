@@ -13,10 +13,10 @@
 #include "app/VesselList.h"
 #include "app/X11Window.h"
 #include "command/PlayerAction.h"
+#include "face/FormLayout.h"
 #include "io/WorkDir.h"
 #include "shell/AccessibleControls.h"
 #include "shell/BoxTitles.h"
-#include "face/FormLayout.h"
 
 namespace brine {
 

@@ -12,9 +12,9 @@
 #include "battle/SavedBattle.h"
 #include "battle/VesselSelection.h"
 #include "battle/VesselTable.h"
+#include "face/FormControls.h"
 #include "gauge/Gauges.h"
 #include "io/FileStore.h"
-#include "face/FormControls.h"
 #include "model/BattleState.h"
 
 namespace brine {

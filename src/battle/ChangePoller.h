@@ -8,8 +8,8 @@
 #include "battle/Readouts.h"
 #include "battle/VesselSelection.h"
 #include "datafile/DataFile.h"
-#include "gauge/Gauges.h"
 #include "face/FormControls.h"
+#include "gauge/Gauges.h"
 #include "model/BattleState.h"
 
 namespace brine {

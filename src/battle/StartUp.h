@@ -4,8 +4,8 @@
 #include "battle/VesselSelection.h"
 #include "battle/VesselTable.h"
 #include "datafile/DataFile.h"
-#include "io/FileAccess.h"
 #include "face/FormControls.h"
+#include "io/FileAccess.h"
 #include "io/LineBuffer.h"
 #include "model/BattleState.h"
 

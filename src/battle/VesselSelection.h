@@ -6,8 +6,8 @@
 #include "battle/Readouts.h"
 #include "battle/VesselTable.h"
 #include "datafile/DataFile.h"
-#include "gauge/Gauges.h"
 #include "face/FormControls.h"
+#include "gauge/Gauges.h"
 #include "model/BattleState.h"
 
 namespace brine {

@@ -29,8 +29,8 @@ std::string DumpFace(const Face& face) {
                PixelsFingerprint(p.picture) + " " + p.origin + "\n";
     }
     for (int i = 0; i < 4; ++i) {
-        out += "Label" + std::to_string(i + 1) + " " +
-               face.CaptionOf(static_cast<LabelId>(i)) + "\n";
+        out +=
+            "Label" + std::to_string(i + 1) + " " + face.CaptionOf(static_cast<LabelId>(i)) + "\n";
     }
     for (int i = 0; i < 2; ++i) {
         out += "Shape" + std::to_string(i + 1) + " " +

@@ -15,8 +15,8 @@ enum class ListEdit { Cleared, Appended, Chosen };
 
 struct FaceChange {
     FacePart part;
-    int id;         // the PictureId, LabelId, ShapeId or ListId, by part
-    PixelRect area;  // the part of the face to draw again, in face pixels
+    int id;                            // the PictureId, LabelId, ShapeId or ListId, by part
+    PixelRect area;                    // the part of the face to draw again, in face pixels
     ListEdit edit = ListEdit::Chosen;  // lists only
 };
 

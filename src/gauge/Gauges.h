@@ -1,8 +1,8 @@
 // The two damage gauges painted into the background, and the fight mode buttons.
 #pragma once
 
-#include "gauge/GaugePlan.h"
 #include "face/FormControls.h"
+#include "gauge/GaugePlan.h"
 #include "model/BattleState.h"
 
 namespace brine {

@@ -539,7 +539,8 @@ std::string EncodeBattle(const BattleRecord& b) {
                        ",\"end\":" + std::to_string(b.endMs) + ",\"own\":" + Ship(b.own) +
                        ",\"enemy\":" + Ship(b.enemy) + ",\"counts\":{";
     for (std::size_t i = 0; i < kEventKinds; ++i) {
-        line += (i == 0 ? "" : ",") + JsonString(kEventKindNames[i]) + ":" + std::to_string(b.counts[i]);
+        line += (i == 0 ? "" : ",") + JsonString(kEventKindNames[i]) + ":" +
+                std::to_string(b.counts[i]);
     }
     line += "},\"report\":" + JsonString(b.report) + ",\"reached\":[" +
             ExactDecimal(b.Reached(true)) + "," + ExactDecimal(b.Reached(false)) + "],\"events\":[";

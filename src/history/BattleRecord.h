@@ -14,7 +14,6 @@
 
 namespace brine {
 
-
 struct RecordedEvent {
     std::int64_t timeMs = 0;  // UTC, milliseconds since 1970
     EventKind kind = EventKind::OwnHit;

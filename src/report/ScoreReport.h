@@ -1,8 +1,8 @@
 // The score button: writes the chat report as the one line of KeelMsg.txt.
 #pragma once
 
-#include "io/FileAccess.h"
 #include "face/FormControls.h"
+#include "io/FileAccess.h"
 #include "io/LineBuffer.h"
 #include "model/BattleState.h"
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
+#include "face/FormLayout.h"
 #include "gauge/GaugePlan.h"
 #include "io/BrineError.h"
-#include "face/FormLayout.h"
 
 namespace brine {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "battle/Tally.h"
-#include "io/FileStore.h"
 #include "face/FormControls.h"
+#include "io/FileStore.h"
 #include "io/PlayerPlaces.h"
 #include "shell/AccessibleReadings.h"
 #include "shell/ActionButtons.h"

@@ -37,7 +37,9 @@ void TapQueue::ReleaseDue() {
         taps_.pop_front();
         bool taken = true;
         if (!parts_.gate.RunWitnessed(
-                [this, &tap, &taken] { taken = parts_.buttons.Act(tap.action, ActionEdge::Release); },
+                [this, &tap, &taken] {
+                    taken = parts_.buttons.Act(tap.action, ActionEdge::Release);
+                },
                 tap.reply)) {
             continue;
         }

@@ -52,8 +52,8 @@ std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current) {
     }
     const HotkeyTexts shown = TextsOf(fields);
     const auto refusal = [&](const std::vector<FieldsDialog::Field>& chosen) {
-        const std::optional<std::string> why = HotkeyDialogModel::Refusal(
-            HotkeyDialogModel::Chosen(current, shown, TextsOf(chosen)));
+        const std::optional<std::string> why =
+            HotkeyDialogModel::Refusal(HotkeyDialogModel::Chosen(current, shown, TextsOf(chosen)));
         return why ? WideMessage(*why) : std::wstring();
     };
     const std::optional<std::vector<FieldsDialog::Field>> chosen =

@@ -7,8 +7,8 @@
 
 #include "Harness.h"
 #include "battle/SavedBattle.h"
-#include "history/BattleHistory.h"
 #include "face/FaceDump.h"
+#include "history/BattleHistory.h"
 
 namespace brine {
 namespace {

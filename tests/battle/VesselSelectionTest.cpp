@@ -20,8 +20,10 @@ TEST(VesselSelection, StartUpChoosesBothVesselsAndShowsTheirFigures) {
     EXPECT_EQ(h.form.ListText(ListId::ComboBox2), "Sloop");
     EXPECT_EQ(h.form.ListOf(ListId::ComboBox1).entries.size(), 4u);  // the monster is not listed
     EXPECT_EQ(s.Home.Max, 20);
-    EXPECT_EQ(h.form.PictureOf(PictureId::Image2).origin, PathIn(Harness::kWork, "images/sloop.png"));
-    EXPECT_EQ(h.form.PictureOf(PictureId::Image3).origin, PathIn(Harness::kWork, "images/sloop.png"));
+    EXPECT_EQ(h.form.PictureOf(PictureId::Image2).origin,
+              PathIn(Harness::kWork, "images/sloop.png"));
+    EXPECT_EQ(h.form.PictureOf(PictureId::Image3).origin,
+              PathIn(Harness::kWork, "images/sloop.png"));
     EXPECT_EQ(h.form.CaptionOf(LabelId::Label1), "0.0");
     EXPECT_EQ(h.form.CaptionOf(LabelId::Label3), "Mx:6.0");
     EXPECT_EQ(BarPlace(h.form, ShapeId::Shape1), std::make_pair(0, 32));
@@ -107,7 +109,7 @@ TEST(VesselSelection, DamagesAreHeldWithinTheirBounds) {
     EXPECT_EQ(h.State().Enemy.Damage, 20);
     h.SetDataValue("==HomeDmg==", "30000000");
     h.ChooseOwn("Sloop");
-    EXPECT_EQ(h.State().Home.Damage, 30);                 // no upper clamp on the own damage
+    EXPECT_EQ(h.State().Home.Damage, 30);                  // no upper clamp on the own damage
     EXPECT_EQ(h.form.CaptionOf(LabelId::Label1), "10.0");  // the readout is clamped
 }
 
@@ -162,7 +164,8 @@ TEST(VesselSelection, AnEntryBehindAMonsterReadsItsOwnRow) {
     h.Start();
     h.ChooseEnemy("Frigate");
     EXPECT_EQ(h.State().Enemy.Max, 50);
-    EXPECT_EQ(h.form.PictureOf(PictureId::Image3).origin, PathIn(Harness::kWork, "images/frigate.png"));
+    EXPECT_EQ(h.form.PictureOf(PictureId::Image3).origin,
+              PathIn(Harness::kWork, "images/frigate.png"));
 }
 
 TEST(VesselSelection, AnEmptyListChoosesNothing) {
