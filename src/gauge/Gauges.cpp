@@ -13,29 +13,25 @@ void Gauges::DrawEnemyGauge() {
 
 void Gauges::Draw(Extended damage, ShipFigures& ship, int dx, ShapeId bar) {
     const Extended maximum = ship.Max;
-    std::int32_t& blocks = ship.Blocks;
-    std::int32_t& rows = ship.Rows;
     const Extended percent = PercentOf(damage, maximum);
     const PictureId board = state_.SwordFightMode ? PictureId::Image13 : PictureId::Image22;
     form_.CopyRect(PictureId::Image1, Shifted(kBoardRect, dx), board, kBoardSource);
     if (state_.SwordFightMode) {
         const SwordFightPlan plan = PlanSwordFight(percent);
-        blocks = 0;
+        ship.Blocks = plan.blocks;  // the plan's count, which the readouts and the keeper read
         for (int block = 1; block <= plan.blocks; ++block) {
             form_.CopyRect(PictureId::Image1, Shifted(BlockCell(block), dx), PictureId::Image14,
                            kBlockSource);
-            ++blocks;
         }
         form_.SetShape(bar, plan.bar.height, plan.bar.top);
     } else {
         const RumblePlan plan = PlanRumble(percent);
-        rows = 0;
+        ship.Rows = plan.rows;
         for (int row = 1; row <= plan.rows; ++row) {
             const RowLook look = plan.looks[static_cast<std::size_t>(row - 1)];
             form_.CopyRect(PictureId::Image1, Shifted(RumbleRow(row), dx),
                            look == RowLook::Plain ? PictureId::Image21 : PictureId::Image20,
                            kRowSource);
-            ++rows;
         }
         form_.SetShape(bar, 0, 32);
     }
