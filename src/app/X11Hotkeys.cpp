@@ -162,8 +162,9 @@ bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
         return false;
     }
     if (type == XCB_KEY_PRESS) {
-        if (down_.contains(key->detail)) {
-            return true;  // the key repeats while held
+        if (const auto held = down_.find(key->detail); held != down_.end()) {
+            Deliver(held->second, true);  // a repeat while held: the shell counts it once
+            return true;
         }
         for (const Grabbed& grab : grabbed_) {
             if (grab.keycode == key->detail && grab.modifiers == (key->state & kBindingModifiers)) {

@@ -33,7 +33,8 @@ class KeyBackend {
     // Lets every key go.
     virtual void ReleaseAll() = 0;
 
-    // Told when a bound key goes down and when it comes up again; held down, it is told once.
+    // Told each time the system says a bound key is down, repeats while it is held included,
+    // and once when it comes up; the shell counts a held key as one press.
     using Receiver = std::function<void(PlayerAction action, bool pressed)>;
     void SetReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
 

@@ -129,6 +129,20 @@ for mode in hotkey send; do
     fi
 done
 
+# A held hotkey counts once, when it comes up: the presses a held key repeats (sent here as
+# the server sends them) are the same press.
+mkdir -p "$work/held-key"
+cp -r "$2"/. "$work/held-key"/
+start_in "$work/held-key" "$program"
+activate_game
+for _ in 1 2 3; do
+    xdotool keydown --delay 100 ctrl+alt+1
+done
+check "a held hotkey records nothing yet" "$(data_value_of "$work/held-key" "==HDRepair==")" ""
+xdotool keyup ctrl+alt+1
+check_soon "and counts once when it comes up" ":HMHT:" data_value_of "$work/held-key" "==HDRepair=="
+stop_app
+
 # --- 3. A hotkey that another program holds is reported, naming key and action ---------------
 "$helpers/hold-key" 1 12 >"$work/held" &
 holder=$!
