@@ -18,6 +18,12 @@ std::string Rect(PixelRect r) {
            "," + std::to_string(r.bottom);
 }
 
+// A loaded picture by its file's name: the folder differs from one system to the other.
+std::string FileName(const std::string& origin) {
+    const std::size_t slash = origin.find_last_of("/\\");
+    return slash == std::string::npos ? origin : origin.substr(slash + 1);
+}
+
 }  // namespace
 
 std::string DumpFace(const Face& face) {
@@ -26,7 +32,7 @@ std::string DumpFace(const Face& face) {
         const Face::Picture& p = face.PictureOf(static_cast<PictureId>(i));
         out += "Image" + std::to_string(i + 1) + " " + (p.shown ? "shown" : "hidden") + " " +
                std::to_string(p.picture.width) + "x" + std::to_string(p.picture.height) + " " +
-               PixelsFingerprint(p.picture) + " " + p.origin + "\n";
+               PixelsFingerprint(p.picture) + " " + FileName(p.origin) + "\n";
     }
     for (int i = 0; i < 4; ++i) {
         out +=

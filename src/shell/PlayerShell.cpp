@@ -1,5 +1,8 @@
 #include "shell/PlayerShell.h"
 
+#include <cstdlib>
+
+#include "face/FaceDump.h"
 #include "io/BrineError.h"
 #include "io/Warn.h"
 #include "io/Windows1252.h"
@@ -12,13 +15,13 @@ namespace brine {
 
 PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Clock clock)
     : tally_(tally),
-      form_(seams.form),
+      face_(seams.face),
       host_(seams.host),
       store_(seams.store),
       places_(seams.places),
       settings_(seams.settings),
       cues_(tally, settings_, seams.speaker),
-      readings_(tally, seams.form, seams.announcer),
+      readings_(tally, seams.face, seams.announcer),
       gate_(
           seams.host, [this] { readings_.BeforeHandler(); },
           [this] {
@@ -31,11 +34,14 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
       poll_(
           tally, seams.host, gate_, clock, [this] { readings_.BeforeHandler(); },
           [this] { FollowChanges(); }),
-      buttons_(tally, seams.form, gate_),
+      buttons_(tally, seams.face, gate_),
       keyPresses_(buttons_),
-      taps_({buttons_, gate_, poll_, seams.form, seams.host}, clock),
+      taps_({buttons_, gate_, poll_, seams.face, seams.host}, clock),
       hotkeys_(seams.keys),
       following_(settings_, seams.desktop, seams.host) {
+    if (const char* dump = std::getenv("BRINECOUNT_FACE_DUMP")) {
+        faceDumpPath_ = dump;
+    }
     hotkeys_.DeliverTo([this](PlayerAction action, bool pressed) {
         pressed ? keyPresses_.Down(action) : keyPresses_.Up(action);
     });
@@ -44,6 +50,16 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
 void PlayerShell::FollowChanges() {
     cues_.Follow();
     readings_.Follow();
+    if (!faceDumpPath_.empty()) {
+        if (std::string dump = DumpFace(face_); dump != faceDumped_) {
+            try {
+                store_.Replace(faceDumpPath_, dump);
+                faceDumped_ = std::move(dump);
+            } catch (const std::exception&) {
+                // a test's file: the tally goes on without it
+            }
+        }
+    }
 }
 
 void PlayerShell::PressButton(const AccessibleControl& control) {
@@ -136,7 +152,7 @@ void PlayerShell::ListChanged(ListId list) {
 }
 
 void PlayerShell::ListChosen(ListId list, int position) {
-    form_.SetListPosition(list, position);
+    face_.SetListPosition(list, position);
     ListChanged(list);
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/Tally.h"
-#include "face/FormControls.h"
+#include "face/Face.h"
 #include "io/FileStore.h"
 #include "io/PlayerPlaces.h"
 #include "shell/AccessibleReadings.h"
@@ -32,7 +32,7 @@
 namespace brine {
 
 struct ShellSeams {
-    FormControls& form;
+    Face& face;
     WindowHost& host;
     FileStore& store;
     SettingsStore& settings;
@@ -99,7 +99,7 @@ class PlayerShell {
 
   private:
     Tally& tally_;
-    FormControls& form_;
+    Face& face_;
     WindowHost& host_;
     FileStore& store_;
     PlayerPlaces& places_;
@@ -115,8 +115,11 @@ class PlayerShell {
     HotkeyBinder hotkeys_;
     GameFollowing following_;
 
-    // After every handler, the poll's included: what it changed is heard.
+    // After every handler, the poll's included: what it changed is heard (and the face is
+    // written out where BRINECOUNT_FACE_DUMP names a file, for the window tests).
     void FollowChanges();
+    std::string faceDumpPath_;
+    std::string faceDumped_;
     // Battles that end go into the player's history.
     void RecordHistory();
     // Writes the history page and opens it.

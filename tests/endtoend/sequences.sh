@@ -1,6 +1,8 @@
 # Sourced by the window tests of both systems: plays each click sequence of sequences/ on a
-# fresh copy of the sample folder and compares the KeelData.txt and KeelMsg.txt it leaves with
-# the expected ones, byte for byte. Both windows must give the same files for the same clicks.
+# fresh copy of the sample folder and compares the KeelData.txt and KeelMsg.txt it leaves, and
+# the whole face the window shows then (written out through BRINECOUNT_FACE_DUMP), with the
+# expected ones, byte for byte. Both windows must give the same files and the same face for the
+# same clicks.
 #   play_sequences COMMAND...   (the program to start, maybe behind wine64)
 # A sequence's start/ folder, where there is one, is copied over the sample first.
 # Each action is a click on its button, or whatever SEQUENCE_DRIVER names (a function given the
@@ -43,7 +45,9 @@ play_sequences() {
         cp -r "$sample_dir"/. "$folder"/
         # A sequence may start from files of its own (a fleet, a data file).
         [ -d "$sequence/start" ] && cp -r "$sequence/start"/. "$folder"/
+        export BRINECOUNT_FACE_DUMP="$folder/face.txt"
         start_in "$folder" "$@"
+        unset BRINECOUNT_FACE_DUMP
         wait_for "==HomeDmg==" "$folder/KeelData.txt" >/dev/null || true
         for action in $(cat "$sequence/clicks") score; do
             "${SEQUENCE_DRIVER:-click_action}" "$action"
@@ -53,7 +57,7 @@ play_sequences() {
         sleep 0.3
         stop_app
         if [ "${RECORD_SEQUENCES:-}" = 1 ]; then
-            cp "$folder/KeelData.txt" "$folder/KeelMsg.txt" "$sequence"
+            cp "$folder/KeelData.txt" "$folder/KeelMsg.txt" "$folder/face.txt" "$sequence"
             echo "recorded: $name"
             continue
         fi
@@ -61,5 +65,7 @@ play_sequences() {
             "$(cmp "$folder/KeelData.txt" "$sequence/KeelData.txt" 2>&1 && echo same)" "same"
         check "sequence $name${SEQUENCE_DRIVER:+ by $SEQUENCE_DRIVER}: KeelMsg.txt" \
             "$(cmp "$folder/KeelMsg.txt" "$sequence/KeelMsg.txt" 2>&1 && echo same)" "same"
+        check "sequence $name${SEQUENCE_DRIVER:+ by $SEQUENCE_DRIVER}: the face" \
+            "$(diff "$folder/face.txt" "$sequence/face.txt" 2>&1 && echo same)" "same"
     done
 }
