@@ -13,34 +13,30 @@ namespace brine {
 
 namespace {
 
-std::unique_ptr<QLocalSocket> Connect(const QString& path) {
-    auto socket = std::make_unique<QLocalSocket>();
-    socket->connectToServer(path);
-    if (!socket->waitForConnected(static_cast<int>(kConnectTimeout.count()))) {
-        return nullptr;
-    }
-    return socket;
-}
+class SocketLine : public RouteLine {
+  public:
+    explicit SocketLine(std::unique_ptr<QLocalSocket> socket) : socket_(std::move(socket)) {}
 
-// The socket of the window in `workDir`, else of the only window open anywhere.
-std::unique_ptr<QLocalSocket> FindWindow(const std::string& folder, const std::string& workDir,
-                                         std::string& message) {
-    if (auto own = Connect(QString::fromStdString(SocketPathIn(folder, workDir)))) {
-        return own;
-    }
-    std::vector<std::unique_ptr<QLocalSocket>> open;
-    const QDir dir(QString::fromStdString(folder));
-    for (const QString& name : dir.entryList({QStringLiteral("*.sock")}, QDir::System)) {
-        if (auto socket = Connect(dir.filePath(name))) {
-            open.push_back(std::move(socket));
+    bool Write(std::string_view bytes) override {
+        const auto size = static_cast<qint64>(bytes.size());
+        if (socket_->write(bytes.data(), size) != size) {
+            return false;
         }
+        socket_->waitForBytesWritten(static_cast<int>(kConnectTimeout.count()));
+        return true;
     }
-    if (open.size() == 1) {
-        return std::move(open.front());
+
+    std::string ReadSome() override {
+        if (socket_->bytesAvailable() == 0 &&
+            !socket_->waitForReadyRead(static_cast<int>(kReplyTimeout.count()))) {
+            return {};
+        }
+        return socket_->readAll().toStdString();
     }
-    message = std::string(open.empty() ? kNoWindowText : kSeveralWindowsText);
-    return nullptr;
-}
+
+  private:
+    std::unique_ptr<QLocalSocket> socket_;
+};
 
 }  // namespace
 
@@ -52,32 +48,30 @@ std::string LockPathIn(const std::string& privateFolder, const std::string& work
     return privateFolder + "/" + InstanceKey(workDir) + ".lock";
 }
 
-bool CommandClient::Connect(std::string& whyNot) {
+bool CommandClient::ListRoutes(std::string& own, std::vector<std::string>& open,
+                               std::string& whyNot) {
     std::string error;
     const std::optional<std::string> folder = PrivateFolder::Open(error);
     if (!folder) {
         whyNot = "no command route: " + error;
         return false;
     }
-    socket_ = FindWindow(*folder, workDir_, whyNot);
-    return socket_ != nullptr;
-}
-
-bool CommandClient::Write(std::string_view bytes) {
-    const auto size = static_cast<qint64>(bytes.size());
-    if (socket_->write(bytes.data(), size) != size) {
-        return false;
+    own = SocketPathIn(*folder, workDir_);
+    const QDir dir(QString::fromStdString(*folder));
+    for (const QString& name : dir.entryList({QStringLiteral("*.sock")}, QDir::System)) {
+        open.push_back(dir.filePath(name).toStdString());
     }
-    socket_->waitForBytesWritten(static_cast<int>(kConnectTimeout.count()));
     return true;
 }
 
-std::string CommandClient::ReadSome() {
-    if (socket_->bytesAvailable() == 0 &&
-        !socket_->waitForReadyRead(static_cast<int>(kReplyTimeout.count()))) {
-        return {};
+std::unique_ptr<RouteLine> CommandClient::Reach(const std::string& route,
+                                                std::chrono::milliseconds wait, std::string&) {
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(QString::fromStdString(route));
+    if (!socket->waitForConnected(static_cast<int>(wait.count()))) {
+        return nullptr;
     }
-    return socket_->readAll().toStdString();
+    return std::make_unique<SocketLine>(std::move(socket));
 }
 
 }  // namespace brine

@@ -5,23 +5,24 @@
 #include <QLocalSocket>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/CommandExchange.h"
 
 namespace brine {
 
-// The local socket of the window of the working folder, or of the only one open.
+// The windows' local sockets in the private folder, one per working folder.
 class CommandClient : public CommandClientTransport {
   public:
     explicit CommandClient(std::string workDir) : workDir_(std::move(workDir)) {}
 
-    bool Connect(std::string& whyNot) override;
-    bool Write(std::string_view bytes) override;
-    std::string ReadSome() override;
+    bool ListRoutes(std::string& own, std::vector<std::string>& open,
+                    std::string& whyNot) override;
+    std::unique_ptr<RouteLine> Reach(const std::string& route, std::chrono::milliseconds wait,
+                                     std::string& whyNot) override;
 
   private:
     std::string workDir_;
-    std::unique_ptr<QLocalSocket> socket_;
 };
 
 // Where the window of a working folder keeps its socket and its lock, inside the private folder.

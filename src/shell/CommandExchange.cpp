@@ -17,19 +17,51 @@ void Serve(const CommandRequest& request, PlayerShell& shell, ActionGate::Reply 
     }
 }
 
+std::unique_ptr<RouteLine> ReachWindow(CommandClientTransport& transport, std::string& whyNot) {
+    std::string own;
+    std::vector<std::string> open;
+    if (!transport.ListRoutes(own, open, whyNot)) {
+        return nullptr;
+    }
+    std::string refused;
+    if (std::unique_ptr<RouteLine> line = transport.Reach(own, kConnectTimeout, refused)) {
+        return line;
+    }
+    if (!refused.empty()) {
+        whyNot = refused;
+        return nullptr;
+    }
+    // Another user's window, or one that does not answer, is none to send to.
+    std::vector<std::unique_ptr<RouteLine>> reached;
+    for (const std::string& route : open) {
+        if (route == own) {
+            continue;
+        }
+        if (std::unique_ptr<RouteLine> line = transport.Reach(route, kConnectTimeout, refused)) {
+            reached.push_back(std::move(line));
+        }
+    }
+    if (reached.size() == 1) {
+        return std::move(reached.front());
+    }
+    whyNot = std::string(reached.empty() ? kNoWindowText : kSeveralWindowsText);
+    return nullptr;
+}
+
 int SendAction(std::string_view action, CommandClientTransport& transport, std::string& message) {
     const std::optional<PlayerAction> known = PlayerActionNamed(action);
     if (!known) {
         message = UnknownActionText(action);
         return 2;
     }
-    if (!transport.Connect(message)) {
+    const std::unique_ptr<RouteLine> line = ReachWindow(transport, message);
+    if (!line) {
         return 1;
     }
     std::string reply;
-    if (transport.Write(CommandRequest::Text(*known))) {
+    if (line->Write(CommandRequest::Text(*known))) {
         while (reply.size() <= CommandRequest::kMaxBytes && !reply.ends_with('\n')) {
-            const std::string more = transport.ReadSome();
+            const std::string more = line->ReadSome();
             if (more.empty()) {
                 break;
             }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "command/CommandRequest.h"
 #include "shell/PlayerShell.h"
@@ -26,18 +28,34 @@ inline constexpr std::chrono::milliseconds kReplyTimeout{10000};
 // Answers a whole request: a refusal at once, an action once it has run (PlayerShell::Tap).
 void Serve(const CommandRequest& request, PlayerShell& shell, ActionGate::Reply reply);
 
-// The client's way to a window.
-class CommandClientTransport {
+// One window's route, once reached.
+class RouteLine {
   public:
-    virtual ~CommandClientTransport() = default;
-    // Reaches the window of the working folder (or the only one open); false, with the reason,
-    // when there is none to reach.
-    virtual bool Connect(std::string& whyNot) = 0;
+    virtual ~RouteLine() = default;
     virtual bool Write(std::string_view bytes) = 0;
     // The next bytes of the reply; empty once the window has closed the route or said nothing
     // for kReplyTimeout.
     virtual std::string ReadSome() = 0;
 };
+
+// The client's way to the windows: their routes by name, and reaching one.
+class CommandClientTransport {
+  public:
+    virtual ~CommandClientTransport() = default;
+    // The route of the working folder's window (which may not be open) and the routes of the
+    // windows open now; false, with the reason, when they cannot be looked at.
+    virtual bool ListRoutes(std::string& own, std::vector<std::string>& open,
+                            std::string& whyNot) = 0;
+    // The route, once a window there answers within `wait`; none when none does, or, with
+    // `whyNot` set, when what answers must not be sent to.
+    virtual std::unique_ptr<RouteLine> Reach(const std::string& route,
+                                             std::chrono::milliseconds wait,
+                                             std::string& whyNot) = 0;
+};
+
+// The window a --send goes to: the working folder's, else the only one open. Every window gets
+// kConnectTimeout to answer. None, with the reason, when there is no such window.
+std::unique_ptr<RouteLine> ReachWindow(CommandClientTransport& transport, std::string& whyNot);
 
 // --send: 0 when the action ran; 1 when no window took it or it failed; 2 for an unknown
 // action. `message` says why when it is not 0.

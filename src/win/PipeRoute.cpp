@@ -306,80 +306,88 @@ bool PipeRoute::Client::AwaitAnswer(HANDLE stop) const {
     return ::WaitForMultipleObjects(2, events, FALSE, INFINITE) == WAIT_OBJECT_0;
 }
 
-PipeClient::~PipeClient() {
-    if (pipe_ != INVALID_HANDLE_VALUE) {
-        ::CloseHandle(pipe_);
-    }
-    if (event_ != nullptr) {
-        ::CloseHandle(event_);
-    }
-}
+namespace {
 
-bool PipeClient::Connect(std::string& whyNot) {
-    pipe_ = OpenPipe(name_, kConnectTimeout);
-    if (pipe_ == INVALID_HANDLE_VALUE) {
-        // No window in this folder: the only one open anywhere, as on Linux.
-        std::vector<HANDLE> open;
-        for (const std::wstring& name : PipeRoute::OpenNames()) {
-            const HANDLE pipe =
-                name == name_ ? INVALID_HANDLE_VALUE : OpenPipe(name, std::chrono::milliseconds(0));
-            if (pipe != INVALID_HANDLE_VALUE) {
-                open.push_back(pipe);
-            }
+// A reached pipe, within the exchange's limits (a second to write, ten for the reply), so a
+// window that does not answer is an error, not a wait.
+class PipeLine : public RouteLine {
+  public:
+    explicit PipeLine(HANDLE pipe) : pipe_(pipe), event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    ~PipeLine() override {
+        ::CloseHandle(pipe_);
+        if (event_ != nullptr) {
+            ::CloseHandle(event_);
         }
-        if (open.size() == 1) {
-            pipe_ = open.front();
-        } else {
-            for (const HANDLE pipe : open) {
-                ::CloseHandle(pipe);
-            }
-            whyNot = std::string(open.empty() ? kNoWindowText : kSeveralWindowsText);
+    }
+    PipeLine(const PipeLine&) = delete;
+    PipeLine& operator=(const PipeLine&) = delete;
+
+    bool Write(std::string_view bytes) override {
+        OVERLAPPED overlapped{};
+        overlapped.hEvent = event_;
+        ::ResetEvent(event_);
+        DWORD written = 0;
+        if (!::WriteFile(pipe_, bytes.data(), static_cast<DWORD>(bytes.size()), nullptr,
+                         &overlapped) &&
+            ::GetLastError() != ERROR_IO_PENDING) {
             return false;
         }
+        return Await(overlapped, written, kConnectTimeout) && written == bytes.size();
     }
-    if (!ServedByThisUser(pipe_)) {
-        whyNot = "the command route's pipe is held by a program of another user; nothing was sent";
-        return false;
+
+    std::string ReadSome() override {
+        char chunk[256];
+        OVERLAPPED overlapped{};
+        overlapped.hEvent = event_;
+        ::ResetEvent(event_);
+        DWORD got = 0;
+        if (!::ReadFile(pipe_, chunk, sizeof chunk, nullptr, &overlapped) &&
+            ::GetLastError() != ERROR_IO_PENDING) {
+            return {};
+        }
+        if (!Await(overlapped, got, kReplyTimeout)) {
+            return {};
+        }
+        return std::string(chunk, got);
     }
-    event_ = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+
+  private:
+    HANDLE pipe_;
+    HANDLE event_;
+
+    // Waits for an overlapped call on the pipe for at most `limit`; false when it did not end.
+    bool Await(OVERLAPPED& overlapped, DWORD& bytes, std::chrono::milliseconds limit) {
+        if (::WaitForSingleObject(event_, static_cast<DWORD>(limit.count())) != WAIT_OBJECT_0) {
+            ::CancelIo(pipe_);
+            ::GetOverlappedResult(pipe_, &overlapped, &bytes, TRUE);
+            return false;
+        }
+        return ::GetOverlappedResult(pipe_, &overlapped, &bytes, FALSE) != 0;
+    }
+};
+
+}  // namespace
+
+bool PipeClient::ListRoutes(std::string& own, std::vector<std::string>& open, std::string&) {
+    own = Utf8(name_);
+    for (const std::wstring& name : PipeRoute::OpenNames()) {
+        open.push_back(Utf8(name));
+    }
     return true;
 }
 
-bool PipeClient::Await(OVERLAPPED& overlapped, DWORD& bytes, std::chrono::milliseconds limit) {
-    if (::WaitForSingleObject(event_, static_cast<DWORD>(limit.count())) != WAIT_OBJECT_0) {
-        ::CancelIo(pipe_);
-        ::GetOverlappedResult(pipe_, &overlapped, &bytes, TRUE);
-        return false;
+std::unique_ptr<RouteLine> PipeClient::Reach(const std::string& route,
+                                             std::chrono::milliseconds wait, std::string& whyNot) {
+    const HANDLE pipe = OpenPipe(WideMessage(route), wait);
+    if (pipe == INVALID_HANDLE_VALUE) {
+        return nullptr;
     }
-    return ::GetOverlappedResult(pipe_, &overlapped, &bytes, FALSE) != 0;
-}
-
-bool PipeClient::Write(std::string_view bytes) {
-    OVERLAPPED overlapped{};
-    overlapped.hEvent = event_;
-    ::ResetEvent(event_);
-    DWORD written = 0;
-    if (!::WriteFile(pipe_, bytes.data(), static_cast<DWORD>(bytes.size()), nullptr, &overlapped) &&
-        ::GetLastError() != ERROR_IO_PENDING) {
-        return false;
+    if (!ServedByThisUser(pipe)) {
+        ::CloseHandle(pipe);
+        whyNot = "the command route's pipe is held by a program of another user; nothing was sent";
+        return nullptr;
     }
-    return Await(overlapped, written, kConnectTimeout) && written == bytes.size();
-}
-
-std::string PipeClient::ReadSome() {
-    char chunk[256];
-    OVERLAPPED overlapped{};
-    overlapped.hEvent = event_;
-    ::ResetEvent(event_);
-    DWORD got = 0;
-    if (!::ReadFile(pipe_, chunk, sizeof chunk, nullptr, &overlapped) &&
-        ::GetLastError() != ERROR_IO_PENDING) {
-        return {};
-    }
-    if (!Await(overlapped, got, kReplyTimeout)) {
-        return {};
-    }
-    return std::string(chunk, got);
+    return std::make_unique<PipeLine>(pipe);
 }
 
 }  // namespace brine

@@ -78,25 +78,19 @@ class PipeRoute {
     bool Answer(HANDLE pipe);
 };
 
-// The client's side of --send: the pipe of the window of a working folder, or of the only one
-// open, served by a program of the same user; within the exchange's limits (a second to reach
-// the window, ten for its reply), so a window that does not answer is an error, not a wait.
+// The client's side of --send: the windows' pipes, one per working folder; only a pipe served
+// by a program of the same user is sent to.
 class PipeClient : public CommandClientTransport {
   public:
     explicit PipeClient(const std::string& workDir) : name_(PipeRoute::NameFor(workDir)) {}
-    ~PipeClient() override;
 
-    bool Connect(std::string& whyNot) override;
-    bool Write(std::string_view bytes) override;
-    std::string ReadSome() override;
+    bool ListRoutes(std::string& own, std::vector<std::string>& open,
+                    std::string& whyNot) override;
+    std::unique_ptr<RouteLine> Reach(const std::string& route, std::chrono::milliseconds wait,
+                                     std::string& whyNot) override;
 
   private:
     std::wstring name_;
-    HANDLE pipe_ = INVALID_HANDLE_VALUE;
-    HANDLE event_ = nullptr;
-
-    // Waits for an overlapped call on the pipe for at most `limit`; false when it did not end.
-    bool Await(OVERLAPPED& overlapped, DWORD& bytes, std::chrono::milliseconds limit);
 };
 
 }  // namespace brine

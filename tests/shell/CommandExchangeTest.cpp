@@ -2,40 +2,122 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <map>
 
 #include "command/CommandLine.h"
 
 namespace brine {
 namespace {
 
-// A window at the other end that answers with the chunks a test gives.
+// The windows a test describes, by route: each answers, does not, or must not be sent to; what
+// is sent goes to `sent` under the route's name, and every reply is the chunks a test gives.
 struct FakeRoute : CommandClientTransport {
-    bool reachable = true;
+    enum class Window { Answers, Silent, OtherUser };
+    std::string own = "here";
+    std::map<std::string, Window> windows{{"here", Window::Answers}};
+    bool listed = true;
+    std::vector<std::string> reached;  // the routes tried, in order
     std::string sent;
     std::deque<std::string> chunks;
     int reads = 0;
 
-    bool Connect(std::string& whyNot) override {
-        if (!reachable) {
-            whyNot = "Brinecount is not running: there is no window to send to";
+    struct Line : RouteLine {
+        FakeRoute& route;
+        std::string name;
+        Line(FakeRoute& r, std::string n) : route(r), name(std::move(n)) {}
+        bool Write(std::string_view bytes) override {
+            route.sent += name + ":" + std::string(bytes);
+            return true;
         }
-        return reachable;
-    }
-    bool Write(std::string_view bytes) override {
-        sent += bytes;
+        std::string ReadSome() override {
+            ++route.reads;
+            if (route.chunks.empty()) {
+                return {};
+            }
+            std::string chunk = route.chunks.front();
+            route.chunks.pop_front();
+            return chunk;
+        }
+    };
+
+    bool ListRoutes(std::string& ownRoute, std::vector<std::string>& open,
+                    std::string& whyNot) override {
+        if (!listed) {
+            whyNot = "no command route: Permission denied";
+            return false;
+        }
+        ownRoute = own;
+        for (const auto& [name, window] : windows) {
+            open.push_back(name);
+        }
         return true;
     }
-    std::string ReadSome() override {
-        ++reads;
-        if (chunks.empty()) {
-            return {};
+    std::unique_ptr<RouteLine> Reach(const std::string& name, std::chrono::milliseconds wait,
+                                     std::string& whyNot) override {
+        EXPECT_EQ(wait, kConnectTimeout);
+        reached.push_back(name);
+        const auto window = windows.find(name);
+        if (window == windows.end() || window->second == Window::Silent) {
+            return nullptr;
         }
-        std::string chunk = chunks.front();
-        chunks.pop_front();
-        return chunk;
+        if (window->second == Window::OtherUser) {
+            whyNot = "another user's";
+            return nullptr;
+        }
+        return std::make_unique<Line>(*this, name);
     }
 };
+
+// The window a --send goes to is this folder's, else the only other one that answers; the same
+// rule on both systems, whose transports only list and reach routes.
+TEST(ReachWindow, TakesThisFoldersWindowElseTheOnlyOneOpen) {
+    using W = FakeRoute::Window;
+    struct Case {
+        const char* name;
+        std::map<std::string, W> windows;
+        bool listed;
+        std::string reaches;  // "" for none
+        std::string whyNot;
+    };
+    const std::string none(kNoWindowText);
+    const std::string several(kSeveralWindowsText);
+    for (const Case& c : {
+             Case{"this folder's", {{"here", W::Answers}, {"b", W::Answers}}, true, "here", ""},
+             Case{"the only other", {{"b", W::Answers}}, true, "b", ""},
+             Case{"the only other that answers",
+                  {{"here", W::Silent}, {"b", W::Silent}, {"c", W::Answers}},
+                  true,
+                  "c",
+                  ""},
+             Case{"two others", {{"b", W::Answers}, {"c", W::Answers}}, true, "", several},
+             Case{"none", {}, true, "", none},
+             Case{"only silent ones", {{"here", W::Silent}, {"b", W::Silent}}, true, "", none},
+             Case{"another user's in this folder's place",
+                  {{"here", W::OtherUser}, {"b", W::Answers}},
+                  true,
+                  "",
+                  "another user's"},
+             Case{"another user's is none", {{"b", W::OtherUser}, {"c", W::Answers}}, true, "c",
+                  ""},
+             Case{"no routes to look at", {}, false, "", "no command route: Permission denied"},
+         }) {
+        FakeRoute route;
+        route.windows = c.windows;
+        route.listed = c.listed;
+        std::string whyNot;
+        const std::unique_ptr<RouteLine> line = ReachWindow(route, whyNot);
+        if (line) {
+            line->Write("x");
+        }
+        EXPECT_EQ(route.sent, c.reaches.empty() ? "" : c.reaches + ":x") << c.name;
+        EXPECT_EQ(whyNot, c.whyNot) << c.name;
+        EXPECT_EQ(std::count(route.reached.begin(), route.reached.end(), "here"),
+                  c.listed ? 1 : 0)
+            << c.name << ": this folder's window is tried once";
+    }
+}
 
 struct SendCase {
     std::string name;
@@ -51,13 +133,15 @@ class Sending : public testing::TestWithParam<SendCase> {};
 TEST_P(Sending, EndsWithTheWindowsWord) {
     const SendCase& c = GetParam();
     FakeRoute route;
-    route.reachable = c.reachable;
+    if (!c.reachable) {
+        route.windows.clear();
+    }
     route.chunks = c.chunks;
     std::string message;
     EXPECT_EQ(SendAction(c.action, route, message), c.code);
     EXPECT_EQ(message, c.message);
     if (c.code != 2 && c.reachable) {
-        EXPECT_EQ(route.sent, c.action + "\n");
+        EXPECT_EQ(route.sent, "here:" + c.action + "\n");
     }
 }
 

@@ -53,17 +53,23 @@ struct FakePlatform : LaunchPlatform {
     }
     std::unique_ptr<CommandClientTransport> Client(const std::string& workDir) override {
         steps.push_back("client " + workDir);
-        struct Route : CommandClientTransport {
-            bool reachable;
+        struct Line : RouteLine {
             bool answered = false;
-            explicit Route(bool r) : reachable(r) {}
-            bool Connect(std::string& whyNot) override {
-                whyNot = std::string(kNoWindowText);
-                return reachable;
-            }
             bool Write(std::string_view) override { return true; }
             std::string ReadSome() override {
                 return std::exchange(answered, true) ? "" : std::string(kOkReply);
+            }
+        };
+        struct Route : CommandClientTransport {
+            bool reachable;
+            explicit Route(bool r) : reachable(r) {}
+            bool ListRoutes(std::string& own, std::vector<std::string>&, std::string&) override {
+                own = "here";
+                return true;
+            }
+            std::unique_ptr<RouteLine> Reach(const std::string&, std::chrono::milliseconds,
+                                             std::string&) override {
+                return reachable ? std::make_unique<Line>() : nullptr;
             }
         };
         return std::make_unique<Route>(windowReachable);
