@@ -2,14 +2,15 @@
 """Fails on any #include in src/ that points up the layers, naming the file and line.
 
 The layers, lowest first; a folder includes its own files and those of lower layers only:
-    io -> model -> face -> datafile, gauge, history, report -> battle -> command -> shell -> app, win
+    text -> io -> model -> face -> datafile, gauge, history, report -> battle -> action
+    -> command -> shell -> app, win
 usage: check_layers.py [SOURCE_ROOT]   (default: the src folder beside this script's folder)
 """
 import pathlib
 import re
 import sys
 
-LAYERS = [["io"], ["model"], ["face"], ["datafile", "gauge", "history", "report"], ["battle"], ["command"],
+LAYERS = [["text"], ["io"], ["model"], ["face"], ["datafile", "gauge", "history", "report"], ["battle"], ["action"], ["command"],
           ["shell"], ["app", "win"]]
 LEVEL = {folder: level for level, folders in enumerate(LAYERS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"')

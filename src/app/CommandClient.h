@@ -16,8 +16,7 @@ class CommandClient : public CommandClientTransport {
   public:
     explicit CommandClient(std::string workDir) : workDir_(std::move(workDir)) {}
 
-    bool ListRoutes(std::string& own, std::vector<std::string>& open,
-                    std::string& whyNot) override;
+    bool ListRoutes(std::string& own, std::vector<std::string>& open, std::string& whyNot) override;
     std::unique_ptr<RouteLine> Reach(const std::string& route, std::chrono::milliseconds wait,
                                      std::string& whyNot) override;
 

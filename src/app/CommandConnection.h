@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QTimer>
 
-#include "app/CommandServer.h"
+#include <functional>
+
 #include "command/CommandRequest.h"
+#include "shell/PlayerShell.h"
 
 namespace brine {
 

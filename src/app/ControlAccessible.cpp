@@ -1,6 +1,6 @@
 #include "app/ControlAccessible.h"
 
-#include "app/QtAccessibility.h"
+#include "app/AccessibleTag.h"
 #include "app/ShownText.h"
 
 namespace brine {
@@ -26,14 +26,14 @@ QAccessible::Role QtRole(AccessibleRole role) {
 }  // namespace
 
 const AccessibleControl* ControlAccessible::Control() const {
-    return QtAccessibility::ControlOf(object());
+    return ControlOf(object());
 }
 
 QAccessible::Role ControlAccessible::role() const {
     if (const AccessibleControl* control = Control()) {
         return QtRole(control->role);
     }
-    return QtAccessibility::IsPane(object()) ? QAccessible::Pane : QAccessibleWidget::role();
+    return IsPane(object()) ? QAccessible::Pane : QAccessibleWidget::role();
 }
 
 bool ControlAccessible::ShowsText() const {

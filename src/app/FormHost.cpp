@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
 
 #include "app/HotkeyDialog.h"
 #include "app/ShownText.h"
-#include "app/TForm10.h"
 #include "app/X11Window.h"
 #include "shell/BoxTitles.h"
 
@@ -24,8 +24,8 @@ QString FromUtf16(const std::u16string& text) {
 
 }  // namespace
 
-FormHost::FormHost(TForm10& form)
-    : form_(form), presentBox_([&form](const QString& text) {
+FormHost::FormHost(QWidget& form, Zoom zoom)
+    : form_(form), zoom_(std::move(zoom)), presentBox_([&form](const QString& text) {
           QMessageBox::critical(&form, MessageText(kBoxTitle), text);
       }) {}
 
@@ -86,7 +86,7 @@ void FormHost::ApplyLook(const WindowLook& look) {
         }
     }
     form_.setWindowOpacity(look.opacity / 100.0);
-    form_.SetZoom(look.zoom);
+    zoom_(look.zoom);
 }
 
 std::optional<ScreenPoint> FormHost::Place() const {

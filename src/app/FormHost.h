@@ -14,11 +14,11 @@ class QWidget;
 
 namespace brine {
 
-class TForm10;
-
 class FormHost : public WindowHost {
   public:
-    explicit FormHost(TForm10& form);
+    // The window's look is its own but the zoom, which `zoom` applies to its face.
+    using Zoom = std::function<void(int zoom)>;
+    FormHost(QWidget& form, Zoom zoom);
     ~FormHost() override;
 
     // Where the error boxes' texts go; by default a modal box with the error icon.
@@ -43,7 +43,8 @@ class FormHost : public WindowHost {
     void Quit() override;
 
   private:
-    TForm10& form_;
+    QWidget& form_;
+    Zoom zoom_;
     BoxPresenter presentBox_;
     struct Timer;
     std::map<ShellTimer, std::unique_ptr<Timer>> timers_;

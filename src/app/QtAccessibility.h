@@ -15,13 +15,9 @@ class QtAccessibility : public ControlAnnouncer {
     // interfaces of this window's own kind.
     static void InstallInterfaces();
 
-    // The control that shows `control`; it takes its name and hint.
+    // The control that shows `control`; it takes its name and hint, and its changes are
+    // announced.
     void Tag(QWidget* widget, const AccessibleControl& control);
-    // The panel that holds the controls: a pane named as the window.
-    static void TagPane(QWidget* panel);
-    static bool IsPane(const QObject* widget);
-    // The control's entry, for a widget that was tagged; none otherwise.
-    static const AccessibleControl* ControlOf(const QObject* widget);
 
     // ControlAnnouncer
     bool Listening() const override;

@@ -108,10 +108,10 @@ bool QtLaunchPlatform::PrepareRoute(const std::string& workDir, std::string&) {
 }
 
 bool QtLaunchPlatform::OpenWindow(const std::string&, std::string&) {
-    settings_ = std::make_unique<QtSettingsStore>();
     keys_ = std::make_unique<X11Hotkeys>();
     speaker_ = std::make_unique<QtCueSpeaker>();
-    form_ = std::make_unique<TForm10>(FormSeams{store_, *settings_, places_, *keys_, *speaker_});
+    form_ = std::make_unique<TForm10>(
+        PlatformSeams{store_, places_, pictures_, *keys_, *speaker_, "\n"});
     form_->setWindowIcon(QApplication::windowIcon());
     return true;
 }

@@ -10,7 +10,7 @@
 #include "app/CommandServer.h"
 #include "app/InstanceLock.h"
 #include "app/QtCueSpeaker.h"
-#include "app/QtSettingsStore.h"
+#include "app/QtPictures.h"
 #include "app/TForm10.h"
 #include "app/X11Hotkeys.h"
 #include "io/PosixFileStore.h"
@@ -50,7 +50,7 @@ class QtLaunchPlatform : public LaunchPlatform {
     std::optional<std::string> privateFolder_;
     std::unique_ptr<InstanceLock> lock_;
     std::string socketPath_;
-    std::unique_ptr<QtSettingsStore> settings_;
+    QtPictures pictures_;
     std::unique_ptr<X11Hotkeys> keys_;
     std::unique_ptr<QtCueSpeaker> speaker_;
     std::unique_ptr<TForm10> form_;

@@ -1,6 +1,6 @@
 #include "app/ShownText.h"
 
-#include "io/Windows1252.h"
+#include "text/Windows1252.h"
 
 namespace brine {
 

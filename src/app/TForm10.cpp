@@ -7,12 +7,13 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "action/PlayerAction.h"
+#include "app/AccessibleTag.h"
 #include "app/FormFonts.h"
 #include "app/MenuView.h"
 #include "app/ShownText.h"
 #include "app/VesselList.h"
 #include "app/X11Window.h"
-#include "command/PlayerAction.h"
 #include "face/FormLayout.h"
 #include "io/WorkDir.h"
 #include "shell/AccessibleControls.h"
@@ -31,14 +32,15 @@ QRect ToQRect(PixelRect r) {
 
 }  // namespace
 
-TForm10::TForm10(const FormSeams& seams)
-    : face_(art_, seams.store),
-      core_(face_, seams.store),
-      host_(*this),
+TForm10::TForm10(const PlatformSeams& seams)
+    : parts_(seams),
+      face_(parts_.Shown()),
+      core_(parts_.Core()),
+      host_(*this, [this](int zoom) { SetZoom(zoom); }),
       desktop_(*this),
-      shell_(core_, {face_, host_, seams.store, seams.settings, seams.places, seams.keys,
-                     seams.speaker, desktop_, accessibility_}) {
+      shell_(parts_.MakeShell({host_, desktop_, accessibility_})) {
     QtAccessibility::InstallInterfaces();
+    TagShell(this, shell_);
     setWindowTitle(MessageText(kBoxTitle));
     // The window never takes the keyboard from the game: clicks on it leave the active window
     // and the keyboard focus where they were.
@@ -146,7 +148,7 @@ void TForm10::CreateControls() {
 }
 
 void TForm10::NameControls() {
-    QtAccessibility::TagPane(panel1_);
+    TagPane(panel1_);
     for (const AccessibleControl& control : AccessibleControls()) {
         const auto index = static_cast<std::size_t>(control.id);
         QWidget* widget = nullptr;

@@ -15,31 +15,20 @@
 #include "app/OverflowBar.h"
 #include "app/PictureBox.h"
 #include "app/QtAccessibility.h"
-#include "app/QtPictures.h"
 #include "app/X11Desktop.h"
 #include "battle/Tally.h"
 #include "face/Face.h"
 #include "face/FaceView.h"
-#include "io/FileStore.h"
-#include "io/PlayerPlaces.h"
 #include "shell/KeyBackend.h"
 #include "shell/PlayerShell.h"
-#include "shell/SettingsStore.h"
+#include "shell/TallyParts.h"
 
 namespace brine {
 
-// The system's pieces the window works over.
-struct FormSeams {
-    FileStore& store;
-    SettingsStore& settings;
-    PlayerPlaces& places;
-    KeyBackend& keys;
-    CueSpeaker& speaker;
-};
-
 class TForm10 : public QWidget, public FaceView {
   public:
-    explicit TForm10(const FormSeams& seams);
+    // Over the system's pieces: the core is made of them.
+    explicit TForm10(const PlatformSeams& seams);
     ~TForm10() override;
 
     // Window creation: the working folder is the current directory.
@@ -81,13 +70,13 @@ class TForm10 : public QWidget, public FaceView {
     void moveEvent(QMoveEvent* event) override;
 
   private:
-    QtPictures art_;
-    Face face_;
-    Tally core_;
+    TallyParts parts_;
+    Face& face_;
+    Tally& core_;
     FormHost host_;
     X11Desktop desktop_;
     QtAccessibility accessibility_;
-    PlayerShell shell_;
+    PlayerShell& shell_;
     QWidget* panel1_ = nullptr;
     std::array<PictureBox*, 23> pictures_{};
     std::array<CaptionLabel*, 4> labels_{};

@@ -13,7 +13,7 @@
 #include <QKeySequence>
 #include "app/X11KeySymbol.h"
 
-#include "command/KeyChord.h"
+#include "action/KeyChord.h"
 
 namespace brine {
 

@@ -4,7 +4,7 @@
 
 #include "history/HistoryText.h"
 #include "io/InstanceKey.h"
-#include "io/Windows1252.h"
+#include "text/Windows1252.h"
 
 namespace brine {
 

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "io/Fingerprint.h"
-#include "io/HexText.h"
 #include "model/FigureBounds.h"
+#include "text/HexText.h"
 
 namespace brine {
 

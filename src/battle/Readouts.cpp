@@ -51,8 +51,8 @@ void Readouts::RefreshScaleFigures() {
         std::optional<std::string> text;
         try {
             if (state_.Has(Option::MeleeScale)) {
-                text = "Mx:" +
-                       TenthsText(Divide(Multiply(ship->Max, kMeleeShare), ship->BallDamage));
+                text =
+                    "Mx:" + TenthsText(Divide(Multiply(ship->Max, kMeleeShare), ship->BallDamage));
             }
             if (state_.Has(Option::SinkScale)) {
                 text = "Sk:" + TenthsText(Divide(ship->Max, ship->BallDamage));

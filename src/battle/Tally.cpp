@@ -1,8 +1,8 @@
 #include "battle/Tally.h"
 
 #include "battle/StartUp.h"
-#include "io/Windows1252.h"
 #include "io/WorkDir.h"
+#include "text/Windows1252.h"
 
 namespace brine {
 

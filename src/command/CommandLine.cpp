@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "command/PlayerAction.h"
+#include "action/PlayerAction.h"
 
 #ifndef BRINECOUNT_VERSION
 #define BRINECOUNT_VERSION "unknown"

@@ -1,7 +1,7 @@
 #include "face/Face.h"
 
 #include "io/PictureFile.h"
-#include "io/Text.h"
+#include "text/Text.h"
 
 namespace brine {
 

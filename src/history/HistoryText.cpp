@@ -4,8 +4,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "io/HexText.h"
 #include "model/TenthsText.h"
+#include "text/HexText.h"
 
 namespace brine {
 

@@ -1,6 +1,6 @@
 #include "io/LineBuffer.h"
 
-#include "io/Text.h"
+#include "text/Text.h"
 
 namespace brine {
 

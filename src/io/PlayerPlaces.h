@@ -19,6 +19,10 @@ class PlayerPlaces {
     // (~/.local/share/brinecount), %APPDATA%\Brinecount.
     virtual std::optional<std::string> DataFolder(std::string& error) = 0;
 
+    // The player's settings: $XDG_CONFIG_HOME/brinecount (~/.config/brinecount),
+    // %APPDATA%\Brinecount.
+    virtual std::optional<std::string> ConfigFolder(std::string& error) = 0;
+
     // The player's own working folder, for starts from the desktop's menu:
     // $XDG_DATA_HOME/brinecount, Documents\Brinecount.
     virtual std::optional<std::string> PlayerFolder(std::string& error) = 0;
@@ -33,6 +37,7 @@ class NativePlayerPlaces : public PlayerPlaces {
   public:
     std::optional<std::string> StateFolder(std::string& error) override;
     std::optional<std::string> DataFolder(std::string& error) override;
+    std::optional<std::string> ConfigFolder(std::string& error) override;
     std::optional<std::string> PlayerFolder(std::string& error) override;
     std::string UnwritableFolderAdvice() const override;
 };

@@ -49,6 +49,10 @@ std::optional<std::string> NativePlayerPlaces::DataFolder(std::string& error) {
     return MadeFolder(BaseFolder("XDG_DATA_HOME", "/.local/share") + "/brinecount", false, error);
 }
 
+std::optional<std::string> NativePlayerPlaces::ConfigFolder(std::string& error) {
+    return MadeFolder(BaseFolder("XDG_CONFIG_HOME", "/.config") + "/brinecount", false, error);
+}
+
 std::optional<std::string> NativePlayerPlaces::PlayerFolder(std::string& error) {
     return DataFolder(error);
 }

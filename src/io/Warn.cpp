@@ -1,13 +1,6 @@
 #include "io/Warn.h"
 
-#include <cstdio>
 #include <string>
-
-#ifdef _WIN32
-#include <windows.h>
-
-#include "io/WideText.h"
-#endif
 
 namespace brine {
 
@@ -18,11 +11,7 @@ void Warn(std::string_view text) {
         lines += "brinecount: " + std::string(text.substr(start, end - start)) + "\n";
         start = end + 1;
     }
-    std::fputs(lines.c_str(), stderr);
-    std::fflush(stderr);
-#ifdef _WIN32
-    ::OutputDebugStringW(WidePath(lines).c_str());
-#endif
+    WriteWarning(lines);
 }
 
 }  // namespace brine

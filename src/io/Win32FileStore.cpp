@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "io/TemporaryName.h"
-#include "io/WideText.h"
+#include "text/WideText.h"
 
 namespace brine {
 

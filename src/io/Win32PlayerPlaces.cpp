@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "io/PlayerPlaces.h"
-#include "io/WideText.h"
+#include "text/WideText.h"
 
 namespace brine {
 
@@ -39,6 +39,10 @@ std::optional<std::string> NativePlayerPlaces::StateFolder(std::string& error) {
 
 std::optional<std::string> NativePlayerPlaces::DataFolder(std::string& error) {
     return InVariable(L"APPDATA", error);
+}
+
+std::optional<std::string> NativePlayerPlaces::ConfigFolder(std::string& error) {
+    return DataFolder(error);
 }
 
 // The Documents folder, where a player finds and edits files.

@@ -11,6 +11,11 @@ inline constexpr char kPathSeparator = '\\';
 inline constexpr char kPathSeparator = '/';
 #endif
 
+// A '/' ends a folder's name on every system, a '\\' on Windows too.
+constexpr bool IsPathSeparator(char c) {
+    return c == '/' || c == kPathSeparator;
+}
+
 // The absolute current directory, without a trailing separator except for the root itself.
 std::string CurrentWorkDir();
 

@@ -1,6 +1,6 @@
 #include "model/EventLog.h"
 
-#include "io/Text.h"
+#include "text/Text.h"
 
 namespace brine {
 

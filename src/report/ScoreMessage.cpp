@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "io/Text.h"
 #include "model/TenthsText.h"
+#include "text/Text.h"
 
 namespace brine {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "command/PlayerAction.h"
+#include "action/PlayerAction.h"
 #include "face/FormControls.h"
 #include "model/BattleState.h"
 

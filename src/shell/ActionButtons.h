@@ -5,8 +5,8 @@
 // before the box opened comes up and runs nothing.
 #pragma once
 
+#include "action/PlayerAction.h"
 #include "battle/Tally.h"
-#include "command/PlayerAction.h"
 #include "face/FormControls.h"
 #include "shell/ActionGate.h"
 

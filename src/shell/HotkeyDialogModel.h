@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "command/PlayerAction.h"
+#include "action/PlayerAction.h"
 #include "shell/PlayerSettings.h"
 
 namespace brine {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "command/KeyChord.h"
-#include "command/PlayerAction.h"
+#include "action/KeyChord.h"
+#include "action/PlayerAction.h"
 
 namespace brine {
 

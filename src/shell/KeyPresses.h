@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "command/HeldKeys.h"
+#include "action/HeldKeys.h"
 #include "shell/ActionButtons.h"
 
 namespace brine {

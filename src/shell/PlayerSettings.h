@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "command/PlayerAction.h"
+#include "action/PlayerAction.h"
 #include "shell/SettingsStore.h"
 #include "shell/WindowPlace.h"
 

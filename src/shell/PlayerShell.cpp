@@ -5,11 +5,11 @@
 #include "face/FaceDump.h"
 #include "io/BrineError.h"
 #include "io/Warn.h"
-#include "io/Windows1252.h"
 #include "report/ScoreMessage.h"
 #include "shell/BattleKeeping.h"
 #include "shell/ErrorShowing.h"
 #include "shell/HistoryFiles.h"
+#include "text/Windows1252.h"
 
 namespace brine {
 

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <deque>
 
-#include "command/PlayerAction.h"
+#include "action/PlayerAction.h"
 #include "face/FormControls.h"
 #include "shell/ActionButtons.h"
 #include "shell/ActionGate.h"

@@ -4,8 +4,8 @@
 // Included after the ids' definition, on its own.
 #include "win/FaceAccessible.h"
 
-#include "io/WideText.h"
 #include "shell/BoxTitles.h"
+#include "text/WideText.h"
 
 namespace brine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "io/Windows1252.h"
+#include "text/Windows1252.h"
 #include "win/FormFont.h"
 
 namespace brine {

@@ -1,6 +1,6 @@
 #include "win/MenuPopup.h"
 
-#include "io/WideText.h"
+#include "text/WideText.h"
 
 namespace brine {
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "action/PlayerAction.h"
 #include "command/CommandLine.h"
 #include "command/CommandRequest.h"
-#include "command/PlayerAction.h"
 #include "io/InstanceKey.h"
 #include "io/PlayerPlaces.h"
-#include "io/WideText.h"
+#include "text/WideText.h"
 
 namespace brine {
 
@@ -312,7 +312,8 @@ namespace {
 // window that does not answer is an error, not a wait.
 class PipeLine : public RouteLine {
   public:
-    explicit PipeLine(HANDLE pipe) : pipe_(pipe), event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    explicit PipeLine(HANDLE pipe)
+        : pipe_(pipe), event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
     ~PipeLine() override {
         ::CloseHandle(pipe_);
         if (event_ != nullptr) {

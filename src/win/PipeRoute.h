@@ -84,8 +84,7 @@ class PipeClient : public CommandClientTransport {
   public:
     explicit PipeClient(const std::string& workDir) : name_(PipeRoute::NameFor(workDir)) {}
 
-    bool ListRoutes(std::string& own, std::vector<std::string>& open,
-                    std::string& whyNot) override;
+    bool ListRoutes(std::string& own, std::vector<std::string>& open, std::string& whyNot) override;
     std::unique_ptr<RouteLine> Reach(const std::string& route, std::chrono::milliseconds wait,
                                      std::string& whyNot) override;
 

@@ -1,9 +1,9 @@
 #include "win/PlayerDialogs.h"
 
-#include "command/KeyChord.h"
-#include "io/WideText.h"
+#include "action/KeyChord.h"
 #include "shell/BoxTitles.h"
 #include "shell/HotkeyDialogModel.h"
+#include "text/WideText.h"
 #include "win/FieldsDialog.h"
 #include "win/VirtualKey.h"
 

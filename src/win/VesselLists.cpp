@@ -1,7 +1,7 @@
 #include "win/VesselLists.h"
 
-#include "io/WideText.h"
-#include "io/Windows1252.h"
+#include "text/WideText.h"
+#include "text/Windows1252.h"
 
 namespace brine {
 

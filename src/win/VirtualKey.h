@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "command/KeyChord.h"
+#include "action/KeyChord.h"
 
 namespace brine {
 

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "command/CommandRequest.h"
-#include "io/WideText.h"
-#include "io/Windows1252.h"
 #include "io/WorkDir.h"
 #include "shell/BoxTitles.h"
 #include "shell/CommandExchange.h"
+#include "text/WideText.h"
+#include "text/Windows1252.h"
 #include "win/MenuPopup.h"
 #include "win/PipeRoute.h"
 
@@ -24,10 +24,11 @@ constexpr wchar_t kClassName[] = L"Brinecount";
 
 }  // namespace
 
-Win32Form::Win32Form()
-    : core_(face_, store_),
-      shell_(core_,
-             {face_, host_, store_, settings_, places_, hotkeys_, speaker_, desktop_, announcer_}) {
+Win32Form::Win32Form(FileStore& store, PlayerPlaces& places)
+    : parts_({store, places, pictures_, hotkeys_, speaker_, "\r\n"}),
+      face_(parts_.Shown()),
+      core_(parts_.Core()),
+      shell_(parts_.MakeShell({host_, desktop_, announcer_})) {
     face_.DrawIn(this);
 }
 

@@ -18,8 +18,8 @@
 #include "face/Face.h"
 #include "face/FaceView.h"
 #include "io/PlayerPlaces.h"
-#include "io/Win32FileStore.h"
 #include "shell/PlayerShell.h"
+#include "shell/TallyParts.h"
 #include "win/FaceAccessible.h"
 #include "win/FacePainter.h"
 #include "win/VesselLists.h"
@@ -30,13 +30,14 @@
 #include "win/WindowsDesktop.h"
 #include "win/WindowsHotkeys.h"
 #include "win/WindowsPictures.h"
-#include "win/WindowsSettingsStore.h"
 
 namespace brine {
 
 class Win32Form : public FaceView {
   public:
-    Win32Form();
+    // Over the launch's file store and places: the core is made of them and the window's own
+    // pieces.
+    Win32Form(FileStore& store, PlayerPlaces& places);
     ~Win32Form() override;
     Win32Form(const Win32Form&) = delete;
     Win32Form& operator=(const Win32Form&) = delete;
@@ -54,18 +55,16 @@ class Win32Form : public FaceView {
     void OfferText(const std::string& text) override;
 
   private:
-    Win32FileStore store_;
     WindowsPictures pictures_;
-    Face face_{pictures_, store_};
-    Win32Host host_;
-    WindowsSettingsStore settings_;
-    NativePlayerPlaces places_;
     WindowsHotkeys hotkeys_;
     WindowsCueSpeaker speaker_;
+    TallyParts parts_;
+    Face& face_;
+    Tally& core_;
+    Win32Host host_;
     WindowsDesktop desktop_;
     WindowsAnnouncer announcer_;
-    Tally core_;
-    PlayerShell shell_;
+    PlayerShell& shell_;
     HWND window_ = nullptr;
     std::unique_ptr<Win32Look> look_;
     FaceAccessible* accessible_ = nullptr;  // the window's reference

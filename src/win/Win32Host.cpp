@@ -6,8 +6,8 @@
 #include <thread>
 #include <utility>
 
-#include "io/WideText.h"
 #include "shell/BoxTitles.h"
+#include "text/WideText.h"
 #include "win/PlayerDialogs.h"
 #include "win/Win32Look.h"
 

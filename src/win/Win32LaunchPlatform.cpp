@@ -2,12 +2,12 @@
 
 #include <iostream>
 
-#include "io/Text.h"
 #include "io/Warn.h"
-#include "io/WideText.h"
 #include "io/WorkDir.h"
 #include "shell/BoxTitles.h"
 #include "shell/PlayerFolder.h"
+#include "text/Text.h"
+#include "text/WideText.h"
 
 namespace brine {
 
@@ -169,7 +169,7 @@ bool Win32LaunchPlatform::PrepareRoute(const std::string& workDir, std::string& 
 
 bool Win32LaunchPlatform::OpenWindow(const std::string& workDir, std::string& error) {
     pictures_ = std::make_unique<PictureDecoder>();
-    form_ = std::make_unique<Win32Form>();
+    form_ = std::make_unique<Win32Form>(store_, places_);
     if (!form_->Create(instance_, workDir)) {
         error = SystemMessage(::GetLastError());
         return false;

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "command/PlayerAction.h"
+#include "action/PlayerAction.h"
 #include "face/FormLayout.h"
-#include "io/WideText.h"
-#include "io/Windows1252.h"
+#include "text/WideText.h"
+#include "text/Windows1252.h"
 #include "win/DisplayDpi.h"
 #include "win/FormFont.h"
 

@@ -2,7 +2,7 @@
 
 #include <cwctype>
 
-#include "io/WideText.h"
+#include "text/WideText.h"
 
 namespace brine {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "io/Windows1252.h"
+#include "text/Windows1252.h"
 #include "win/PictureDecoder.h"
 
 namespace brine {

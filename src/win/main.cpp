@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "io/WideText.h"
 #include "shell/Launch.h"
+#include "text/WideText.h"
 #include "win/Win32LaunchPlatform.h"
 
 namespace {

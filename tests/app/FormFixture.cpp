@@ -26,6 +26,8 @@ void FormFixture::SetUp() {
     fs::create_directories(dir / ".data");
     places.state = (dir / ".state").string();
     places.data = (dir / ".data").string();
+    fs::create_directories(dir / ".config");
+    places.config = (dir / ".config").string();
 }
 
 void FormFixture::TearDown() {
@@ -36,7 +38,7 @@ void FormFixture::TearDown() {
 
 void FormFixture::Open() {
     fs::current_path(dir);
-    form = std::make_unique<TForm10>(FormSeams{store, settings, places, keys, speaker});
+    form = std::make_unique<TForm10>(PlatformSeams{store, places, pictures, keys, speaker, "\n"});
     form->Host().SetBoxPresenter([this](const QString& text) { boxes.push_back(text); });
     form->FormShow();
     form->show();

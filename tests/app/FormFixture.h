@@ -11,8 +11,8 @@
 
 #include "FakeKeyBackend.h"
 #include "FolderPlaces.h"
-#include "MemorySettingsStore.h"
 #include "RecordingSpeaker.h"
+#include "app/QtPictures.h"
 #include "app/TForm10.h"
 #include "io/PosixFileStore.h"
 
@@ -23,10 +23,10 @@ class FormFixture : public testing::Test {
     std::filesystem::path dir;
     std::filesystem::path previousDir;
     PosixFileStore store;
-    MemorySettingsStore settings;
     FolderPlaces places;
     FakeKeyBackend keys;
     RecordingSpeaker speaker;
+    QtPictures pictures;
     std::unique_ptr<TForm10> form;
     std::vector<QString> boxes;  // texts of the error boxes shown
 

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "FormFixture.h"
+#include "action/KeyChord.h"
 #include "app/HotkeyDialog.h"
 #include "app/ShownText.h"
-#include "command/KeyChord.h"
 #include "model/EventLog.h"
 
 namespace brine::test {

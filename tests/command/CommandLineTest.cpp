@@ -1,5 +1,5 @@
+#include "action/PlayerAction.h"
 #include "command/CommandLine.h"
-#include "command/PlayerAction.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@ mkdir -p "$out"
 flags=(-std=c++20 -O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
        -D_GLIBCXX_ASSERTIONS -I"$src/src" -I"$src/tests/support")
 objects=()
-for source in "$src"/src/{io,model,face,datafile,gauge,history,report,battle,shell}/*.cpp \
-              "$src"/src/command/*.cpp "$src"/tests/support/TestFace.cpp; do
+for source in "$src"/src/{text,io,model,face,datafile,gauge,history,report,battle,shell}/*.cpp \
+              "$src"/src/action/*.cpp "$src"/src/command/*.cpp "$src"/tests/support/TestFace.cpp; do
     case $(basename "$source") in Win32*.cpp | WideText.cpp) continue ;; esac  # Windows only
     object="$out/$(basename "$source" .cpp).o"
     # Rebuilt when any source or header of the core is newer than the object.

@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "io/Windows1252.h"
+#include "text/Windows1252.h"
 
 namespace brine {
 namespace {

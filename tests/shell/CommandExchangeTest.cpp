@@ -99,8 +99,8 @@ TEST(ReachWindow, TakesThisFoldersWindowElseTheOnlyOneOpen) {
                   true,
                   "",
                   "another user's"},
-             Case{"another user's is none", {{"b", W::OtherUser}, {"c", W::Answers}}, true, "c",
-                  ""},
+             Case{
+                 "another user's is none", {{"b", W::OtherUser}, {"c", W::Answers}}, true, "c", ""},
              Case{"no routes to look at", {}, false, "", "no command route: Permission denied"},
          }) {
         FakeRoute route;
@@ -113,8 +113,7 @@ TEST(ReachWindow, TakesThisFoldersWindowElseTheOnlyOneOpen) {
         }
         EXPECT_EQ(route.sent, c.reaches.empty() ? "" : c.reaches + ":x") << c.name;
         EXPECT_EQ(whyNot, c.whyNot) << c.name;
-        EXPECT_EQ(std::count(route.reached.begin(), route.reached.end(), "here"),
-                  c.listed ? 1 : 0)
+        EXPECT_EQ(std::count(route.reached.begin(), route.reached.end(), "here"), c.listed ? 1 : 0)
             << c.name << ": this folder's window is tried once";
     }
 }

@@ -10,11 +10,15 @@ class FolderPlaces : public PlayerPlaces {
     std::string state;
     std::string data;
     std::string player;
+    std::string config;
 
     std::optional<std::string> StateFolder(std::string& error) override {
         return Give(state, error);
     }
     std::optional<std::string> DataFolder(std::string& error) override { return Give(data, error); }
+    std::optional<std::string> ConfigFolder(std::string& error) override {
+        return Give(config, error);
+    }
     std::optional<std::string> PlayerFolder(std::string& error) override {
         return Give(player, error);
     }

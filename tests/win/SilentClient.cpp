@@ -7,9 +7,9 @@
 #include <cwchar>
 #include <string>
 
+#include "action/PlayerAction.h"
 #include "command/CommandRequest.h"
-#include "command/PlayerAction.h"
-#include "io/WideText.h"
+#include "text/WideText.h"
 #include "win/PipeRoute.h"
 
 int wmain(int argc, wchar_t** argv) {

@@ -1,4 +1,4 @@
-#include "io/HexText.h"
+#include "text/HexText.h"
 
 namespace brine {
 

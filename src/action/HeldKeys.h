@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "command/PlayerAction.h"
+#include "action/PlayerAction.h"
 
 namespace brine {
 

@@ -1,4 +1,4 @@
-#include "io/WideText.h"
+#include "text/WideText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Bytes shown as Windows-1252 characters and back, exactly.
-#include "io/Windows1252.h"
+#include "text/Windows1252.h"
 
 #include <gtest/gtest.h>
 

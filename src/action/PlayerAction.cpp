@@ -1,4 +1,4 @@
-#include "command/PlayerAction.h"
+#include "action/PlayerAction.h"
 
 #include <array>
 

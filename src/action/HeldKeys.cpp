@@ -1,4 +1,4 @@
-#include "command/HeldKeys.h"
+#include "action/HeldKeys.h"
 
 #include <algorithm>
 

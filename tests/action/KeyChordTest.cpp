@@ -1,4 +1,4 @@
-#include "command/KeyChord.h"
+#include "action/KeyChord.h"
 
 #include <gtest/gtest.h>
 

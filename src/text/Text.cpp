@@ -1,4 +1,4 @@
-#include "io/Text.h"
+#include "text/Text.h"
 
 #include <array>
 

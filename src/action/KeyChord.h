@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "command/PlayerAction.h"
+#include "action/PlayerAction.h"
 
 namespace brine {
 

@@ -1,11 +1,11 @@
-#include "io/WideText.h"
+#include "text/WideText.h"
 
 #include <algorithm>
 #include <vector>
 
 #include <windows.h>
 
-#include "io/Windows1252.h"
+#include "text/Windows1252.h"
 
 namespace brine {
 

@@ -1,0 +1,17 @@
+#include "shell/TallyParts.h"
+
+namespace brine {
+
+TallyParts::TallyParts(const PlatformSeams& platform)
+    : platform_(platform),
+      face_(platform.pictures, platform.store),
+      settings_(platform.store, SettingsPathIn(platform.places), platform.lineBreak),
+      tally_(face_, platform.store) {}
+
+PlayerShell& TallyParts::MakeShell(const WindowSeams& window) {
+    return shell_.emplace(
+        tally_, ShellSeams{face_, window.host, platform_.store, settings_, platform_.places,
+                           platform_.keys, platform_.speaker, window.desktop, window.announcer});
+}
+
+}  // namespace brine

@@ -1,0 +1,86 @@
+#include "shell/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include "MemoryFileStore.h"
+
+namespace brine {
+namespace {
+
+constexpr const char* kPath = "/c/brinecount.ini";
+
+// Every value comes back as it went, and is written in the same bytes on every system (this
+// suite runs on both), so a file one system wrote is read alike by the other.
+TEST(SettingsFile, EveryValueComesBackAsItWentInOneForm) {
+    struct Case {
+        std::string value;
+        std::string line;
+    };
+    for (const Case& c : {
+             Case{"true", "game=true"},
+             Case{"", "game="},
+             Case{"@Point(120 -40)", "game=@Point(120 -40)"},
+             Case{"a=b", "game=\"a=b\""},
+             Case{"semi;colon", "game=\"semi;colon\""},
+             Case{"#hash", "game=\"#hash\""},
+             Case{"Ctrl+,", "game=\"Ctrl+,\""},
+             Case{"say \"hi\"", "game=\"say \\\"hi\\\"\""},
+             Case{"C:\\Games\\sea.exe", "game=\"C:\\\\Games\\\\sea.exe\""},
+             Case{"  leading", "game=\"  leading\""},
+             Case{"trailing ", "game=\"trailing \""},
+             Case{"Kr\xC3\xA4ken \xE6\xB5\xB7", "game=Kr\xC3\xA4ken \xE6\xB5\xB7"},
+             Case{"tab\there\x01", "game=\"tab\\x09here\\x01\""},
+             Case{"[not a group]", "game=[not a group]"},
+         }) {
+        test::MemoryFileStore files;
+        SettingsFile settings(files, kPath);
+        settings.Write("follow", "game", c.value);
+        EXPECT_EQ(files.files[kPath], "[follow]\n" + c.line + "\n") << c.value;
+        EXPECT_EQ(settings.Read("follow", "game"), c.value) << c.line;
+    }
+}
+
+// A file typed by hand, or written by an earlier version on either system, reads as it looks;
+// a change leaves every other line and byte as it was.
+TEST(SettingsFile, AChangeKeepsTheRestOfTheFile) {
+    test::MemoryFileStore files;
+    files.files[kPath] =
+        "; the player's note\r\n[window]\r\nStayOnTop = false\r\nposition=@Point(10 20)\r\n\r\n"
+        "[hotkeys]\r\nown-hit=\"Ctrl+,\"\r\nreset=Ctrl+Alt+X";
+    SettingsFile settings(files, kPath);
+    EXPECT_EQ(settings.Read("window", "stayOnTop"), "false");
+    EXPECT_EQ(settings.Read("Window", "position"), "@Point(10 20)");
+    EXPECT_EQ(settings.Read("hotkeys", "own-hit"), "Ctrl+,");
+    EXPECT_EQ(settings.Read("hotkeys", "ram"), std::nullopt);
+    EXPECT_EQ(settings.Read("sound", "cues"), std::nullopt);
+
+    settings.Write("window", "zoom", "2");
+    settings.Write("hotkeys", "reset", "F12");
+    settings.Write("sound", "cues", "true");
+    settings.Remove("window", "position");
+    settings.Remove("battle", "keep");  // not there: nothing to write
+    EXPECT_EQ(files.files[kPath],
+              "; the player's note\r\n[window]\r\nStayOnTop = false\r\nzoom=2\r\n\r\n"
+              "[hotkeys]\r\nown-hit=\"Ctrl+,\"\r\nreset=F12\r\n[sound]\r\ncues=true\r\n");
+}
+
+// A file that cannot be read holds no setting, and one that cannot be written is left as it was.
+TEST(SettingsFile, AFileThatFailsChangesNothing) {
+    test::MemoryFileStore files;
+    files.files[kPath] = "[window]\nzoom=3\n";
+    SettingsFile settings(files, kPath);
+    files.failingReads = 1;
+    EXPECT_EQ(settings.Read("window", "zoom"), std::nullopt);
+    EXPECT_EQ(settings.Read("window", "zoom"), "3");
+    files.failingWrites = 1;
+    settings.Write("window", "zoom", "1");
+    EXPECT_EQ(files.files[kPath], "[window]\nzoom=3\n");
+    files.files[kPath] = std::string(300 * 1024, 'x');  // past what a settings file holds
+    EXPECT_EQ(settings.Read("window", "zoom"), std::nullopt);
+    SettingsFile nowhere(files, "");
+    nowhere.Write("window", "zoom", "2");
+    EXPECT_EQ(nowhere.Read("window", "zoom"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace brine
