@@ -45,6 +45,10 @@ void TagShell(QWidget* window, PlayerShell& shell) {
     window->setProperty(kShellProperty, QVariant::fromValue(static_cast<void*>(&shell)));
 }
 
+void UntagShell(QWidget* window) {
+    window->setProperty(kShellProperty, QVariant());
+}
+
 PlayerShell* ShellOf(const QWidget* window) {
     const QVariant shell = window->property(kShellProperty);
     return shell.isValid() ? static_cast<PlayerShell*>(shell.value<void*>()) : nullptr;

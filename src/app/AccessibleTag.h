@@ -20,7 +20,9 @@ const AccessibleControl* ControlOf(const QObject* widget);
 
 // The shell of the tally window `window`, whose controls assistive technology may press.
 void TagShell(QWidget* window, PlayerShell& shell);
-// None for a window that is no tally window.
+// The window's shell is gone: its controls are no longer pressed through.
+void UntagShell(QWidget* window);
+// None for a window that is no tally window, or one whose shell is gone.
 PlayerShell* ShellOf(const QWidget* window);
 
 }  // namespace brine

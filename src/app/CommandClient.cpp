@@ -7,6 +7,7 @@
 
 #include "app/PrivateFolder.h"
 #include "command/CommandLine.h"
+#include "command/CommandRequest.h"
 #include "io/InstanceKey.h"
 
 namespace brine {
@@ -65,10 +66,16 @@ bool CommandClient::ListRoutes(std::string& own, std::vector<std::string>& open,
 }
 
 std::unique_ptr<RouteLine> CommandClient::Reach(const std::string& route,
-                                                std::chrono::milliseconds wait, std::string&) {
+                                                std::chrono::milliseconds wait,
+                                                std::string& whyNot) {
     auto socket = std::make_unique<QLocalSocket>();
     socket->connectToServer(QString::fromStdString(route));
     if (!socket->waitForConnected(static_cast<int>(wait.count()))) {
+        // A socket nobody listens on is refused at once; one whose window is there and busy
+        // keeps the client waiting.
+        if (socket->error() == QLocalSocket::SocketTimeoutError) {
+            whyNot = std::string(kNoAnswerText);
+        }
         return nullptr;
     }
     return std::make_unique<SocketLine>(std::move(socket));

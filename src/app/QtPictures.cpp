@@ -1,5 +1,7 @@
 #include "app/QtPictures.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <cstring>
 
 namespace brine {
@@ -30,9 +32,16 @@ std::optional<PixelPicture> QtPictures::BuiltIn(std::string_view name) const {
 }
 
 std::optional<PixelPicture> QtPictures::Decode(std::string_view bytes) const {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();  // from the header, before anything is decoded
+    if (!PictureSizeTaken(size.width(), size.height())) {
+        return std::nullopt;
+    }
     QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                            static_cast<int>(bytes.size()))) {
+    if (!reader.read(&image) || !PictureSizeTaken(image.width(), image.height())) {
         return std::nullopt;
     }
     return PictureOf(image);

@@ -66,6 +66,7 @@ TForm10::TForm10(const PlatformSeams& seams)
 
 TForm10::~TForm10() {
     face_.DrawIn(nullptr);
+    UntagShell(this);  // the widgets go after the shell: none reaches it then
 }
 
 PictureBox* TForm10::AddPicture(PictureId id, const QRect& geometry, const QString& hint) {

@@ -82,6 +82,10 @@ void DamageEvents::AfterRepair(std::string_view ownToken, bool everyOccurrence) 
     dataFile_.StoreRepair(ownToken, everyOccurrence);
 }
 
+// The two undos are alike but for one point, kept so that a tally's counts match the data file
+// other programs share: the own undo lowers the enemy's rams only when the enemy's log held the
+// removed token, while the enemy undo lowers the own rams for every ram token it removes,
+// whether the own log held it or not.
 void DamageEvents::UndoOwnEvent() {
     BattleState& s = state_;
     if (s.Home.Log.size() < kTokenLength) {

@@ -1,5 +1,7 @@
 #include "face/Face.h"
 
+#include <algorithm>
+
 #include "io/PictureFile.h"
 #include "text/Text.h"
 
@@ -103,6 +105,18 @@ void Face::LoadPicture(PictureId target, const std::string& path) {
         PictureUnreadable(path);
     }
     Picture& p = pictures_[Index(target)];
+    // The control shows the picture from its top-left corner, cut at its edges: only that part
+    // is kept.
+    const ControlSpec& c = *p.spec;
+    if (picture->width > c.width || picture->height > c.height) {
+        PixelPicture shown{
+            std::min(picture->width, c.width), std::min(picture->height, c.height), {}};
+        shown.pixels.resize(static_cast<std::size_t>(shown.width) *
+                            static_cast<std::size_t>(shown.height));
+        shown.CopyFrom(PixelRect{0, 0, shown.width, shown.height}, *picture,
+                       PixelRect{0, 0, shown.width, shown.height});
+        picture = std::move(shown);
+    }
     p.picture = std::move(*picture);
     p.origin = path;
     Tell(FacePart::Picture, static_cast<int>(target), AreaOf(*p.spec));

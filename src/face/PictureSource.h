@@ -3,6 +3,7 @@
 // own library; the face does everything else.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -10,13 +11,21 @@
 
 namespace brine {
 
+// A picture file holds a portrait, which shows 33 × 35 of its pixels: one larger than this is
+// refused before it is decoded, so a small file cannot claim much memory.
+inline constexpr std::int64_t kLargestPictureSide = 4096;
+
+constexpr bool PictureSizeTaken(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= kLargestPictureSide && height <= kLargestPictureSide;
+}
+
 class PictureSource {
   public:
     virtual ~PictureSource() = default;
 
     // None when the program holds no picture of that name.
     virtual std::optional<PixelPicture> BuiltIn(std::string_view name) const = 0;
-    // None when the bytes hold no picture this platform reads.
+    // None when the bytes hold no picture this platform reads, or one PictureSizeTaken refuses.
     virtual std::optional<PixelPicture> Decode(std::string_view bytes) const = 0;
 };
 

@@ -15,7 +15,7 @@ bool ActionButtons::Act(PlayerAction action, ActionEdge edge) {
         }
         return true;
     }
-    if (!gate_.TakesActions()) {
+    if (edge == ActionEdge::Cancel || !gate_.TakesActions()) {
         if (info.button) {
             form_.SetPictureVisible(*info.button, true);
         }

@@ -12,7 +12,9 @@
 
 namespace brine {
 
-enum class ActionEdge { Press, Release };
+// A press, its release, and a press given up without its action (the pointer's capture lost,
+// the keys let go for the binding dialog): the button shows again and nothing runs.
+enum class ActionEdge { Press, Release, Cancel };
 
 class ActionButtons {
   public:

@@ -46,15 +46,18 @@ class CommandClientTransport {
     // windows open now; false, with the reason, when they cannot be looked at.
     virtual bool ListRoutes(std::string& own, std::vector<std::string>& open,
                             std::string& whyNot) = 0;
-    // The route, once a window there answers within `wait`; none when none does, or, with
-    // `whyNot` set, when what answers must not be sent to.
+    // The route, once a window there answers within `wait`. None when no window is there (a
+    // route left by one that ended), or, with `whyNot` set, when one is there but does not
+    // answer in time, or must not be sent to.
     virtual std::unique_ptr<RouteLine> Reach(const std::string& route,
                                              std::chrono::milliseconds wait,
                                              std::string& whyNot) = 0;
 };
 
-// The window a --send goes to: the working folder's, else the only one open. Every window gets
-// kConnectTimeout to answer. None, with the reason, when there is no such window.
+// The window a --send goes to: the working folder's, else, when none is open in it, the only
+// one open elsewhere. Every window gets kConnectTimeout to answer; the working folder's window
+// that is there but busy is waited for, never passed over. None, with the reason, when there is
+// no such window.
 std::unique_ptr<RouteLine> ReachWindow(CommandClientTransport& transport, std::string& whyNot);
 
 // --send: 0 when the action ran; 1 when no window took it or it failed; 2 for an unknown

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "action/HeldKeys.h"
 #include "shell/ActionButtons.h"
@@ -16,12 +17,16 @@ class KeyPresses {
     void Down(PlayerAction action);
     void Up(PlayerAction action);
     std::span<const PlayerAction> Held() const { return held_.Held(); }
-    // While no key is bound (the binding dialog, closing) none is held either.
-    void Forget() { held_.Clear(); }
+    // While no key is bound (the binding dialog, closing) none is held either: their buttons show
+    // again and nothing runs.
+    void Forget();
 
   private:
     ActionButtons& buttons_;
     HeldKeys held_;
+    // Keys that went down while an error box was open: their repeats and their release do
+    // nothing, even once the box has closed.
+    std::vector<PlayerAction> turnedAway_;
 };
 
 }  // namespace brine

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "io/WorkDir.h"
+#include "text/HexText.h"
+#include "text/Text.h"
 
 namespace brine {
 
@@ -11,19 +13,6 @@ namespace {
 
 // The settings file is small: a larger one is not read.
 constexpr std::int64_t kLargestSettingsBytes = 256 * 1024;
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
@@ -50,47 +39,52 @@ bool NeedsQuotes(std::string_view value) {
     return false;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // A line of the file, split where it is a section or a key's line.
 struct Line {
     std::string_view text;    // without its line break
-    std::string_view breaks;  // "\n", "\r\n" or "" for a last line without one
+    std::string_view breaks;  // "\n", "\r\n", "\r" or "" for a last line without one
     std::optional<std::string_view> section;
     std::optional<std::string_view> key;
 };
 
+// A section's line: "[name]", then nothing but blanks or a comment.
+std::optional<std::string_view> SectionOf(std::string_view trimmed) {
+    if (!trimmed.starts_with('[')) {
+        return std::nullopt;
+    }
+    const std::size_t close = trimmed.find(']');
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view after = Trimmed(trimmed.substr(close + 1));
+    if (!after.empty() && after.front() != ';' && after.front() != '#') {
+        return std::nullopt;
+    }
+    return Trimmed(trimmed.substr(1, close - 1));
+}
+
+// Lines end in LF, CR LF or a CR alone; a byte-order mark before the first is no part of it.
 std::vector<Line> LinesOf(std::string_view text) {
     std::vector<Line> lines;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = text.starts_with(kByteOrderMark);
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
+        const std::size_t end = text.find_first_of("\r\n");
         Line line;
-        const std::string_view whole =
-            text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
-        text.remove_prefix(whole.size());
-        line.text = whole;
-        if (line.text.ends_with('\n')) {
-            line.text.remove_suffix(1);
-            line.breaks = "\n";
-            if (line.text.ends_with('\r')) {
-                line.text.remove_suffix(1);
-                line.breaks = "\r\n";
-            }
+        std::size_t length = end == std::string_view::npos ? text.size() : end;
+        line.text = text.substr(0, length);
+        if (end != std::string_view::npos) {
+            const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+            line.breaks = text.substr(end, crLf ? 2 : 1);
+            length += line.breaks.size();
         }
-        const std::string_view trimmed = Trimmed(line.text);
-        if (trimmed.starts_with('[') && trimmed.ends_with(']')) {
-            line.section = Trimmed(trimmed.substr(1, trimmed.size() - 2));
+        text.remove_prefix(length);
+        std::string_view trimmed = Trimmed(line.text);
+        if (lines.empty() && marked) {
+            trimmed = Trimmed(trimmed.substr(kByteOrderMark.size()));
+        }
+        if (const std::optional<std::string_view> section = SectionOf(trimmed)) {
+            line.section = section;
         } else if (!trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#') {
             if (const std::size_t equals = trimmed.find('='); equals != std::string_view::npos) {
                 line.key = Trimmed(trimmed.substr(0, equals));
@@ -139,9 +133,11 @@ std::string SettingsFile::ValueOf(std::string_view written) {
             continue;
         }
         const char next = written[++i];
-        if (next == 'x' && i + 3 < written.size() && HexDigit(written[i + 1]) >= 0 &&
-            HexDigit(written[i + 2]) >= 0) {
-            value += static_cast<char>(HexDigit(written[i + 1]) * 16 + HexDigit(written[i + 2]));
+        const std::optional<std::string> byte = next == 'x' && i + 3 < written.size()
+                                                    ? FromHexText(written.substr(i + 1, 2))
+                                                    : std::nullopt;
+        if (byte) {
+            value += *byte;
             i += 2;
         } else {
             value += next;  // \" and \\, and any other escaped character as itself
@@ -167,8 +163,8 @@ std::optional<std::string> SettingsFile::Read(std::string_view group, std::strin
     bool inGroup = false;
     for (const Line& line : LinesOf(text)) {
         if (line.section) {
-            inGroup = SameName(*line.section, group);
-        } else if (inGroup && line.key && SameName(*line.key, key)) {
+            inGroup = SameText(*line.section, group);
+        } else if (inGroup && line.key && SameText(*line.key, key)) {
             return ValueOf(line.text.substr(line.text.find('=') + 1));
         }
     }
@@ -197,30 +193,35 @@ void SettingsFile::Change(std::string_view group, std::string_view key, const st
                 break;
             }
         }
+        // The key's first line takes the value (or goes); a repeat of it, in the group or in a
+        // repeat of the group, goes, so what is read afterwards is what was written.
         std::string out;
         bool inGroup = false;
-        bool groupSeen = false;
+        int groupsSeen = 0;
         bool done = false;
-        std::size_t groupEnd = std::string::npos;  // where a new key of the group goes
+        bool repeats = false;
+        std::size_t groupEnd = std::string::npos;  // where a new key of the first group goes
         for (const Line& line : lines) {
             if (line.section) {
-                inGroup = SameName(*line.section, group) && !done;
-                groupSeen = groupSeen || inGroup;
+                inGroup = SameText(*line.section, group);
+                groupsSeen += inGroup ? 1 : 0;
             }
-            if (inGroup && !done && line.key && SameName(*line.key, key)) {
-                done = true;
-                if (value != nullptr) {
+            if (inGroup && line.key && SameText(*line.key, key)) {
+                repeats = repeats || done;
+                if (!done && value != nullptr) {
                     out += LineOf(key, *value);
                     out += line.breaks.empty() ? std::string() : std::string(line.breaks);
                 }
+                done = true;
                 continue;
             }
             out += line.text;
             out += line.breaks.empty() ? lineBreak : line.breaks;  // taken off again below
-            if (inGroup && !Trimmed(line.text).empty()) {
+            if (inGroup && groupsSeen == 1 && !Trimmed(line.text).empty()) {
                 groupEnd = out.size();
             }
         }
+        const bool groupSeen = groupsSeen > 0;
         if (!done && value != nullptr) {
             const std::string added = LineOf(key, *value) + std::string(lineBreak);
             if (groupSeen && groupEnd != std::string::npos) {
@@ -231,7 +232,7 @@ void SettingsFile::Change(std::string_view group, std::string_view key, const st
         } else if (!lines.empty() && lines.back().breaks.empty() && out.ends_with(lineBreak)) {
             out.resize(out.size() - lineBreak.size());  // the last line stays without a break
         }
-        if (!done && value == nullptr) {
+        if (!done && value == nullptr && !repeats) {
             return;  // nothing to remove
         }
         store_.Replace(path_, out);

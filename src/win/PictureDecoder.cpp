@@ -14,6 +14,8 @@ using std::min;
 }  // namespace Gdiplus
 #include <gdiplus.h>
 
+#include "face/PictureSource.h"
+
 namespace brine {
 
 PictureDecoder::PictureDecoder() {
@@ -40,7 +42,7 @@ std::optional<PixelPicture> PictureDecoder::Decode(std::string_view bytes) {
         const int height = static_cast<int>(bitmap.GetHeight());
         Gdiplus::BitmapData data{};
         Gdiplus::Rect whole(0, 0, width, height);
-        if (bitmap.GetLastStatus() == Gdiplus::Ok && width > 0 && height > 0 &&
+        if (bitmap.GetLastStatus() == Gdiplus::Ok && PictureSizeTaken(width, height) &&
             bitmap.LockBits(&whole, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) ==
                 Gdiplus::Ok) {
             PixelPicture decoded{width, height,

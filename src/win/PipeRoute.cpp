@@ -381,6 +381,9 @@ std::unique_ptr<RouteLine> PipeClient::Reach(const std::string& route,
                                              std::chrono::milliseconds wait, std::string& whyNot) {
     const HANDLE pipe = OpenPipe(WideMessage(route), wait);
     if (pipe == INVALID_HANDLE_VALUE) {
+        if (::GetLastError() == ERROR_PIPE_BUSY) {
+            whyNot = std::string(kNoAnswerText);  // the window is there, serving another client
+        }
         return nullptr;
     }
     if (!ServedByThisUser(pipe)) {

@@ -115,6 +115,14 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             }
             return 0;
         }
+        case WM_CAPTURECHANGED:
+            // The mouse was taken away while a button was held (a box opened): the button shows
+            // again and runs nothing.
+            if (pressed_) {
+                shell_.Act(*ActionOfButton(*std::exchange(pressed_, std::nullopt)),
+                           ActionEdge::Cancel);
+            }
+            return 0;
         case WM_LBUTTONUP:
             if (pressed_) {
                 const PictureId id = *std::exchange(pressed_, std::nullopt);

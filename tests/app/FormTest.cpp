@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "FormFixture.h"
 #include "action/KeyChord.h"
 #include "app/HotkeyDialog.h"
+#include "app/QtPictures.h"
 #include "app/ShownText.h"
 #include "model/EventLog.h"
 
@@ -382,6 +384,33 @@ TEST(HotkeyDialogFields, AFieldLeftAloneKeepsItsText) {
     HotkeyTexts cleared = keys;
     cleared[1] = "";
     EXPECT_EQ(dialog.Keys(), cleared);
+}
+
+}  // namespace
+}  // namespace brine
+
+namespace brine {
+namespace {
+
+// A picture file that claims more pixels than a portrait may have is refused from its header,
+// before anything is decoded; one of a portrait's size is read.
+TEST(QtPicturesDecode, RefusesAPictureTooLargeBeforeDecodingIt) {
+    const std::string huge(
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x01\x86\xa0\x00\x01"
+        "\x86\xa0\x08\x06\x00\x00\x00\xa8\x52\x0b\xc8",
+        33);  // a PNG's header for 100,000 x 100,000 pixels, and nothing after it
+    EXPECT_EQ(QtPictures().Decode(huge), std::nullopt);
+    QImage small(33, 35, QImage::Format_ARGB32);
+    small.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "PNG");
+    const std::optional<PixelPicture> read = QtPictures().Decode(
+        std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 33);
+    EXPECT_EQ(read->At(5, 5), 0xffff0000u);
 }
 
 }  // namespace

@@ -76,6 +76,24 @@ TEST(ActionGate, AnActionHeldAcrossAnErrorBoxRunsNothing) {
     }
 }
 
+// A key that goes down while an error box is open does nothing, and neither do its repeats and
+// its release once the box has closed; the next press acts.
+TEST(ActionGate, AKeyPressedWhileABoxIsOpenRunsNothingAfterIt) {
+    test::ShellHarness h;
+    h.shell.Start();
+    h.host.whileBoxOpen = [&h](const std::string&) { h.keys.Type(PlayerAction::OwnHit, true); };
+    h.LosePortrait();
+    h.shell.Label4DoubleClicked();
+    h.host.whileBoxOpen = nullptr;
+    h.keys.Type(PlayerAction::OwnHit, true);  // a repeat once the box has closed
+    EXPECT_TRUE(h.form.PictureOf(PictureId::Image7).shown);
+    h.keys.Type(PlayerAction::OwnHit, false);
+    EXPECT_EQ(h.State().Home.Hits, 0);
+    h.keys.Type(PlayerAction::OwnHit, true);
+    h.keys.Type(PlayerAction::OwnHit, false);
+    EXPECT_EQ(h.State().Home.Hits, 1);
+}
+
 // A client waiting for an outcome learns of a failure before the box opens; the box still
 // opens, a run that fails nothing tells it nothing, and every run is followed up.
 TEST(ActionGate, AWitnessLearnsOfAFailureBeforeItsBox) {

@@ -14,7 +14,8 @@ namespace {
 // The windows a test describes, by route: each answers, does not, or must not be sent to; what
 // is sent goes to `sent` under the route's name, and every reply is the chunks a test gives.
 struct FakeRoute : CommandClientTransport {
-    enum class Window { Answers, Silent, OtherUser };
+    // Silent: a route left by a window that ended; Busy: a window there that does not answer.
+    enum class Window { Answers, Silent, Busy, OtherUser };
     std::string own = "here";
     std::map<std::string, Window> windows{{"here", Window::Answers}};
     bool listed = true;
@@ -66,6 +67,10 @@ struct FakeRoute : CommandClientTransport {
             whyNot = "another user's";
             return nullptr;
         }
+        if (window->second == Window::Busy) {
+            whyNot = std::string(kNoAnswerText);
+            return nullptr;
+        }
         return std::make_unique<Line>(*this, name);
     }
 };
@@ -101,6 +106,12 @@ TEST(ReachWindow, TakesThisFoldersWindowElseTheOnlyOneOpen) {
                   "another user's"},
              Case{
                  "another user's is none", {{"b", W::OtherUser}, {"c", W::Answers}}, true, "c", ""},
+             Case{"this folder's busy is waited for, not passed over",
+                  {{"here", W::Busy}, {"b", W::Answers}},
+                  true,
+                  "",
+                  std::string(kNoAnswerText)},
+             Case{"another busy one is none", {{"b", W::Busy}, {"c", W::Answers}}, true, "c", ""},
              Case{"no routes to look at", {}, false, "", "no command route: Permission denied"},
          }) {
         FakeRoute route;

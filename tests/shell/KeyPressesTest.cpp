@@ -25,5 +25,18 @@ TEST(KeyPresses, AHeldKeyCountsOnceAndRolledKeysEachOnce) {
     EXPECT_TRUE(h.shell.HeldKeys().empty());
 }
 
+// The binding dialog lets every key go: a key held then shows its button again and, when it
+// comes up, runs nothing.
+TEST(KeyPresses, AKeyHeldWhenTheKeysAreLetGoRunsNothing) {
+    test::ShellHarness h;
+    h.shell.Start();
+    h.keys.Type(PlayerAction::OwnHit, true);
+    EXPECT_FALSE(h.form.PictureOf(PictureId::Image7).shown);
+    h.shell.Choose({MenuCommand::Hotkeys});
+    EXPECT_TRUE(h.form.PictureOf(PictureId::Image7).shown);
+    h.keys.Type(PlayerAction::OwnHit, false);
+    EXPECT_EQ(h.State().Home.Hits, 0);
+}
+
 }  // namespace
 }  // namespace brine

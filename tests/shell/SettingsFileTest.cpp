@@ -64,6 +64,39 @@ TEST(SettingsFile, AChangeKeepsTheRestOfTheFile) {
               "[hotkeys]\r\nown-hit=\"Ctrl+,\"\r\nreset=F12\r\n[sound]\r\ncues=true\r\n");
 }
 
+// What an editor may leave: a byte-order mark, a comment after a group's name, lines ending in
+// CR alone, a key twice. Each reads as it looks, and a change leaves one line of the key.
+TEST(SettingsFile, HandEditedFilesReadAsTheyLook) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string zoom;     // read before the change
+        std::string written;  // the file after zoom=3 is written
+    };
+    for (const Case& c : {
+             Case{"byte-order mark", "\xEF\xBB\xBF[window]\r\nzoom=2\r\n", "2",
+                  "\xEF\xBB\xBF[window]\r\nzoom=3\r\n"},
+             Case{"comment after the group", "[window] ; mine\nzoom=2\n", "2",
+                  "[window] ; mine\nzoom=3\n"},
+             Case{"CR alone", "[window]\rzoom=2\r[sound]\rcues=true\r", "2",
+                  "[window]\rzoom=3\r[sound]\rcues=true\r"},
+             Case{"a key twice", "[window]\nzoom=2\n[window]\nzoom=1\n", "2",
+                  "[window]\nzoom=3\n[window]\n"},
+             Case{"no group's line", "zoom=2\n[window\nzoom=2\n", "",
+                  "zoom=2\n[window\nzoom=2\n[window]\nzoom=3\n"},
+         }) {
+        test::MemoryFileStore files;
+        files.files[kPath] = c.file;
+        SettingsFile settings(files, kPath);
+        EXPECT_EQ(settings.Read("window", "zoom").value_or(""), c.zoom) << c.name;
+        settings.Write("window", "zoom", "3");
+        EXPECT_EQ(files.files[kPath], c.written) << c.name;
+        EXPECT_EQ(settings.Read("window", "zoom"), "3") << c.name;
+        settings.Remove("window", "zoom");
+        EXPECT_EQ(settings.Read("window", "zoom"), std::nullopt) << c.name;
+    }
+}
+
 // A file that cannot be read holds no setting, and one that cannot be written is left as it was.
 TEST(SettingsFile, AFileThatFailsChangesNothing) {
     test::MemoryFileStore files;
