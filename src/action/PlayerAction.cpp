@@ -39,6 +39,9 @@ constexpr std::array<PlayerActionInfo, kActionCount> kActions{{
      &T::Image5MouseUp},
     {PlayerAction::Reread, "reread", "read the data file again now", "", std::nullopt,
      &T::Label4DblClick},
+    {PlayerAction::Lock, "lock", "let clicks on the tally go through to the game", "", std::nullopt,
+     nullptr},
+    {PlayerAction::Unlock, "unlock", "take clicks on the tally again", "", std::nullopt, nullptr},
 }};
 
 }  // namespace

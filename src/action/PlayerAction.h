@@ -25,9 +25,11 @@ enum class PlayerAction {
     SwordFight,
     Rumble,
     Reread,
+    Lock,
+    Unlock,
 };
 
-inline constexpr std::size_t kActionCount = static_cast<std::size_t>(PlayerAction::Reread) + 1;
+inline constexpr std::size_t kActionCount = static_cast<std::size_t>(PlayerAction::Unlock) + 1;
 
 struct PlayerActionInfo {
     PlayerAction action;
@@ -37,7 +39,8 @@ struct PlayerActionInfo {
     std::string_view buttonName;
     // The picture button whose press and release the action runs; none for the re-read.
     std::optional<PictureId> button;
-    // What the release runs (for the re-read, the double click's routine).
+    // What the release runs (for the re-read, the double click's routine); none for the
+    // shell's own actions, the lock and the unlock, which the shell runs.
     void (Tally::*handler)();
 };
 

@@ -3,11 +3,13 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/HotkeyDialog.h"
 #include "app/ShownText.h"
@@ -42,6 +44,41 @@ void FormHost::ShowNote(const std::string& text) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
+}
+
+// A tooltip-like window below the tally: it takes neither the mouse nor the keyboard.
+void FormHost::ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) {
+    auto* note = new QLabel(MessageText(text), nullptr,
+                            Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+    note->setAttribute(Qt::WA_ShowWithoutActivating);
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->setWordWrap(true);
+    note->setMargin(6);
+    note->setFixedWidth(320);
+    note->move(form_.frameGeometry().bottomLeft() + QPoint(0, 4));
+    note->show();
+    QTimer::singleShot(shown, note, &QLabel::close);
+}
+
+// An empty input shape on X11: every click, wheel and hover reaches the window below. It is set
+// once the window manager has framed the window: a shape set before then does not reach the
+// frame it puts around the window (Openbox), and the frame would take the clicks.
+void FormHost::TakeClicks(bool take) {
+    QWindow* window = form_.windowHandle();
+    if (window == nullptr || !form_.isVisible()) {
+        transparentAtShow_ = !take;
+        return;
+    }
+    form_.setAttribute(Qt::WA_TransparentForMouseEvents, !take);
+    window->setFlag(Qt::WindowTransparentForInput, false);  // set anew, for the frame to see
+    window->setFlag(Qt::WindowTransparentForInput, !take);
+}
+
+void FormHost::Shown() {
+    if (transparentAtShow_) {
+        QTimer::singleShot(0, &form_, [this] { TakeClicks(false); });
+    }
 }
 
 struct FormHost::Timer {

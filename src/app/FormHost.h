@@ -27,6 +27,8 @@ class FormHost : public WindowHost {
 
     void ShowErrorBox(const std::string& text) override;
     void ShowNote(const std::string& text) override;
+    void ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) override;
+    void TakeClicks(bool take) override;
     void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
                     std::function<void()> due) override;
     void StopTimer(ShellTimer timer) override;
@@ -42,8 +44,12 @@ class FormHost : public WindowHost {
     void ShowAbout(const std::string& text) override;
     void Quit() override;
 
+    // Once the window exists on the screen: a lock asked for before takes effect.
+    void Shown();
+
   private:
     QWidget& form_;
+    bool transparentAtShow_ = false;
     Zoom zoom_;
     BoxPresenter presentBox_;
     struct Timer;

@@ -15,6 +15,7 @@
 #include "app/VesselList.h"
 #include "app/X11Window.h"
 #include "face/FormLayout.h"
+#include "face/LockMark.h"
 #include "io/WorkDir.h"
 #include "shell/AccessibleControls.h"
 #include "shell/BoxTitles.h"
@@ -144,6 +145,13 @@ void TForm10::CreateControls() {
                 break;
         }
     }
+    lockPicture_.picture = LockMarkPicture();
+    lockMark_ = new PictureBox(
+        panel1_,
+        QRect(kLockMarkArea.left, kLockMarkArea.top, kLockMarkArea.Width(), kLockMarkArea.Height()),
+        lockPicture_);
+    lockMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lockMark_->setVisible(face_.LockMarkShown());
     Label(LabelId::Label4)->SetDoubleClickHandler([this] { Label4DblClick(); });
     NameControls();
 }
@@ -192,6 +200,7 @@ void TForm10::SetZoom(int zoom) {
     for (GaugeSpot* gauge : gauges_) {
         gauge->SetZoom(zoom_);
     }
+    lockMark_->SetZoom(zoom_);
     for (QComboBox* list : lists_) {
         static_cast<VesselList*>(list)->SetZoom(zoom_);
     }
@@ -214,6 +223,11 @@ void TForm10::FormClose() {
 void TForm10::closeEvent(QCloseEvent* event) {
     FormClose();
     QWidget::closeEvent(event);
+}
+
+void TForm10::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    host_.Shown();
 }
 
 void TForm10::moveEvent(QMoveEvent* event) {
@@ -275,6 +289,9 @@ void TForm10::Changed(const FaceChange& change) {
         }
         case FacePart::List:
             MirrorList(static_cast<ListId>(change.id), change.edit);
+            break;
+        case FacePart::LockMark:
+            lockMark_->setVisible(face_.LockMarkShown());
             break;
     }
 }

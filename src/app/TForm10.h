@@ -68,6 +68,7 @@ class TForm10 : public QWidget, public FaceView {
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     TallyParts parts_;
@@ -83,6 +84,8 @@ class TForm10 : public QWidget, public FaceView {
     std::array<OverflowBar*, 2> shapes_{};
     std::array<QComboBox*, 2> lists_{};
     std::array<GaugeSpot*, 2> gauges_{};
+    Face::Picture lockPicture_;  // the lock mark, drawn above every control while locked
+    PictureBox* lockMark_ = nullptr;
     int zoom_ = 1;
 
     void CreateControls();

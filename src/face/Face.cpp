@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "face/LockMark.h"
 #include "io/PictureFile.h"
 #include "text/Text.h"
 
@@ -71,6 +72,14 @@ std::optional<PictureId> Face::PictureAt(int x, int y) const {
 
 bool Face::OverCaption(LabelId label, int x, int y) const {
     return Contains(*captions_[Index(label)].spec, x, y);
+}
+
+void Face::ShowLockMark(bool shown) {
+    if (lockMark_ == shown) {
+        return;
+    }
+    lockMark_ = shown;
+    Tell(FacePart::LockMark, 0, kLockMarkArea);
 }
 
 void Face::SetCaption(LabelId label, const std::string& text) {

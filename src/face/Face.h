@@ -58,6 +58,10 @@ class Face : public FormControls {
     std::optional<PictureId> PictureAt(int x, int y) const;
     bool OverCaption(LabelId label, int x, int y) const;
 
+    // The lock mark over the face (LockMark.h), shown while clicks go through the tally.
+    void ShowLockMark(bool shown);
+    bool LockMarkShown() const { return lockMark_; }
+
     // FormControls
     void SetCaption(LabelId label, const std::string& text) override;
     std::string Caption(LabelId label) const override { return CaptionOf(label); }
@@ -84,6 +88,7 @@ class Face : public FormControls {
     std::array<Label, 4> captions_{};
     std::array<Bar, 2> bars_{};
     std::array<List, 2> lists_{};
+    bool lockMark_ = false;
 
     template <typename Id>
     static std::size_t Index(Id id) {

@@ -50,6 +50,9 @@ std::string DumpFace(const Face& face) {
         }
         out += "\n";
     }
+    if (face.LockMarkShown()) {
+        out += "LockMark shown\n";
+    }
     return out;
 }
 

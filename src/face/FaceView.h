@@ -8,7 +8,7 @@
 
 namespace brine {
 
-enum class FacePart { Picture, Caption, Bar, List };
+enum class FacePart { Picture, Caption, Bar, List, LockMark };
 
 // How a list changed: what its mirror in the window does to follow.
 enum class ListEdit { Cleared, Appended, Chosen };

@@ -24,7 +24,11 @@ bool ActionButtons::Act(PlayerAction action, ActionEdge edge) {
     if (info.button && *info.button != PictureId::Image4 && *info.button != PictureId::Image5) {
         form_.SetPictureVisible(*info.button, true);
     }
-    gate_.Run([this, &info] { (tally_.*info.handler)(); });
+    if (info.handler == nullptr) {
+        gate_.Run([this, action] { shellAction_(action); });
+    } else {
+        gate_.Run([this, &info] { (tally_.*info.handler)(); });
+    }
     return true;
 }
 

@@ -5,6 +5,8 @@
 // before the box opened comes up and runs nothing.
 #pragma once
 
+#include <functional>
+
 #include "action/PlayerAction.h"
 #include "battle/Tally.h"
 #include "face/FormControls.h"
@@ -18,8 +20,10 @@ enum class ActionEdge { Press, Release, Cancel };
 
 class ActionButtons {
   public:
-    ActionButtons(Tally& tally, FormControls& form, ActionGate& gate)
-        : tally_(tally), form_(form), gate_(gate) {}
+    // `shellAction` runs the actions the tally has no handler for.
+    using ShellAction = std::function<void(PlayerAction action)>;
+    ActionButtons(Tally& tally, FormControls& form, ActionGate& gate, ShellAction shellAction)
+        : tally_(tally), form_(form), gate_(gate), shellAction_(std::move(shellAction)) {}
 
     // False when the gate turned the edge away; a release it turns away still shows the button
     // again.
@@ -33,6 +37,7 @@ class ActionButtons {
     Tally& tally_;
     FormControls& form_;
     ActionGate& gate_;
+    ShellAction shellAction_;
 };
 
 }  // namespace brine

@@ -23,6 +23,7 @@ enum class MenuCommand {
     OpenFolder,
     SoundCues,
     FollowGame,  // "Follow the game window…", or "Stop following" while it follows
+    Lock,        // "Lock (clicks go to the game)"
     About,
     Quit,
 };

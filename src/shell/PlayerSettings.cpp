@@ -46,6 +46,14 @@ void PlayerSettings::SetKeepsBattle(bool keep) {
     WriteSetting(store_, Setting::KeepBattle, FlagText(keep));
 }
 
+bool PlayerSettings::Locked() const {
+    return ReadSetting(store_, Setting::Locked) == "true";
+}
+
+void PlayerSettings::SetLocked(bool locked) {
+    WriteSetting(store_, Setting::Locked, FlagText(locked));
+}
+
 bool PlayerSettings::PlaysCues() const {
     return ReadSetting(store_, Setting::SoundCues) == "true";
 }

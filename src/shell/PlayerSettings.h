@@ -39,6 +39,10 @@ class PlayerSettings {
     std::string FollowedGame() const;
     void SetFollowedGame(const std::string& kind);
 
+    // Whether clicks go through the tally to the game (off by default).
+    bool Locked() const;
+    void SetLocked(bool locked);
+
     // Nothing is bound until the player binds it.
     HotkeyTexts Hotkeys() const;
     void SetHotkeys(const HotkeyTexts& keys);

@@ -34,17 +34,26 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
       poll_(
           tally, seams.host, gate_, clock, [this] { readings_.BeforeHandler(); },
           [this] { FollowChanges(); }),
-      buttons_(tally, seams.face, gate_),
+      buttons_(tally, seams.face, gate_, [this](PlayerAction action) { RunShellAction(action); }),
       keyPresses_(buttons_),
       taps_({buttons_, gate_, poll_, seams.face, seams.host}, clock),
       hotkeys_(seams.keys),
-      following_(settings_, seams.desktop, seams.host) {
+      following_(settings_, seams.desktop, seams.host),
+      lock_(settings_, seams.host, seams.face) {
     if (const char* dump = std::getenv("BRINECOUNT_FACE_DUMP")) {
         faceDumpPath_ = dump;
     }
     hotkeys_.DeliverTo([this](PlayerAction action, bool pressed) {
         pressed ? keyPresses_.Down(action) : keyPresses_.Up(action);
     });
+}
+
+void PlayerShell::RunShellAction(PlayerAction action) {
+    if (action == PlayerAction::Lock) {
+        lock_.Lock();
+    } else if (action == PlayerAction::Unlock) {
+        lock_.Unlock();
+    }
 }
 
 void PlayerShell::FollowChanges() {
@@ -143,6 +152,7 @@ void PlayerShell::Start() {
     }
     BindHotkeys();
     following_.Resume();
+    lock_.Resume();
 }
 
 void PlayerShell::ListChanged(ListId list) {
@@ -204,6 +214,15 @@ void PlayerShell::Choose(MenuChoice choice) {
             return;
         case MenuCommand::FollowGame:
             following_.Toggle();
+            return;
+        case MenuCommand::Lock:
+            // With no way back, the dialog to bind a key for one opens after the reason.
+            if (const std::optional<std::string> refusal = lock_.Refusal()) {
+                host_.ShowNote(*refusal);
+                EditHotkeys();
+            } else {
+                Run([this] { lock_.Lock(); });
+            }
             return;
         case MenuCommand::About:
             host_.ShowAbout(AboutText(settings_.Where()));

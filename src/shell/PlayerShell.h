@@ -23,6 +23,7 @@
 #include "shell/KeyBackend.h"
 #include "shell/KeyPresses.h"
 #include "shell/MenuModel.h"
+#include "shell/MouseLock.h"
 #include "shell/PlayerSettings.h"
 #include "shell/PollTicker.h"
 #include "shell/SoundCues.h"
@@ -114,6 +115,10 @@ class PlayerShell {
     std::string battlesFile_;
     HotkeyBinder hotkeys_;
     GameFollowing following_;
+    MouseLock lock_;
+
+    // The actions the shell runs itself: the lock and the unlock.
+    void RunShellAction(PlayerAction action);
 
     // After every handler, the poll's included: what it changed is heard (and the face is
     // written out where BRINECOUNT_FACE_DUMP names a file, for the window tests).

@@ -12,7 +12,7 @@ namespace {
 using K = SettingKind;
 using S = Setting;
 
-constexpr std::array<SettingSpec, 8> kSettings{{
+constexpr std::array<SettingSpec, 9> kSettings{{
     {S::StayOnTop, "window", "stayOnTop", K::Flag, "true"},
     // 50 % keeps the window readable; the menu offers 100, 85, 70 and 50.
     {S::Opacity, "window", "opacity", K::Number, "100", 50, 100},
@@ -22,6 +22,8 @@ constexpr std::array<SettingSpec, 8> kSettings{{
     {S::SoundCues, "sound", "cues", K::Flag, "false"},
     // The kind of the game's window that the tally follows; empty: none.
     {S::FollowGame, "follow", "game", K::Name, ""},
+    // Clicks go through the tally to the game; kept over a restart.
+    {S::Locked, "window", "locked", K::Flag, "false"},
     {S::Hotkey, "hotkeys", "", K::Key, ""},
 }};
 

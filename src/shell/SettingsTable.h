@@ -27,6 +27,7 @@ enum class Setting {
     KeepBattle,
     SoundCues,
     FollowGame,
+    Locked,
     Hotkey,  // one per action: the key is the action's name
 };
 

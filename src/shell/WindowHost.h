@@ -30,6 +30,14 @@ class WindowHost {
     virtual void ShowErrorBox(const std::string& text) = 0;
     // A note that leaves the tally going: shown without waiting for it to be read.
     virtual void ShowNote(const std::string& text) = 0;
+    // A note that takes no click and goes away by itself after `shown`, beside the tally.
+    virtual void ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) = 0;
+
+    // Whether the window takes the mouse: while not, every click, wheel and hover on it reaches
+    // the window below. It stays on top and painted either way.
+    virtual void TakeClicks(bool take) = 0;
+    // Whether the desktop has a tray the tally's icon can stand in.
+    virtual bool HasTray() const { return false; }
 
     // Calls `due` after `interval`, again and again when `repeat`; starting a timer again
     // replaces what it was set to.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "face/LockMark.h"
 #include "text/Windows1252.h"
 #include "win/FormFont.h"
 
@@ -70,6 +71,10 @@ void FacePainter::Paint(const Face& controls, PixelPicture& face) const {
             case ControlKind::List:
                 break;
         }
+    }
+    if (controls.LockMarkShown()) {
+        LockMarkPicture().DrawOnto(face, kLockMarkArea.left, kLockMarkArea.top,
+                                   kLockMarkArea.Width(), kLockMarkArea.Height());
     }
 }
 

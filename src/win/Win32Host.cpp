@@ -8,6 +8,7 @@
 
 #include "shell/BoxTitles.h"
 #include "text/WideText.h"
+#include "win/PassingNote.h"
 #include "win/PlayerDialogs.h"
 #include "win/Win32Look.h"
 
@@ -49,6 +50,16 @@ void Win32Host::ShowNote(const std::string& text) {
         ::MessageBoxW(nullptr, wide.c_str(), WideMessage(kBoxTitle).c_str(),
                       MB_OK | MB_ICONWARNING | MB_TOPMOST);
     }).detach();
+}
+
+void Win32Host::ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) {
+    RECT frame{};
+    ::GetWindowRect(window_, &frame);
+    ShowPassingNoteAt(WideMessage(text), POINT{frame.left, frame.bottom + 4}, shown);
+}
+
+void Win32Host::TakeClicks(bool take) {
+    look_->TakeClicks(take);
 }
 
 void Win32Host::StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,

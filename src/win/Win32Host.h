@@ -22,6 +22,8 @@ class Win32Host : public WindowHost {
 
     void ShowErrorBox(const std::string& text) override;
     void ShowNote(const std::string& text) override;
+    void ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) override;
+    void TakeClicks(bool take) override;
     void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
                     std::function<void()> due) override;
     void StopTimer(ShellTimer timer) override;

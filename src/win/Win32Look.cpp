@@ -77,19 +77,30 @@ void Win32Look::AddHints() {
 void Win32Look::Apply(const WindowLook& look) {
     ::SetWindowPos(window_, look.stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    // At 100 % the window is not layered at all: Windows draws it as any other.
-    const LONG_PTR style = ::GetWindowLongPtrW(window_, GWL_EXSTYLE);
-    if (look.opacity >= 100) {
-        if ((style & WS_EX_LAYERED) != 0) {
-            ::SetWindowLongPtrW(window_, GWL_EXSTYLE, style & ~LONG_PTR{WS_EX_LAYERED});
-        }
-    } else {
-        ::SetWindowLongPtrW(window_, GWL_EXSTYLE, style | WS_EX_LAYERED);
-        ::SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(look.opacity * 255 / 100),
-                                     LWA_ALPHA);
-    }
+    opacity_ = look.opacity;
+    ApplyStyles();
     playerZoom_ = look.zoom;  // one of the zooms the settings allow
     Resize();
+}
+
+void Win32Look::TakeClicks(bool take) {
+    takesClicks_ = take;
+    ApplyStyles();
+}
+
+// At 100 % and taking clicks the window is not layered at all: Windows draws it as any other.
+void Win32Look::ApplyStyles() {
+    const LONG_PTR style = ::GetWindowLongPtrW(window_, GWL_EXSTYLE);
+    const bool layered = opacity_ < 100 || !takesClicks_;
+    LONG_PTR wanted = layered ? style | WS_EX_LAYERED : style & ~LONG_PTR{WS_EX_LAYERED};
+    wanted = takesClicks_ ? wanted & ~LONG_PTR{WS_EX_TRANSPARENT} : wanted | WS_EX_TRANSPARENT;
+    if (wanted != style) {
+        ::SetWindowLongPtrW(window_, GWL_EXSTYLE, wanted);
+    }
+    if (layered) {
+        ::SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(opacity_ * 255 / 100),
+                                     LWA_ALPHA);
+    }
 }
 
 void Win32Look::DisplayChanged(UINT dpi, const RECT& suggested) {

@@ -31,6 +31,9 @@ class Win32Look {
 
     // Stay on top, opacity, and the face at the player's zoom times the display's whole scale.
     void Apply(const WindowLook& look);
+    // Whether clicks reach the window: a window that takes none is layered and transparent to
+    // the mouse, so each click reaches the window below.
+    void TakeClicks(bool take);
     // Moved to a display of another scale (WM_DPICHANGED): the suggested place, our own size.
     void DisplayChanged(UINT dpi, const RECT& suggested);
 
@@ -53,8 +56,11 @@ class Win32Look {
     int playerZoom_ = 1;
     int displayScale_ = 1;
     int zoom_ = 1;
+    int opacity_ = 100;
+    bool takesClicks_ = true;
 
     void Resize();
+    void ApplyStyles();
 };
 
 }  // namespace brine

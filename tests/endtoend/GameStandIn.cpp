@@ -1,11 +1,13 @@
 // A window that stands in for the game (or another program): it takes the keyboard like any
-// window and appends the text typed into it to a file (Return as a line feed). Its title and
-// WM_CLASS class are "Game" unless given.
+// window and appends the text typed into it to a file (Return as a line feed), and a line for
+// each mouse press on it to the file's name with ".clicks" added. Its title and WM_CLASS class
+// are "Game" unless given.
 //   usage: game-stand-in LOG_FILE [NAME]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
     if (log == nullptr) {
         return 1;
     }
+    // Beside a log that is no file of a folder (/dev/null), presses are not logged.
+    std::FILE* clicks = std::fopen((std::string(argv[1]) + ".clicks").c_str(), "a");
     const int screen = DefaultScreen(display);
     const Window window =
         XCreateSimpleWindow(display, RootWindow(display, screen), 300, 200, 320, 160, 0,
@@ -32,11 +36,20 @@ int main(int argc, char** argv) {
     hints.flags = InputHint;
     hints.input = True;
     XSetWMHints(display, window, &hints);
-    XSelectInput(display, window, KeyPressMask);
+    XSelectInput(display, window, KeyPressMask | ButtonPressMask);
     XMapWindow(display, window);
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
+        if (event.type == ButtonPress) {
+            if (clicks == nullptr) {
+                continue;
+            }
+            std::fprintf(clicks, "press %d at %d,%d\n", event.xbutton.button, event.xbutton.x_root,
+                         event.xbutton.y_root);
+            std::fflush(clicks);
+            continue;
+        }
         if (event.type != KeyPress) {
             continue;
         }

@@ -346,6 +346,30 @@ kill "$second" 2>/dev/null
 wait "$second" 2>/dev/null || true
 stop_app
 kill "$notepad_pid" 2>/dev/null || true
+
+# --- Locked: the window lets the mouse through ------------------------------------------------
+# Wine keeps an X window under a layered, mouse-transparent one from its clicks (the click
+# reaches neither), so what is checked is the window's style and that a click records nothing.
+bind_keys unlock=Ctrl+Alt+U
+start_in "$work" "${program[@]}"
+face=$(main_window)
+style() {  # the window's extended style has WS_EX_LAYERED and WS_EX_TRANSPARENT: yes or no
+    local bits
+    bits=$(/usr/lib/wine/wine64 "$(dirname "$exe")/tests/window-style.exe" 2>/dev/null | tr -d '\r')
+    [ -n "$bits" ] && (( (16#$bits & 0x80020) == 0x80020 )) && echo yes || echo no
+}
+hits_before=$(data_value "==HDRepair==")
+check "unlocked, the window takes the mouse" "$(style)" "no"
+check "--send lock exits 0" "$(cd "$work" && "${program[@]}" --send lock; echo "exit $?")" "exit 0"
+check "locked, the window is layered and transparent to the mouse" "$(style)" "yes"
+xdotool mousemove --window "$face" 77 42 click 1
+sleep 0.5
+check "and a click on it records nothing" "$(data_value "==HDRepair==")" "$hits_before"
+check "--send unlock exits 0" "$(cd "$work" && "${program[@]}" --send unlock; echo "exit $?")" "exit 0"
+check "unlocked, the window takes the mouse again" "$(style)" "no"
+xdotool mousemove --window "$face" 77 42 click 1
+check_soon "and the click records the hit" "$hits_before:HMHT:" data_value "==HDRepair=="
+stop_app
 rm -f "$settings_file"
 
 echo "$failures failed"

@@ -56,6 +56,14 @@ class MemoryHost : public WindowHost {
         }
     }
     void ShowNote(const std::string& text) override { notes.push_back(text); }
+    std::vector<std::string> passingNotes;
+    void ShowPassingNote(const std::string& text, std::chrono::milliseconds) override {
+        passingNotes.push_back(text);
+    }
+    bool takesClicks = true;
+    void TakeClicks(bool take) override { takesClicks = take; }
+    bool tray = false;
+    bool HasTray() const override { return tray; }
     void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
                     std::function<void()> due) override {
         timers[timer] = Timer{interval, repeat, true, std::move(due)};
@@ -70,7 +78,11 @@ class MemoryHost : public WindowHost {
         templatePrompt = prompt;
         return typedTemplate;
     }
-    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts&) override { return chosenKeys; }
+    bool askedHotkeys = false;
+    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts&) override {
+        askedHotkeys = true;
+        return chosenKeys;
+    }
     void OpenPath(const std::string& path) override { opened.push_back(path); }
     void ShowAbout(const std::string& text) override { abouts.push_back(text); }
     void Quit() override { quit = true; }

@@ -1,0 +1,68 @@
+#include "shell/MouseLock.h"
+
+#include <chrono>
+
+#include "io/BrineError.h"
+
+namespace brine {
+
+namespace {
+
+constexpr std::chrono::milliseconds kNoteShown{8000};
+
+}  // namespace
+
+std::string MouseLock::WaysOut() const {
+    const std::string key = settings_.Hotkeys()[static_cast<std::size_t>(PlayerAction::Unlock)];
+    std::string ways = key.empty() ? "" : "press " + key + ", ";
+    if (host_.HasTray()) {
+        ways += "choose Unlock in the tray icon's menu, ";
+    }
+    return "To unlock, " + ways + "or run brinecount --send unlock.";
+}
+
+std::optional<std::string> MouseLock::Refusal() const {
+    if (!settings_.Hotkeys()[static_cast<std::size_t>(PlayerAction::Unlock)].empty() ||
+        host_.HasTray()) {
+        return std::nullopt;
+    }
+    return std::string(
+        "A locked tally takes no clicks, and this desktop has no tray icon to unlock it from: "
+        "bind a key to unlock (Hotkeys...) first.");
+}
+
+void MouseLock::Apply(bool locked) {
+    locked_ = locked;
+    host_.TakeClicks(!locked);
+    face_.ShowLockMark(locked);
+}
+
+void MouseLock::Resume() {
+    if (settings_.Locked()) {
+        Apply(true);
+        host_.ShowPassingNote("Brinecount is locked: clicks go through to the game. " + WaysOut(),
+                              kNoteShown);
+    }
+}
+
+void MouseLock::Lock() {
+    if (locked_) {
+        return;
+    }
+    if (const std::optional<std::string> refusal = Refusal()) {
+        throw BrineError(*refusal);
+    }
+    settings_.SetLocked(true);
+    Apply(true);
+    host_.ShowPassingNote("Clicks now go through Brinecount to the game. " + WaysOut(), kNoteShown);
+}
+
+void MouseLock::Unlock() {
+    if (!locked_) {
+        return;
+    }
+    settings_.SetLocked(false);
+    Apply(false);
+}
+
+}  // namespace brine

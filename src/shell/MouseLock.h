@@ -1,0 +1,43 @@
+// The locked tally: while locked, clicks on it go through to the game and a lock mark shows.
+// Locking needs a way back that works without the mouse on the tally: a key bound to unlock,
+// or the tray icon. `--send unlock` works too, but a player at the game needs one of the two.
+// The lock is kept over a restart, and a locked start says in a passing note how to unlock.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "face/Face.h"
+#include "shell/PlayerSettings.h"
+#include "shell/WindowHost.h"
+
+namespace brine {
+
+class MouseLock {
+  public:
+    MouseLock(PlayerSettings& settings, WindowHost& host, Face& face)
+        : settings_(settings), host_(host), face_(face) {}
+
+    // At the start: a lock kept from the last run takes effect again, and the note says how
+    // to unlock.
+    void Resume();
+    // Throws the refusal, with nothing changed, when there would be no way back.
+    void Lock();
+    void Unlock();
+    bool Locked() const { return locked_; }
+
+    // How the player unlocks now, in one sentence.
+    std::string WaysOut() const;
+    // Why the tally cannot lock now; none when it can.
+    std::optional<std::string> Refusal() const;
+
+  private:
+    PlayerSettings& settings_;
+    WindowHost& host_;
+    Face& face_;
+    bool locked_ = false;
+
+    void Apply(bool locked);
+};
+
+}  // namespace brine

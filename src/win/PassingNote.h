@@ -1,0 +1,14 @@
+// A note beside the tally that takes no click and goes away by itself: a small topmost window,
+// layered and transparent to the mouse, that never takes the keyboard.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+namespace brine {
+
+void ShowPassingNoteAt(const std::wstring& text, POINT topLeft, std::chrono::milliseconds shown);
+
+}  // namespace brine

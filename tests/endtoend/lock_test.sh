@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The locked tally under a real window manager (Openbox): a stand-in program's window lies
+# under it, and while it is locked a click on its own-hit button reaches the stand-in and
+# records nothing; unlocked, the same click records the hit. Locked by --send and by a hotkey,
+# and kept over a restart.
+#   usage: lock_test.sh PROGRAM SAMPLE_DIR HELPER_DIR
+program=$(realpath "$1")
+source "$(dirname "$0")/xvfb-session.sh" "$2"
+source "$(dirname "$0")/game-session.sh" "$3"
+
+mkdir -p "$XDG_CONFIG_HOME/brinecount"
+printf '[hotkeys]\nlock=Ctrl+Alt+L\nunlock=Ctrl+Alt+U\n' >"$XDG_CONFIG_HOME/brinecount/brinecount.ini"
+
+start_app "$program"
+face=$(main_window)
+# The stand-in spreads under the whole tally, which stays on top.
+xdotool windowmove "$game" 0 0 windowsize "$game" 700 500
+xdotool windowraise "$face"
+sleep 0.5
+
+clicks() { wc -l <"$work/typed.txt.clicks" 2>/dev/null || echo 0; }
+click_own_hit() {  # on the own-hit button's place, whether the tally takes the click or not
+    xdotool mousemove --window "$face" 77 42 click 1
+    sleep 0.5
+}
+send() { (cd "$work" && "$program" --send "$1"); }
+
+check "unlocked, a click on own hit records it" "$(click_own_hit; data_value "==HDRepair==")" ":HMHT:"
+before=$(clicks)
+send lock || check "--send lock exits 0" "failed" "0"
+check "locked, the window says it in the settings" \
+    "$(grep -c '^locked=true' "$XDG_CONFIG_HOME/brinecount/brinecount.ini")" 1
+click_own_hit
+check "locked, the click reaches the window below" "$(( $(clicks) - before ))" 1
+check "and records nothing" "$(data_value "==HDRepair==")" ":HMHT:"
+check "the route works while locked" "$(send own-hit; echo "exit $?")" "exit 0"
+check_soon "and records its hit" ":HMHT::HMHT:" data_value "==HDRepair=="
+send unlock || check "--send unlock exits 0" "failed" "0"
+before=$(clicks)
+click_own_hit
+check "unlocked again, the click records the hit" "$(data_value "==HDRepair==")" ":HMHT::HMHT::HMHT:"
+check "and does not reach the window below" "$(( $(clicks) - before ))" 0
+
+# By the hotkeys, with the game holding the keyboard.
+activate_game
+xdotool key ctrl+alt+l
+sleep 0.5
+before=$(clicks)
+click_own_hit
+check "locked by its hotkey, the click reaches the window below" "$(( $(clicks) - before ))" 1
+check "and records nothing" "$(data_value "==HDRepair==")" ":HMHT::HMHT::HMHT:"
+
+# The lock is kept over a restart.
+stop_app
+start_app "$program"
+face=$(main_window)
+xdotool windowraise "$face"
+sleep 0.5
+before=$(clicks)
+click_own_hit
+check "a restart keeps the lock" "$(( $(clicks) - before ))" 1
+check "and records nothing" "$(data_value "==HDRepair==")" ":HMHT::HMHT::HMHT:"
+activate_game
+xdotool key ctrl+alt+u
+sleep 0.5
+click_own_hit
+check "unlocked by its hotkey, the click records the hit" "$(data_value "==HDRepair==")" \
+    ":HMHT::HMHT::HMHT::HMHT:"
+stop_app
+exit $failures

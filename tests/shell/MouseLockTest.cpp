@@ -1,0 +1,135 @@
+#include "shell/MouseLock.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "ShellHarness.h"
+#include "command/CommandRequest.h"
+#include "face/FaceDump.h"
+
+namespace brine {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Taps an action through the command route, as --send does, and returns its reply.
+std::string Send(test::ShellHarness& h, PlayerAction action) {
+    std::string reply;
+    h.shell.Tap(action, [&reply](const std::string& r) { reply = r; });
+    if (reply.empty()) {  // an action with a button is held a moment, to be seen
+        h.Pass(milliseconds(100));
+        h.host.Fire(ShellTimer::TapRelease);
+    }
+    return reply;
+}
+
+void BindUnlockKey(test::ShellHarness& h) {
+    h.settings.values["hotkeys/unlock"] = "Ctrl+Alt+U";
+}
+
+struct Locked {
+    bool takesClicks;
+    bool markShown;
+    std::string setting;
+};
+
+Locked StateOf(test::ShellHarness& h) {
+    const auto setting = h.settings.values.find("window/locked");
+    return {h.host.takesClicks, h.form.LockMarkShown(),
+            setting == h.settings.values.end() ? "" : setting->second};
+}
+
+// Each way in locks and unlocks alike: the tally takes no clicks, shows its mark and keeps the
+// lock in the settings; the unlock undoes all three. Hotkeys and --send go on working.
+TEST(MouseLock, EachWayInLocksAndUnlocks) {
+    struct Way {
+        const char* name;
+        void (*lock)(test::ShellHarness&);
+        void (*unlock)(test::ShellHarness&);
+    };
+    const Way ways[] = {
+        {"--send", [](test::ShellHarness& h) { EXPECT_EQ(Send(h, PlayerAction::Lock), "ok\n"); },
+         [](test::ShellHarness& h) { EXPECT_EQ(Send(h, PlayerAction::Unlock), "ok\n"); }},
+        {"hotkeys",
+         [](test::ShellHarness& h) {
+             h.keys.Type(PlayerAction::Lock, true);
+             h.keys.Type(PlayerAction::Lock, false);
+         },
+         [](test::ShellHarness& h) {
+             h.keys.Type(PlayerAction::Unlock, true);
+             h.keys.Type(PlayerAction::Unlock, false);
+         }},
+        {"menu", [](test::ShellHarness& h) { h.shell.Choose({MenuCommand::Lock}); },
+         [](test::ShellHarness& h) { EXPECT_EQ(Send(h, PlayerAction::Unlock), "ok\n"); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        test::ShellHarness h;
+        BindUnlockKey(h);
+        h.shell.Start();
+        const std::string unlocked = DumpFace(h.form);
+        way.lock(h);
+        const Locked locked = StateOf(h);
+        EXPECT_FALSE(locked.takesClicks);
+        EXPECT_TRUE(locked.markShown);
+        EXPECT_EQ(locked.setting, "true");
+        ASSERT_EQ(h.host.passingNotes.size(), 1u);
+        EXPECT_NE(h.host.passingNotes[0].find("press Ctrl+Alt+U"), std::string::npos);
+        EXPECT_EQ(Send(h, PlayerAction::OwnHit), "ok\n");  // the route works while locked
+        EXPECT_EQ(h.State().Home.Hits, 1);
+        way.unlock(h);
+        const Locked after = StateOf(h);
+        EXPECT_TRUE(after.takesClicks);
+        EXPECT_FALSE(after.markShown);
+        EXPECT_EQ(after.setting, "false");
+        h.shell.Choose({MenuCommand::Opacity, 100});  // the menu is reached again
+        EXPECT_EQ(StateOf(h).takesClicks, true);
+    }
+}
+
+// With no key bound to unlock and no tray, the tally refuses to lock: the menu says why and
+// opens the binding dialog, --send ends with the reason; nothing changes. A tray is a way back.
+TEST(MouseLock, RefusesToLockWithNoWayBack) {
+    test::ShellHarness h;
+    h.shell.Start();
+    h.shell.Choose({MenuCommand::Lock});
+    ASSERT_EQ(h.host.notes.size(), 1u);
+    EXPECT_NE(h.host.notes[0].find("bind a key to unlock"), std::string::npos);
+    EXPECT_TRUE(h.host.askedHotkeys);
+    EXPECT_EQ(Send(h, PlayerAction::Lock), ErrorReply(h.host.notes[0]));
+    EXPECT_TRUE(h.host.takesClicks);
+    EXPECT_FALSE(h.form.LockMarkShown());
+    EXPECT_FALSE(h.settings.values.contains("window/locked"));
+
+    h.host.tray = true;
+    EXPECT_EQ(Send(h, PlayerAction::Lock), "ok\n");
+    EXPECT_FALSE(h.host.takesClicks);
+}
+
+// A lock kept from the last run takes effect at the start, with a passing note that says how to
+// unlock; a start with nothing set locks nothing and says nothing.
+TEST(MouseLock, AStartThatIsLockedSaysHowToUnlock) {
+    test::ShellHarness fresh;
+    fresh.shell.Start();
+    EXPECT_TRUE(fresh.host.takesClicks);
+    EXPECT_TRUE(fresh.host.passingNotes.empty());
+    EXPECT_FALSE(fresh.form.LockMarkShown());
+
+    test::ShellHarness h;
+    h.settings.values["window/locked"] = "true";
+    BindUnlockKey(h);
+    h.shell.Start();
+    EXPECT_FALSE(h.host.takesClicks);
+    EXPECT_TRUE(h.form.LockMarkShown());
+    ASSERT_EQ(h.host.passingNotes.size(), 1u);
+    EXPECT_EQ(h.host.passingNotes[0],
+              "Brinecount is locked: clicks go through to the game. To unlock, press Ctrl+Alt+U, "
+              "or run brinecount --send unlock.");
+    h.keys.Type(PlayerAction::Unlock, true);
+    h.keys.Type(PlayerAction::Unlock, false);
+    EXPECT_TRUE(h.host.takesClicks);
+}
+
+}  // namespace
+}  // namespace brine
