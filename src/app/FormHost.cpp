@@ -75,6 +75,11 @@ void FormHost::TakeClicks(bool take) {
     window->setFlag(Qt::WindowTransparentForInput, !take);
 }
 
+// _NET_WM_WINDOW_OPACITY on X11, which the compositor fades the window by.
+void FormHost::Fade(std::optional<int> percent) {
+    form_.setWindowOpacity(percent.value_or(lookOpacity_) / 100.0);
+}
+
 void FormHost::Shown() {
     if (transparentAtShow_) {
         QTimer::singleShot(0, &form_, [this] { TakeClicks(false); });
@@ -122,6 +127,7 @@ void FormHost::ApplyLook(const WindowLook& look) {
             form_.show();  // changed flags take effect on the next show
         }
     }
+    lookOpacity_ = look.opacity;
     form_.setWindowOpacity(look.opacity / 100.0);
     zoom_(look.zoom);
 }

@@ -29,6 +29,7 @@ class FormHost : public WindowHost {
     void ShowNote(const std::string& text) override;
     void ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) override;
     void TakeClicks(bool take) override;
+    void Fade(std::optional<int> percent) override;
     void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
                     std::function<void()> due) override;
     void StopTimer(ShellTimer timer) override;
@@ -50,6 +51,7 @@ class FormHost : public WindowHost {
   private:
     QWidget& form_;
     bool transparentAtShow_ = false;
+    int lookOpacity_ = 100;
     Zoom zoom_;
     BoxPresenter presentBox_;
     struct Timer;

@@ -81,7 +81,11 @@ void GameFollowing::Changed(DesktopChange change) {
 void GameFollowing::Show(bool shown) {
     if (shown != shown_) {
         shown_ = shown;
-        desktop_.ShowTally(shown);
+        if (settings_.DimsAway()) {
+            dim_(!shown);
+        } else {
+            desktop_.ShowTally(shown);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // window; the choice is kept in the settings by the window's kind, so it holds over a restart.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "shell/DesktopWatch.h"
@@ -23,8 +24,11 @@ bool TallyShows(const ActiveWindow& active, const WindowKind& game, bool gameOpe
 
 class GameFollowing {
   public:
-    GameFollowing(PlayerSettings& settings, DesktopWatch& desktop, WindowHost& host)
-        : settings_(settings), desktop_(desktop), host_(host) {}
+    // `dim` is told when the tally is to fade beside another window (true) and come back beside
+    // the game (false), in place of hiding, when the settings ask to dim.
+    using Dim = std::function<void(bool dimmed)>;
+    GameFollowing(PlayerSettings& settings, DesktopWatch& desktop, WindowHost& host, Dim dim)
+        : settings_(settings), desktop_(desktop), host_(host), dim_(std::move(dim)) {}
     GameFollowing(const GameFollowing&) = delete;
     GameFollowing& operator=(const GameFollowing&) = delete;
 
@@ -43,6 +47,7 @@ class GameFollowing {
     PlayerSettings& settings_;
     DesktopWatch& desktop_;
     WindowHost& host_;
+    Dim dim_;
     Following state_ = Following::Off;
     WindowKind game_;
     bool shown_ = true;

@@ -58,6 +58,7 @@ std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings&
         Item("Battle history...", {MenuCommand::History}),
         Item("Open the working folder", {MenuCommand::OpenFolder}),
         Check("Sound cues", {MenuCommand::SoundCues}, settings.PlaysCues()),
+        Check("Dim instead of hiding", {MenuCommand::DimAway}, settings.DimsAway()),
         Item("Lock (clicks go to the game)", {MenuCommand::Lock}),
         Item(following ? "Stop following" : "Follow the game window\u2026",
              {MenuCommand::FollowGame}),

@@ -23,6 +23,7 @@ enum class MenuCommand {
     OpenFolder,
     SoundCues,
     FollowGame,  // "Follow the game window…", or "Stop following" while it follows
+    DimAway,     // "Dim instead of hiding", for following
     Lock,        // "Lock (clicks go to the game)"
     About,
     Quit,

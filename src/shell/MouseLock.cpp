@@ -33,8 +33,17 @@ std::optional<std::string> MouseLock::Refusal() const {
 
 void MouseLock::Apply(bool locked) {
     locked_ = locked;
-    host_.TakeClicks(!locked);
+    host_.TakeClicks(!(locked_ || dimmed_));
     face_.ShowLockMark(locked);
+}
+
+void MouseLock::SetDimmed(bool dimmed, int percent) {
+    if (dimmed == dimmed_) {
+        return;
+    }
+    dimmed_ = dimmed;
+    host_.TakeClicks(!(locked_ || dimmed_));
+    host_.Fade(dimmed ? std::optional<int>(percent) : std::nullopt);
 }
 
 void MouseLock::Resume() {

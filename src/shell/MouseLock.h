@@ -25,6 +25,10 @@ class MouseLock {
     void Lock();
     void Unlock();
     bool Locked() const { return locked_; }
+    // Following dims the tally beside another window: faded to `percent` and letting clicks
+    // through, whatever the player's lock; undimmed, it is as the player's lock has it.
+    void SetDimmed(bool dimmed, int percent);
+    bool Dimmed() const { return dimmed_; }
 
     // How the player unlocks now, in one sentence.
     std::string WaysOut() const;
@@ -36,6 +40,7 @@ class MouseLock {
     WindowHost& host_;
     Face& face_;
     bool locked_ = false;
+    bool dimmed_ = false;
 
     void Apply(bool locked);
 };

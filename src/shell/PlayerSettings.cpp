@@ -46,6 +46,18 @@ void PlayerSettings::SetKeepsBattle(bool keep) {
     WriteSetting(store_, Setting::KeepBattle, FlagText(keep));
 }
 
+bool PlayerSettings::DimsAway() const {
+    return ReadSetting(store_, Setting::FollowAway) == "dim";
+}
+
+void PlayerSettings::SetDimsAway(bool dim) {
+    WriteSetting(store_, Setting::FollowAway, dim ? "dim" : "hide");
+}
+
+int PlayerSettings::DimOpacity() const {
+    return std::stoi(ReadSetting(store_, Setting::DimOpacity));
+}
+
 bool PlayerSettings::Locked() const {
     return ReadSetting(store_, Setting::Locked) == "true";
 }

@@ -39,6 +39,12 @@ class PlayerSettings {
     std::string FollowedGame() const;
     void SetFollowedGame(const std::string& kind);
 
+    // Beside another window, a followed tally fades (to DimOpacity percent) and lets clicks
+    // through instead of hiding; off by default.
+    bool DimsAway() const;
+    void SetDimsAway(bool dim);
+    int DimOpacity() const;
+
     // Whether clicks go through the tally to the game (off by default).
     bool Locked() const;
     void SetLocked(bool locked);

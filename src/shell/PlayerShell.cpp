@@ -38,7 +38,8 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
       keyPresses_(buttons_),
       taps_({buttons_, gate_, poll_, seams.face, seams.host}, clock),
       hotkeys_(seams.keys),
-      following_(settings_, seams.desktop, seams.host),
+      following_(settings_, seams.desktop, seams.host,
+                 [this](bool dimmed) { lock_.SetDimmed(dimmed, settings_.DimOpacity()); }),
       lock_(settings_, seams.host, seams.face) {
     if (const char* dump = std::getenv("BRINECOUNT_FACE_DUMP")) {
         faceDumpPath_ = dump;
@@ -214,6 +215,9 @@ void PlayerShell::Choose(MenuChoice choice) {
             return;
         case MenuCommand::FollowGame:
             following_.Toggle();
+            return;
+        case MenuCommand::DimAway:
+            settings_.SetDimsAway(!settings_.DimsAway());
             return;
         case MenuCommand::Lock:
             // With no way back, the dialog to bind a key for one opens after the reason.

@@ -12,7 +12,7 @@ namespace {
 using K = SettingKind;
 using S = Setting;
 
-constexpr std::array<SettingSpec, 9> kSettings{{
+constexpr std::array<SettingSpec, 11> kSettings{{
     {S::StayOnTop, "window", "stayOnTop", K::Flag, "true"},
     // 50 % keeps the window readable; the menu offers 100, 85, 70 and 50.
     {S::Opacity, "window", "opacity", K::Number, "100", 50, 100},
@@ -22,6 +22,10 @@ constexpr std::array<SettingSpec, 9> kSettings{{
     {S::SoundCues, "sound", "cues", K::Flag, "false"},
     // The kind of the game's window that the tally follows; empty: none.
     {S::FollowGame, "follow", "game", K::Name, ""},
+    // Beside another window the followed tally hides ("hide") or fades and lets clicks through
+    // ("dim"), to the percent of `dim`.
+    {S::FollowAway, "follow", "away", K::Name, "hide"},
+    {S::DimOpacity, "follow", "dim", K::Number, "30", 10, 90},
     // Clicks go through the tally to the game; kept over a restart.
     {S::Locked, "window", "locked", K::Flag, "false"},
     {S::Hotkey, "hotkeys", "", K::Key, ""},

@@ -27,6 +27,8 @@ enum class Setting {
     KeepBattle,
     SoundCues,
     FollowGame,
+    FollowAway,
+    DimOpacity,
     Locked,
     Hotkey,  // one per action: the key is the action's name
 };

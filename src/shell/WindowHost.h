@@ -36,6 +36,8 @@ class WindowHost {
     // Whether the window takes the mouse: while not, every click, wheel and hover on it reaches
     // the window below. It stays on top and painted either way.
     virtual void TakeClicks(bool take) = 0;
+    // Faded to a percent of opacity while dimmed; none: back to the look's opacity.
+    virtual void Fade(std::optional<int> percent) = 0;
     // Whether the desktop has a tray the tally's icon can stand in.
     virtual bool HasTray() const { return false; }
 

@@ -58,6 +58,10 @@ void Win32Host::ShowPassingNote(const std::string& text, std::chrono::millisecon
     ShowPassingNoteAt(WideMessage(text), POINT{frame.left, frame.bottom + 4}, shown);
 }
 
+void Win32Host::Fade(std::optional<int> percent) {
+    look_->Fade(percent);
+}
+
 void Win32Host::TakeClicks(bool take) {
     look_->TakeClicks(take);
 }

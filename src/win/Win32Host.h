@@ -24,6 +24,7 @@ class Win32Host : public WindowHost {
     void ShowNote(const std::string& text) override;
     void ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) override;
     void TakeClicks(bool take) override;
+    void Fade(std::optional<int> percent) override;
     void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
                     std::function<void()> due) override;
     void StopTimer(ShellTimer timer) override;

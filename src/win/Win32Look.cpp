@@ -83,6 +83,11 @@ void Win32Look::Apply(const WindowLook& look) {
     Resize();
 }
 
+void Win32Look::Fade(std::optional<int> percent) {
+    faded_ = percent;
+    ApplyStyles();
+}
+
 void Win32Look::TakeClicks(bool take) {
     takesClicks_ = take;
     ApplyStyles();
@@ -91,15 +96,15 @@ void Win32Look::TakeClicks(bool take) {
 // At 100 % and taking clicks the window is not layered at all: Windows draws it as any other.
 void Win32Look::ApplyStyles() {
     const LONG_PTR style = ::GetWindowLongPtrW(window_, GWL_EXSTYLE);
-    const bool layered = opacity_ < 100 || !takesClicks_;
+    const int opacity = faded_.value_or(opacity_);
+    const bool layered = opacity < 100 || !takesClicks_;
     LONG_PTR wanted = layered ? style | WS_EX_LAYERED : style & ~LONG_PTR{WS_EX_LAYERED};
     wanted = takesClicks_ ? wanted & ~LONG_PTR{WS_EX_TRANSPARENT} : wanted | WS_EX_TRANSPARENT;
     if (wanted != style) {
         ::SetWindowLongPtrW(window_, GWL_EXSTYLE, wanted);
     }
     if (layered) {
-        ::SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(opacity_ * 255 / 100),
-                                     LWA_ALPHA);
+        ::SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(opacity * 255 / 100), LWA_ALPHA);
     }
 }
 

@@ -34,6 +34,8 @@ class Win32Look {
     // Whether clicks reach the window: a window that takes none is layered and transparent to
     // the mouse, so each click reaches the window below.
     void TakeClicks(bool take);
+    // Faded to a percent of opacity while dimmed; none: the look's opacity again.
+    void Fade(std::optional<int> percent);
     // Moved to a display of another scale (WM_DPICHANGED): the suggested place, our own size.
     void DisplayChanged(UINT dpi, const RECT& suggested);
 
@@ -58,6 +60,7 @@ class Win32Look {
     int zoom_ = 1;
     int opacity_ = 100;
     bool takesClicks_ = true;
+    std::optional<int> faded_;
 
     void Resize();
     void ApplyStyles();

@@ -102,4 +102,34 @@ check "stopped: the tally stays" "$(shown)" "IsViewable"
 check "and the game is forgotten" "$(settings Game)" "0"
 stop_app
 
+# --- 7. Dimmed instead of hidden: faded and letting clicks through beside another window ------
+printf '[hotkeys]\nown-hit=Ctrl+Alt+1\n[follow]\naway=dim\ndim=30\n' \
+    >"$XDG_CONFIG_HOME/brinecount/brinecount.ini"
+start_app "$program"
+face=$(main_window)
+activate "$browser"
+follow_entry
+activate "$game"
+check_soon "the game is kept again" "1" settings Game
+dismiss_box  # the note on how to choose the game lies over the tally
+opacity() {  # the window's _NET_WM_WINDOW_OPACITY as a percent; 100 when it has none
+    local value
+    value=$(xprop -id "$(xdotool search --onlyvisible --name '^Brinecount$' | head -n 1)" \
+        _NET_WM_WINDOW_OPACITY 2>/dev/null | awk -F' = ' '/=/ { print $2 }')
+    [ -n "$value" ] && echo $((value * 100 / 4294967295)) || echo 100
+}
+activate "$browser"
+check_soon "dimmed beside another window: still shown" "IsViewable" shown
+check_soon "and faded to 30 %" "30" opacity
+logged=$(data_value "==HDRepair==")
+xdotool mousemove --window "$face" 77 42 click 1
+sleep 0.5
+check "a stray click on it records nothing" "$(data_value "==HDRepair==")" "$logged"
+activate "$game"
+check_soon "beside the game at full opacity again" "100" opacity
+sleep 0.3
+xdotool mousemove --window "$face" 77 42 click 1
+check_soon "and taking clicks" "$logged:HMHT:" data_value "==HDRepair=="
+stop_app
+
 exit $((failures > 0))

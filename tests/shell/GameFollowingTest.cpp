@@ -108,6 +108,41 @@ TEST(GameFollowing, TheNextOtherWindowActivatedIsTheGameAndTheTallyShowsOnlyBesi
     EXPECT_EQ(MenuLabel(h), "Follow the game window\u2026");
 }
 
+// With away=dim the tally stays where it is beside another window, faded and letting clicks
+// through; beside the game it comes back to its opacity and takes clicks again, unless the
+// player locked it meanwhile.
+TEST(GameFollowing, DimmedInsteadOfHiddenBesideAnotherWindow) {
+    Started h;
+    h.settings.values["follow/away"] = "dim";
+    h.settings.values["follow/dim"] = "40";
+    h.settings.values["hotkeys/unlock"] = "Ctrl+Alt+U";
+    h.shell.Choose({MenuCommand::FollowGame});
+    h.desktop.Activate("game");
+    h.desktop.Activate("browser");
+    EXPECT_TRUE(h.desktop.tallyShown);
+    EXPECT_EQ(h.host.faded, 40);
+    EXPECT_FALSE(h.host.takesClicks);
+    EXPECT_FALSE(h.form.LockMarkShown());  // faded, not locked by the player
+    h.desktop.Activate("game");
+    EXPECT_EQ(h.host.faded, std::nullopt);
+    EXPECT_TRUE(h.host.takesClicks);
+
+    h.desktop.Activate("browser");
+    h.keys.Type(PlayerAction::Lock, true);  // locked while dimmed
+    h.keys.Type(PlayerAction::Lock, false);
+    h.desktop.Activate("game");
+    EXPECT_EQ(h.host.faded, std::nullopt);
+    EXPECT_FALSE(h.host.takesClicks);
+    EXPECT_TRUE(h.form.LockMarkShown());
+    h.keys.Type(PlayerAction::Unlock, true);
+    h.keys.Type(PlayerAction::Unlock, false);
+    EXPECT_TRUE(h.host.takesClicks);
+    EXPECT_EQ(h.desktop.shows, 0);  // never hidden
+
+    h.shell.Choose({MenuCommand::DimAway});
+    EXPECT_EQ(h.settings.values["follow/away"], "hide");
+}
+
 TEST(GameFollowing, TheWindowActiveWhenChoosingCountsOnlyOnceThePlayerLeftIt) {
     Started h;
     h.shell.Choose({MenuCommand::FollowGame});

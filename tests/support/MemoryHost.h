@@ -62,6 +62,8 @@ class MemoryHost : public WindowHost {
     }
     bool takesClicks = true;
     void TakeClicks(bool take) override { takesClicks = take; }
+    std::optional<int> faded;
+    void Fade(std::optional<int> percent) override { faded = percent; }
     bool tray = false;
     bool HasTray() const override { return tray; }
     void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
