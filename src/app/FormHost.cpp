@@ -65,14 +65,20 @@ void FormHost::ShowPassingNote(const std::string& text, std::chrono::millisecond
 // once the window manager has framed the window: a shape set before then does not reach the
 // frame it puts around the window (Openbox), and the frame would take the clicks.
 void FormHost::TakeClicks(bool take) {
+    takesClicks_ = take;
+    ApplyClicks();
+}
+
+// What the shell asked for last, on a window that is on the screen; a hidden window takes it
+// when it shows again.
+void FormHost::ApplyClicks() {
     QWindow* window = form_.windowHandle();
     if (window == nullptr || !form_.isVisible()) {
-        transparentAtShow_ = !take;
         return;
     }
-    form_.setAttribute(Qt::WA_TransparentForMouseEvents, !take);
+    form_.setAttribute(Qt::WA_TransparentForMouseEvents, !takesClicks_);
     window->setFlag(Qt::WindowTransparentForInput, false);  // set anew, for the frame to see
-    window->setFlag(Qt::WindowTransparentForInput, !take);
+    window->setFlag(Qt::WindowTransparentForInput, !takesClicks_);
 }
 
 // _NET_WM_WINDOW_OPACITY on X11, which the compositor fades the window by.
@@ -81,9 +87,7 @@ void FormHost::Fade(std::optional<int> percent) {
 }
 
 void FormHost::Shown() {
-    if (transparentAtShow_) {
-        QTimer::singleShot(0, &form_, [this] { TakeClicks(false); });
-    }
+    QTimer::singleShot(0, &form_, [this] { ApplyClicks(); });
 }
 
 struct FormHost::Timer {

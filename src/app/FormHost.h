@@ -45,13 +45,15 @@ class FormHost : public WindowHost {
     void ShowAbout(const std::string& text) override;
     void Quit() override;
 
-    // Once the window exists on the screen: a lock asked for before takes effect.
+    // Each time the window shows: whether it takes clicks is set anew on it.
     void Shown();
 
   private:
     QWidget& form_;
-    bool transparentAtShow_ = false;
+    bool takesClicks_ = true;
     int lookOpacity_ = 100;
+
+    void ApplyClicks();
     Zoom zoom_;
     BoxPresenter presentBox_;
     struct Timer;

@@ -78,14 +78,18 @@ void GameFollowing::Changed(DesktopChange change) {
     }
 }
 
+// The tally comes back from the way it went away, whatever the settings say meanwhile.
 void GameFollowing::Show(bool shown) {
-    if (shown != shown_) {
-        shown_ = shown;
-        if (settings_.DimsAway()) {
-            dim_(!shown);
-        } else {
-            desktop_.ShowTally(shown);
-        }
+    if (shown == shown_) {
+        return;
+    }
+    shown_ = shown;
+    if (!shown) {
+        dimmed_ = settings_.DimsAway();
+        dimmed_ ? dim_(true) : desktop_.ShowTally(false);
+    } else {
+        dimmed_ ? dim_(false) : desktop_.ShowTally(true);
+        dimmed_ = false;
     }
 }
 

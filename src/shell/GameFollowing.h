@@ -51,6 +51,7 @@ class GameFollowing {
     Following state_ = Following::Off;
     WindowKind game_;
     bool shown_ = true;
+    bool dimmed_ = false;  // away by dimming, not by hiding
     // While choosing: the window active when the player chose the entry, which counts only once
     // the player has left it.
     ActiveWindow chosenFrom_;

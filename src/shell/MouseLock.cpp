@@ -18,7 +18,7 @@ std::string MouseLock::WaysOut() const {
     if (host_.HasTray()) {
         ways += "choose Unlock in the tray icon's menu, ";
     }
-    return "To unlock, " + ways + "or run brinecount --send unlock.";
+    return "To unlock, " + ways + (ways.empty() ? "run" : "or run") + " brinecount --send unlock.";
 }
 
 std::optional<std::string> MouseLock::Refusal() const {
@@ -27,8 +27,8 @@ std::optional<std::string> MouseLock::Refusal() const {
         return std::nullopt;
     }
     return std::string(
-        "A locked tally takes no clicks, and this desktop has no tray icon to unlock it from: "
-        "bind a key to unlock (Hotkeys...) first.");
+        "A locked tally takes no clicks: bind a key to unlock (Hotkeys...) first, to unlock it "
+        "from the game.");
 }
 
 void MouseLock::Apply(bool locked) {
@@ -46,7 +46,15 @@ void MouseLock::SetDimmed(bool dimmed, int percent) {
     host_.Fade(dimmed ? std::optional<int>(percent) : std::nullopt);
 }
 
+// A lock kept with no way back left (its key unbound since) is given up, and the note says why.
 void MouseLock::Resume() {
+    if (settings_.Locked() && Refusal()) {
+        settings_.SetLocked(false);
+        host_.ShowNote(
+            "Brinecount was locked, but no key is bound to unlock it now: it starts "
+            "unlocked.");
+        return;
+    }
     if (settings_.Locked()) {
         Apply(true);
         host_.ShowPassingNote("Brinecount is locked: clicks go through to the game. " + WaysOut(),

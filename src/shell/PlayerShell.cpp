@@ -1,5 +1,6 @@
 #include "shell/PlayerShell.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "face/FaceDump.h"
@@ -39,7 +40,11 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
       taps_({buttons_, gate_, poll_, seams.face, seams.host}, clock),
       hotkeys_(seams.keys),
       following_(settings_, seams.desktop, seams.host,
-                 [this](bool dimmed) { lock_.SetDimmed(dimmed, settings_.DimOpacity()); }),
+                 [this](bool dimmed) {
+                     // Never brighter than the player's own opacity.
+                     lock_.SetDimmed(dimmed,
+                                     std::min(settings_.DimOpacity(), settings_.Look().opacity));
+                 }),
       lock_(settings_, seams.host, seams.face) {
     if (const char* dump = std::getenv("BRINECOUNT_FACE_DUMP")) {
         faceDumpPath_ = dump;

@@ -102,6 +102,10 @@ void Win32Look::ApplyStyles() {
     wanted = takesClicks_ ? wanted & ~LONG_PTR{WS_EX_TRANSPARENT} : wanted | WS_EX_TRANSPARENT;
     if (wanted != style) {
         ::SetWindowLongPtrW(window_, GWL_EXSTYLE, wanted);
+        if (!layered && (style & WS_EX_LAYERED) != 0) {  // drawn anew as a plain window
+            ::RedrawWindow(window_, nullptr, nullptr,
+                           RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+        }
     }
     if (layered) {
         ::SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(opacity * 255 / 100), LWA_ALPHA);

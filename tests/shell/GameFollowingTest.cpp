@@ -143,6 +143,24 @@ TEST(GameFollowing, DimmedInsteadOfHiddenBesideAnotherWindow) {
     EXPECT_EQ(h.settings.values["follow/away"], "hide");
 }
 
+// The tally comes back from the way it went away, even when the choice between dimming and
+// hiding changed meanwhile (a player editing the settings file beside the game).
+TEST(GameFollowing, ComesBackFromTheWayItWentAway) {
+    for (const bool dimFirst : {true, false}) {
+        SCOPED_TRACE(dimFirst ? "dimmed, then hide chosen" : "hidden, then dim chosen");
+        Started h;
+        h.settings.values["follow/away"] = dimFirst ? "dim" : "hide";
+        h.shell.Choose({MenuCommand::FollowGame});
+        h.desktop.Activate("game");
+        h.desktop.Activate("browser");
+        h.settings.values["follow/away"] = dimFirst ? "hide" : "dim";
+        h.desktop.Activate("game");
+        EXPECT_TRUE(h.desktop.tallyShown);
+        EXPECT_EQ(h.host.faded, std::nullopt);
+        EXPECT_TRUE(h.host.takesClicks);
+    }
+}
+
 TEST(GameFollowing, TheWindowActiveWhenChoosingCountsOnlyOnceThePlayerLeftIt) {
     Started h;
     h.shell.Choose({MenuCommand::FollowGame});

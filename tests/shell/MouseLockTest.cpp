@@ -116,6 +116,13 @@ TEST(MouseLock, AStartThatIsLockedSaysHowToUnlock) {
     EXPECT_TRUE(fresh.host.passingNotes.empty());
     EXPECT_FALSE(fresh.form.LockMarkShown());
 
+    test::ShellHarness unbound;  // locked, but its unlock key was unbound since
+    unbound.settings.values["window/locked"] = "true";
+    unbound.shell.Start();
+    EXPECT_TRUE(unbound.host.takesClicks);
+    EXPECT_EQ(unbound.settings.values["window/locked"], "false");
+    EXPECT_EQ(unbound.host.notes.size(), 1u);
+
     test::ShellHarness h;
     h.settings.values["window/locked"] = "true";
     BindUnlockKey(h);
