@@ -86,8 +86,11 @@ void FormHost::Fade(std::optional<int> percent) {
     form_.setWindowOpacity(percent.value_or(lookOpacity_) / 100.0);
 }
 
+// Called at the first paint after a show, once the window manager has framed the window and
+// mapped it; once more a little later, for a window manager that frames it late.
 void FormHost::Shown() {
-    QTimer::singleShot(0, &form_, [this] { ApplyClicks(); });
+    ApplyClicks();
+    QTimer::singleShot(250, &form_, [this] { ApplyClicks(); });
 }
 
 struct FormHost::Timer {

@@ -45,7 +45,7 @@ class FormHost : public WindowHost {
     void ShowAbout(const std::string& text) override;
     void Quit() override;
 
-    // Each time the window shows: whether it takes clicks is set anew on it.
+    // Each time the window shows, at its first paint: whether it takes clicks is set anew on it.
     void Shown();
 
   private:

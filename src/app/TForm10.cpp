@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "action/PlayerAction.h"
 #include "app/AccessibleTag.h"
@@ -227,7 +228,15 @@ void TForm10::closeEvent(QCloseEvent* event) {
 
 void TForm10::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    host_.Shown();
+    shownNotPainted_ = true;
+}
+
+// The first paint after a show comes once the window is framed and mapped on the screen.
+void TForm10::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (std::exchange(shownNotPainted_, false)) {
+        host_.Shown();
+    }
 }
 
 void TForm10::moveEvent(QMoveEvent* event) {

@@ -69,6 +69,7 @@ class TForm10 : public QWidget, public FaceView {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     TallyParts parts_;
@@ -87,6 +88,7 @@ class TForm10 : public QWidget, public FaceView {
     Face::Picture lockPicture_;  // the lock mark, drawn above every control while locked
     PictureBox* lockMark_ = nullptr;
     int zoom_ = 1;
+    bool shownNotPainted_ = false;
 
     void CreateControls();
     // Every control that shows, named for assistive technology; the gauges get their places.
