@@ -5,7 +5,7 @@
 namespace brine {
 
 std::vector<std::string> HotkeyBinder::Bind(const HotkeyTexts& keys) {
-    backend_.ReleaseAll();
+    ReleaseAll();
     std::vector<std::string> problems;
     const bool anyBound =
         std::any_of(keys.begin(), keys.end(), [](const std::string& key) { return !key.empty(); });
@@ -31,6 +31,7 @@ std::vector<std::string> HotkeyBinder::Bind(const HotkeyTexts& keys) {
             problems.push_back(HotkeyProblem(text, info.action, HotkeyFault::HeldElsewhere));
         } else {
             bound.push_back(*key);
+            grabbed_[static_cast<std::size_t>(info.action)] = true;
         }
     }
     return problems;

@@ -13,7 +13,10 @@ constexpr std::chrono::milliseconds kNoteShown{8000};
 }  // namespace
 
 std::string MouseLock::WaysOut() const {
-    const std::string key = settings_.Hotkeys()[static_cast<std::size_t>(PlayerAction::Unlock)];
+    const std::string key =
+        keys_.Grabbed(PlayerAction::Unlock)
+            ? settings_.Hotkeys()[static_cast<std::size_t>(PlayerAction::Unlock)]
+            : std::string();
     std::string ways = key.empty() ? "" : "press " + key + ", ";
     if (host_.HasTray()) {
         ways += "choose Unlock in the tray icon's menu, ";
@@ -22,8 +25,7 @@ std::string MouseLock::WaysOut() const {
 }
 
 std::optional<std::string> MouseLock::Refusal() const {
-    if (!settings_.Hotkeys()[static_cast<std::size_t>(PlayerAction::Unlock)].empty() ||
-        host_.HasTray()) {
+    if (keys_.Grabbed(PlayerAction::Unlock) || host_.HasTray()) {
         return std::nullopt;
     }
     return std::string(

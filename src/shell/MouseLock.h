@@ -8,6 +8,7 @@
 #include <string>
 
 #include "face/Face.h"
+#include "shell/HotkeyBinder.h"
 #include "shell/PlayerSettings.h"
 #include "shell/WindowHost.h"
 
@@ -15,8 +16,10 @@ namespace brine {
 
 class MouseLock {
   public:
-    MouseLock(PlayerSettings& settings, WindowHost& host, Face& face)
-        : settings_(settings), host_(host), face_(face) {}
+    // `keys` tells whether the unlock key works now: written in the settings is not enough, it
+    // must be grabbed from the desktop.
+    MouseLock(PlayerSettings& settings, WindowHost& host, Face& face, const HotkeyBinder& keys)
+        : settings_(settings), host_(host), face_(face), keys_(keys) {}
 
     // At the start: a lock kept from the last run takes effect again, and the note says how
     // to unlock.
@@ -39,6 +42,7 @@ class MouseLock {
     PlayerSettings& settings_;
     WindowHost& host_;
     Face& face_;
+    const HotkeyBinder& keys_;
     bool locked_ = false;
     bool dimmed_ = false;
 

@@ -45,7 +45,7 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
                      lock_.SetDimmed(dimmed,
                                      std::min(settings_.DimOpacity(), settings_.Look().opacity));
                  }),
-      lock_(settings_, seams.host, seams.face) {
+      lock_(settings_, seams.host, seams.face, hotkeys_) {
     if (const char* dump = std::getenv("BRINECOUNT_FACE_DUMP")) {
         faceDumpPath_ = dump;
     }

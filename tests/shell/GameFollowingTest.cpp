@@ -116,6 +116,7 @@ TEST(GameFollowing, DimmedInsteadOfHiddenBesideAnotherWindow) {
     h.settings.values["follow/away"] = "dim";
     h.settings.values["follow/dim"] = "40";
     h.settings.values["hotkeys/unlock"] = "Ctrl+Alt+U";
+    h.shell.Choose({MenuCommand::Hotkeys});  // the dialog, closed unchanged, binds the keys anew
     h.shell.Choose({MenuCommand::FollowGame});
     h.desktop.Activate("game");
     h.desktop.Activate("browser");

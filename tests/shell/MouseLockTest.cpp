@@ -107,6 +107,25 @@ TEST(MouseLock, RefusesToLockWithNoWayBack) {
     EXPECT_FALSE(h.host.takesClicks);
 }
 
+// An unlock key that does nothing is no way back: one another program holds, or one this
+// keyboard lacks.
+TEST(MouseLock, AnUnlockKeyThatDoesNothingIsNoWayBack) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held by another program" : "not on this keyboard");
+        test::ShellHarness h;
+        if (held) {
+            h.keys.taken.insert("Ctrl+Alt+U");
+            h.settings.values["hotkeys/unlock"] = "Ctrl+Alt+U";
+        } else {
+            h.keys.missing.insert("F13");
+            h.settings.values["hotkeys/unlock"] = "F13";
+        }
+        h.shell.Start();
+        EXPECT_NE(Send(h, PlayerAction::Lock), "ok\n");
+        EXPECT_TRUE(h.host.takesClicks);
+    }
+}
+
 // A lock kept from the last run takes effect at the start, with a passing note that says how to
 // unlock; a start with nothing set locks nothing and says nothing.
 TEST(MouseLock, AStartThatIsLockedSaysHowToUnlock) {
