@@ -14,9 +14,4 @@ QString MessageText(std::string_view text) {
     return QString::fromUtf16(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
-std::optional<std::string> BytesOfShown(const QString& shown) {
-    return Utf16ToWindows1252(std::u16string_view(reinterpret_cast<const char16_t*>(shown.utf16()),
-                                                  static_cast<std::size_t>(shown.size())));
-}
-
 }  // namespace brine

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +11,5 @@ QString ShownText(const std::string& bytes);
 
 // A message or a title as every window shows it (MessageToUtf16).
 QString MessageText(std::string_view text);
-
-// None when the text holds a character with no byte.
-std::optional<std::string> BytesOfShown(const QString& shown);
 
 }  // namespace brine

@@ -8,11 +8,6 @@
 
 namespace brine {
 
-PixelRect AreaOf(const ControlSpec& control) {
-    return PixelRect{control.left, control.top, control.left + control.width,
-                     control.top + control.height};
-}
-
 namespace {
 
 bool Contains(const ControlSpec& c, int x, int y) {

@@ -98,7 +98,4 @@ class Face : public FormControls {
     void TellList(ListId list, ListEdit edit);
 };
 
-// The part of the face a control covers.
-PixelRect AreaOf(const ControlSpec& control);
-
 }  // namespace brine

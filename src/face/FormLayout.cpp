@@ -73,6 +73,11 @@ std::span<const ControlSpec> FormLayout() {
     return kControls;
 }
 
+PixelRect AreaOf(const ControlSpec& control) {
+    return PixelRect{control.left, control.top, control.left + control.width,
+                     control.top + control.height};
+}
+
 std::span<const std::string_view> FormVesselNames() {
     return kVesselNames;
 }

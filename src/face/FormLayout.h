@@ -44,6 +44,9 @@ inline constexpr Colour kFaceBackground{0, 0, 0};
 
 std::span<const ControlSpec> FormLayout();
 
+// The part of the face a control covers.
+PixelRect AreaOf(const ControlSpec& control);
+
 // The vessel names a list holds before the start-up fills it from Config.txt.
 std::span<const std::string_view> FormVesselNames();
 

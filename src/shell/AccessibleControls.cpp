@@ -140,8 +140,7 @@ PixelRect AccessiblePlace(const AccessibleControl& control) {
     if (control.kind == K::Gauge) {
         return Shifted(kBoardRect, control.id == I(GaugeId::Enemy) ? kEnemyGaugeOffset : 0);
     }
-    const ControlSpec& c = LayoutOf(control);
-    return {c.left, c.top, c.left + c.width, c.top + c.height};
+    return AreaOf(LayoutOf(control));
 }
 
 std::optional<PlayerAction> AccessibleAction(const AccessibleControl& control) {

@@ -15,10 +15,6 @@ namespace brine {
 
 namespace {
 
-PixelRect Area(const ControlSpec& c) {
-    return PixelRect{c.left, c.top, c.left + c.width, c.top + c.height};
-}
-
 // The controls with a hint: the buttons and the lists, in the order of the form's table.
 bool HasHint(const ControlSpec& c) {
     return c.kind == ControlKind::List ||
@@ -64,7 +60,7 @@ void Win32Look::AddHints() {
         tool.uFlags = TTF_SUBCLASS;
         tool.hwnd = window_;
         tool.uId = hints_.size();
-        tool.rect = OnWindow(Area(c));
+        tool.rect = OnWindow(AreaOf(c));
         tool.lpszText = hints_.back().data();
         if (c.kind == ControlKind::List) {
             tool.uFlags |= TTF_IDISHWND;
@@ -142,7 +138,7 @@ void Win32Look::Resize() {
             info.cbSize = sizeof info;
             info.hwnd = window_;
             info.uId = ++tool;
-            info.rect = OnWindow(Area(c));
+            info.rect = OnWindow(AreaOf(c));
             ::SendMessageW(tips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
         }
     }
