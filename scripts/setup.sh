@@ -16,6 +16,7 @@ test_packages=(
     lintian desktop-file-utils appstream man-db chromium pulseaudio pulseaudio-utils
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 nsis
     dbus at-spi2-core python3-pyatspi
+    haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils trayer
 )
 packages=("${run_packages[@]}")
 if [ "${1:-test}" != run ]; then

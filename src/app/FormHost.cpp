@@ -86,6 +86,25 @@ void FormHost::Fade(std::optional<int> percent) {
     form_.setWindowOpacity(percent.value_or(lookOpacity_) / 100.0);
 }
 
+void FormHost::SetTrayHandlers(TrayView::Handlers handlers) {
+    tray_ = std::make_unique<TrayView>(std::move(handlers));
+}
+
+void FormHost::ShowTrayIcon(bool shown) {
+    if (tray_) {
+        tray_->Show(shown);
+    }
+}
+
+void FormHost::RaiseTally() {
+    if (form_.isMinimized()) {
+        form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
+    }
+    form_.raise();
+    X11Window::NeverTakeFocus(form_);
+    X11Window::Flush();
+}
+
 // Called at the first paint after a show, once the window manager has framed the window and
 // mapped it; once more a little later, for a window manager that frames it late.
 void FormHost::Shown() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "app/TrayView.h"
 #include "shell/WindowHost.h"
 
 class QTimer;
@@ -30,6 +31,11 @@ class FormHost : public WindowHost {
     void ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) override;
     void TakeClicks(bool take) override;
     void Fade(std::optional<int> percent) override;
+    bool HasTray() const override { return TrayView::Available(); }
+    void ShowTrayIcon(bool shown) override;
+    void RaiseTally() override;
+    // Where the tray icon's menu and clicks go, once the shell exists.
+    void SetTrayHandlers(TrayView::Handlers handlers);
     void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
                     std::function<void()> due) override;
     void StopTimer(ShellTimer timer) override;
@@ -56,6 +62,7 @@ class FormHost : public WindowHost {
     void ApplyClicks();
     Zoom zoom_;
     BoxPresenter presentBox_;
+    std::unique_ptr<TrayView> tray_;
     struct Timer;
     std::map<ShellTimer, std::unique_ptr<Timer>> timers_;
 };

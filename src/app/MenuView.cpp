@@ -4,9 +4,8 @@
 
 namespace brine {
 
-namespace {
-
-void Fill(QMenu& menu, const std::vector<MenuEntry>& entries, std::optional<MenuChoice>& chosen) {
+void MenuView::Fill(QMenu& menu, const std::vector<MenuEntry>& entries,
+                    const std::function<void(MenuChoice)>& chosen) {
     for (const MenuEntry& entry : entries) {
         const QString label = QString::fromStdString(entry.label);
         if (entry.label.empty()) {
@@ -15,20 +14,18 @@ void Fill(QMenu& menu, const std::vector<MenuEntry>& entries, std::optional<Menu
             Fill(*menu.addMenu(label), entry.submenu, chosen);
         } else {
             QAction* item =
-                menu.addAction(label, [&chosen, choice = entry.choice] { chosen = choice; });
+                menu.addAction(label, [chosen, choice = entry.choice] { chosen(choice); });
             item->setCheckable(entry.checkable);
             item->setChecked(entry.checked);
         }
     }
 }
 
-}  // namespace
-
 std::optional<MenuChoice> MenuView::Show(const std::vector<MenuEntry>& entries, const QPoint& at,
                                          QWidget* parent) {
     QMenu menu(parent);
     std::optional<MenuChoice> chosen;
-    Fill(menu, entries, chosen);
+    Fill(menu, entries, [&chosen](MenuChoice choice) { chosen = choice; });
     menu.exec(at);
     return chosen;
 }

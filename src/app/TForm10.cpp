@@ -43,6 +43,9 @@ TForm10::TForm10(const PlatformSeams& seams)
       shell_(parts_.MakeShell({host_, desktop_, accessibility_})) {
     QtAccessibility::InstallInterfaces();
     TagShell(this, shell_);
+    host_.SetTrayHandlers({[this] { return shell_.TrayMenu(); },
+                           [this](MenuChoice choice) { shell_.Choose(choice); },
+                           [this] { shell_.TrayClicked(); }});
     setWindowTitle(MessageText(kBoxTitle));
     // The window never takes the keyboard from the game: clicks on it leave the active window
     // and the keyboard focus where they were.

@@ -86,10 +86,21 @@ void GameFollowing::Show(bool shown) {
     shown_ = shown;
     if (!shown) {
         dimmed_ = settings_.DimsAway();
-        dimmed_ ? dim_(true) : desktop_.ShowTally(false);
+        if (!dimmed_) {
+            desktop_.ShowTally(false);
+        }
     } else {
-        dimmed_ ? dim_(false) : desktop_.ShowTally(true);
+        if (!dimmed_) {
+            desktop_.ShowTally(true);
+        }
         dimmed_ = false;
+    }
+    away_();
+}
+
+void GameFollowing::ShowForNow() {
+    if (Hidden()) {
+        Show(true);
     }
 }
 

@@ -24,11 +24,11 @@ bool TallyShows(const ActiveWindow& active, const WindowKind& game, bool gameOpe
 
 class GameFollowing {
   public:
-    // `dim` is told when the tally is to fade beside another window (true) and come back beside
-    // the game (false), in place of hiding, when the settings ask to dim.
-    using Dim = std::function<void(bool dimmed)>;
-    GameFollowing(PlayerSettings& settings, DesktopWatch& desktop, WindowHost& host, Dim dim)
-        : settings_(settings), desktop_(desktop), host_(host), dim_(std::move(dim)) {}
+    // `away` is told each time the tally goes away beside another window or comes back: hidden,
+    // or faded in place of hiding when the settings ask to dim (Dimmed tells which).
+    using Away = std::function<void()>;
+    GameFollowing(PlayerSettings& settings, DesktopWatch& desktop, WindowHost& host, Away away)
+        : settings_(settings), desktop_(desktop), host_(host), away_(std::move(away)) {}
     GameFollowing(const GameFollowing&) = delete;
     GameFollowing& operator=(const GameFollowing&) = delete;
 
@@ -41,13 +41,19 @@ class GameFollowing {
     // Closing: the desktop is no longer watched.
     void Close();
 
+    // The player asked to see the tally (the tray icon): a hidden tally shows until the next
+    // switch of windows, which the rule then decides again.
+    void ShowForNow();
+
     Following State() const { return state_; }
+    bool Hidden() const { return !shown_ && !dimmed_; }
+    bool Dimmed() const { return dimmed_; }
 
   private:
     PlayerSettings& settings_;
     DesktopWatch& desktop_;
     WindowHost& host_;
-    Dim dim_;
+    Away away_;
     Following state_ = Following::Off;
     WindowKind game_;
     bool shown_ = true;

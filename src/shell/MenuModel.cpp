@@ -28,7 +28,7 @@ MenuEntry Separator() {
 // The options and the template are the data file's: choosing them edits the file and the poll
 // takes the edit over. The rest is the player's settings'.
 std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings& settings,
-                                 bool following) {
+                                 const MenuContext& context) {
     const WindowLook look = settings.Look();
     std::vector<MenuEntry> options;
     for (int k = 1; k <= kOptionCount; ++k) {
@@ -58,13 +58,24 @@ std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings&
         Item("Battle history...", {MenuCommand::History}),
         Item("Open the working folder", {MenuCommand::OpenFolder}),
         Check("Sound cues", {MenuCommand::SoundCues}, settings.PlaysCues()),
+        context.hasTray ? Check("Tray icon", {MenuCommand::TrayIcon}, settings.ShowsTray())
+                        : Item("Tray icon (this desktop has no tray)", {MenuCommand::TrayIcon}),
         Check("Dim instead of hiding", {MenuCommand::DimAway}, settings.DimsAway()),
-        Item("Lock (clicks go to the game)", {MenuCommand::Lock}),
-        Item(following ? "Stop following" : "Follow the game window\u2026",
+        Item(context.locked ? "Unlock" : "Lock (clicks go to the game)", {MenuCommand::Lock}),
+        Item(context.following ? "Stop following" : "Follow the game window\u2026",
              {MenuCommand::FollowGame}),
         Item("About Brinecount", {MenuCommand::About}),
         Item("Quit", {MenuCommand::Quit}),
     };
+}
+
+std::vector<MenuEntry> BuildTrayMenu(const BattleState& state, const PlayerSettings& settings,
+                                     const MenuContext& context) {
+    std::vector<MenuEntry> menu = BuildMenu(state, settings, context);
+    if (context.hidden) {
+        menu.insert(menu.begin(), {Item("Show Brinecount", {MenuCommand::ShowTally}), Separator()});
+    }
+    return menu;
 }
 
 std::string AboutText(const std::string& settingsFile) {

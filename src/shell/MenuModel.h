@@ -22,9 +22,11 @@ enum class MenuCommand {
     History,  // "Battle history..."
     OpenFolder,
     SoundCues,
+    TrayIcon,    // "Tray icon", or what the desktop lacks for one
     FollowGame,  // "Follow the game window…", or "Stop following" while it follows
     DimAway,     // "Dim instead of hiding", for following
-    Lock,        // "Lock (clicks go to the game)"
+    Lock,        // "Lock (clicks go to the game)", or "Unlock" while locked
+    ShowTally,   // "Show Brinecount", in the tray icon's menu while the tally is hidden
     About,
     Quit,
 };
@@ -43,10 +45,20 @@ struct MenuEntry {
     std::vector<MenuEntry> submenu;  // an entry with a submenu opens it, and does nothing itself
 };
 
+// What the menu shows of the tally's state beyond the battle and the settings.
+struct MenuContext {
+    bool following = false;  // the tally follows the game window, or waits for it to be chosen
+    bool locked = false;     // the player's lock
+    bool hasTray = true;     // the desktop has a tray for the icon
+    bool hidden = false;     // following hides the tally now
+};
+
 // The menu as it stands for this battle and these settings.
-// `following`: whether the tally follows the game window, or waits for it to be chosen.
 std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings& settings,
-                                 bool following = false);
+                                 const MenuContext& context = {});
+// The tray icon's menu: the window's, after Show Brinecount while the tally is hidden.
+std::vector<MenuEntry> BuildTrayMenu(const BattleState& state, const PlayerSettings& settings,
+                                     const MenuContext& context);
 
 // The About box's text.
 std::string AboutText(const std::string& settingsFile);

@@ -66,6 +66,14 @@ void PlayerSettings::SetLocked(bool locked) {
     WriteSetting(store_, Setting::Locked, FlagText(locked));
 }
 
+bool PlayerSettings::ShowsTray() const {
+    return ReadSetting(store_, Setting::Tray) == "true";
+}
+
+void PlayerSettings::SetShowsTray(bool shown) {
+    WriteSetting(store_, Setting::Tray, FlagText(shown));
+}
+
 bool PlayerSettings::PlaysCues() const {
     return ReadSetting(store_, Setting::SoundCues) == "true";
 }

@@ -48,6 +48,9 @@ class PlayerSettings {
     // Whether clicks go through the tally to the game (off by default).
     bool Locked() const;
     void SetLocked(bool locked);
+    // Whether the tray icon shows even while the tally is in plain sight (off by default).
+    bool ShowsTray() const;
+    void SetShowsTray(bool shown);
 
     // Nothing is bound until the player binds it.
     HotkeyTexts Hotkeys() const;

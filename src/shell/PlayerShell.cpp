@@ -40,12 +40,14 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
       taps_({buttons_, gate_, poll_, seams.face, seams.host}, clock),
       hotkeys_(seams.keys),
       following_(settings_, seams.desktop, seams.host,
-                 [this](bool dimmed) {
+                 [this] {
                      // Never brighter than the player's own opacity.
-                     lock_.SetDimmed(dimmed,
+                     lock_.SetDimmed(following_.Dimmed(),
                                      std::min(settings_.DimOpacity(), settings_.Look().opacity));
+                     FollowReach();
                  }),
-      lock_(settings_, seams.host, seams.face, hotkeys_) {
+      lock_(settings_, seams.host, seams.face, hotkeys_),
+      tray_(settings_, seams.host) {
     if (const char* dump = std::getenv("BRINECOUNT_FACE_DUMP")) {
         faceDumpPath_ = dump;
     }
@@ -62,9 +64,14 @@ void PlayerShell::RunShellAction(PlayerAction action) {
     }
 }
 
+void PlayerShell::FollowReach() {
+    tray_.Follow({lock_.Locked(), lock_.Dimmed(), following_.Hidden()});
+}
+
 void PlayerShell::FollowChanges() {
     cues_.Follow();
     readings_.Follow();
+    FollowReach();
     if (!faceDumpPath_.empty()) {
         if (std::string dump = DumpFace(face_); dump != faceDumped_) {
             try {
@@ -159,6 +166,7 @@ void PlayerShell::Start() {
     BindHotkeys();
     following_.Resume();
     lock_.Resume();
+    FollowReach();
 }
 
 void PlayerShell::ListChanged(ListId list) {
@@ -176,13 +184,32 @@ void PlayerShell::Label4DoubleClicked() {
     Run([this] { tally_.Label4DblClick(); });
 }
 
+MenuContext PlayerShell::Context() const {
+    return {following_.State() != Following::Off, lock_.Locked(), host_.HasTray(),
+            following_.Hidden()};
+}
+
 std::vector<MenuEntry> PlayerShell::Menu() const {
-    return BuildMenu(tally_.State(), settings_, following_.State() != Following::Off);
+    return BuildMenu(tally_.State(), settings_, Context());
+}
+
+std::vector<MenuEntry> PlayerShell::TrayMenu() const {
+    return BuildTrayMenu(tally_.State(), settings_, Context());
+}
+
+void PlayerShell::TrayClicked() {
+    following_.ShowForNow();
+    host_.RaiseTally();
+}
+
+void PlayerShell::Choose(MenuChoice choice) {
+    ChooseEntry(choice);
+    FollowReach();
 }
 
 // A dialog opened from the menu does not hold the tally as an error box does: polls, hotkeys
 // and requests go on while the player types, and nothing they change is lost when it closes.
-void PlayerShell::Choose(MenuChoice choice) {
+void PlayerShell::ChooseEntry(MenuChoice choice) {
     WindowLook look = settings_.Look();
     switch (choice.command) {
         case MenuCommand::Option: {
@@ -224,7 +251,23 @@ void PlayerShell::Choose(MenuChoice choice) {
         case MenuCommand::DimAway:
             settings_.SetDimsAway(!settings_.DimsAway());
             return;
+        case MenuCommand::TrayIcon:
+            if (host_.HasTray()) {
+                settings_.SetShowsTray(!settings_.ShowsTray());
+            } else {
+                host_.ShowNote(
+                    "This desktop has no tray for Brinecount's icon. A locked tally is unlocked "
+                    "by its unlock key or by brinecount --send unlock.");
+            }
+            return;
+        case MenuCommand::ShowTally:
+            TrayClicked();
+            return;
         case MenuCommand::Lock:
+            if (lock_.Locked()) {
+                Run([this] { lock_.Unlock(); });
+                return;
+            }
             // With no way back, the dialog to bind a key for one opens after the reason.
             if (const std::optional<std::string> refusal = lock_.Refusal()) {
                 host_.ShowNote(*refusal);

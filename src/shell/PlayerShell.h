@@ -28,6 +28,7 @@
 #include "shell/PollTicker.h"
 #include "shell/SoundCues.h"
 #include "shell/TapQueue.h"
+#include "shell/TrayIcon.h"
 #include "shell/WindowHost.h"
 
 namespace brine {
@@ -93,7 +94,14 @@ class PlayerShell {
     Following FollowsGame() const { return following_.State(); }
 
     std::vector<MenuEntry> Menu() const;
+    // The tray icon's menu: the window's, with Show Brinecount while following hides the tally.
+    std::vector<MenuEntry> TrayMenu() const;
     void Choose(MenuChoice choice);
+    // A click on the tray icon: the tally shows, even when following hid it, and comes to the
+    // front without taking the keyboard.
+    void TrayClicked();
+    bool TrayIconShown() const { return tray_.Shown(); }
+    bool Locked() const { return lock_.Locked(); }
 
     // The window was moved by the player: its place is kept once it rests.
     void WindowMoved();
@@ -116,6 +124,12 @@ class PlayerShell {
     HotkeyBinder hotkeys_;
     GameFollowing following_;
     MouseLock lock_;
+    TrayIcon tray_;
+
+    MenuContext Context() const;
+    void ChooseEntry(MenuChoice choice);
+    // Locked, dimmed or hidden: the mouse cannot reach the tally.
+    void FollowReach();
 
     // The actions the shell runs itself: the lock and the unlock.
     void RunShellAction(PlayerAction action);

@@ -12,7 +12,7 @@ namespace {
 using K = SettingKind;
 using S = Setting;
 
-constexpr std::array<SettingSpec, 11> kSettings{{
+constexpr std::array<SettingSpec, 12> kSettings{{
     {S::StayOnTop, "window", "stayOnTop", K::Flag, "true"},
     // 50 % keeps the window readable; the menu offers 100, 85, 70 and 50.
     {S::Opacity, "window", "opacity", K::Number, "100", 50, 100},
@@ -28,6 +28,8 @@ constexpr std::array<SettingSpec, 11> kSettings{{
     {S::DimOpacity, "follow", "dim", K::Number, "30", 10, 90},
     // Clicks go through the tally to the game; kept over a restart.
     {S::Locked, "window", "locked", K::Flag, "false"},
+    // The tray icon in plain sight too; it shows by itself while the tally is locked or hidden.
+    {S::Tray, "window", "tray", K::Flag, "false"},
     {S::Hotkey, "hotkeys", "", K::Key, ""},
 }};
 

@@ -30,6 +30,7 @@ enum class Setting {
     FollowAway,
     DimOpacity,
     Locked,
+    Tray,
     Hotkey,  // one per action: the key is the action's name
 };
 

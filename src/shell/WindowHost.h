@@ -38,8 +38,15 @@ class WindowHost {
     virtual void TakeClicks(bool take) = 0;
     // Faded to a percent of opacity while dimmed; none: back to the look's opacity.
     virtual void Fade(std::optional<int> percent) = 0;
-    // Whether the desktop has a tray the tally's icon can stand in.
-    virtual bool HasTray() const { return false; }
+    // Whether the desktop has a tray the tally's icon can stand in now.
+    virtual bool HasTray() const = 0;
+    // Puts the tally's icon in the tray, or takes it away; told again while shown when its menu
+    // changed entries. Its menu is the shell's TrayMenu, and what the player does with it goes
+    // to TrayClicked and Choose.
+    virtual void ShowTrayIcon(bool shown) = 0;
+    // Brings the tally above the other windows without taking the keyboard from the one that
+    // has it.
+    virtual void RaiseTally() = 0;
 
     // Calls `due` after `interval`, again and again when `repeat`; starting a timer again
     // replaces what it was set to.

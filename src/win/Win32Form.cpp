@@ -162,6 +162,9 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
                   [&client](const std::string& reply) { client.Answer(reply); });
             return 0;
         }
+        case NotifyIcon::kMessage:
+            TrayMessage(static_cast<UINT>(LOWORD(l)));
+            return 0;
         case WM_DPICHANGED:
             look_->DisplayChanged(HIWORD(w), *reinterpret_cast<const RECT*>(l));
             return 0;
@@ -197,6 +200,9 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             ::PostQuitMessage(0);
             return 0;
         default:
+            if (host_.Tray().TaskbarRestarted(message)) {
+                return 0;
+            }
             break;
     }
     return ::DefWindowProcW(window_, message, w, l);
@@ -204,6 +210,22 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
 
 // COM is started on the window's thread only once a client asks, so a player without assistive
 // technology starts nothing more.
+void Win32Form::TrayMessage(UINT mouse) {
+    if (mouse == WM_LBUTTONUP) {
+        shell_.TrayClicked();
+    } else if (mouse == WM_RBUTTONUP) {
+        POINT at{};
+        ::GetCursorPos(&at);
+        // The menu closes on a click elsewhere only when its owner is the foreground window.
+        ::SetForegroundWindow(window_);
+        const std::optional<MenuChoice> choice = ShowMenuPopup(window_, at, shell_.TrayMenu());
+        ::PostMessageW(window_, WM_NULL, 0, 0);
+        if (choice) {
+            shell_.Choose(*choice);
+        }
+    }
+}
+
 LRESULT Win32Form::AccessibleObject(WPARAM w, LPARAM l) {
     if (static_cast<LONG>(l) != OBJID_CLIENT || accessible_ == nullptr) {
         return 0;

@@ -76,6 +76,8 @@ class Win32Form : public FaceView {
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    // A mouse message from the tray icon.
+    void TrayMessage(UINT mouse);
     // WM_GETOBJECT: the client area's accessible object, for the client that asks.
     LRESULT AccessibleObject(WPARAM w, LPARAM l);
     void Paint(HDC target);

@@ -23,6 +23,18 @@ constexpr UINT_PTR kShellTimerBase = 10;  // + the ShellTimer (1 is the hotkeys'
 void Win32Host::Attach(HWND window, Win32Look& look) {
     window_ = window;
     look_ = &look;
+    tray_.Attach(window, static_cast<HICON>(::LoadImageW(
+                             ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                             ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
+}
+
+// Above the other windows, and out of a minimised state, without becoming the active window.
+void Win32Host::RaiseTally() {
+    if (::IsIconic(window_)) {
+        ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+    }
+    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW;
+    ::SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, kInPlace);
 }
 
 bool Win32Host::TimerDue(UINT_PTR id) {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "shell/WindowHost.h"
+#include "win/NotifyIcon.h"
 
 namespace brine {
 
@@ -25,6 +26,10 @@ class Win32Host : public WindowHost {
     void ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) override;
     void TakeClicks(bool take) override;
     void Fade(std::optional<int> percent) override;
+    bool HasTray() const override { return NotifyIcon::Available(); }
+    void ShowTrayIcon(bool shown) override { tray_.Show(shown); }
+    void RaiseTally() override;
+    NotifyIcon& Tray() { return tray_; }
     void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
                     std::function<void()> due) override;
     void StopTimer(ShellTimer timer) override;
@@ -48,6 +53,7 @@ class Win32Host : public WindowHost {
     HWND window_ = nullptr;
     Win32Look* look_ = nullptr;
     std::map<UINT_PTR, Timer> timers_;
+    NotifyIcon tray_;
 };
 
 }  // namespace brine

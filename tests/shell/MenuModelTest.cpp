@@ -49,6 +49,7 @@ TEST(MenuModel, ListsTheEntriesInOrderWithTheirMarks) {
               "Battle history...\n"
               "Open the working folder\n"
               "Sound cues\n"
+              "Tray icon\n"
               "Dim instead of hiding\n"
               "Lock (clicks go to the game)\n"
               "Follow the game window\u2026\n"

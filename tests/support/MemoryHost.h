@@ -66,6 +66,10 @@ class MemoryHost : public WindowHost {
     void Fade(std::optional<int> percent) override { faded = percent; }
     bool tray = false;
     bool HasTray() const override { return tray; }
+    bool trayIcon = false;
+    void ShowTrayIcon(bool shown) override { trayIcon = shown; }
+    int raised = 0;
+    void RaiseTally() override { ++raised; }
     void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
                     std::function<void()> due) override {
         timers[timer] = Timer{interval, repeat, true, std::move(due)};

@@ -1,0 +1,35 @@
+// The tally's icon in the tray, a way to it that the mouse always reaches: shown when the player
+// turns it on, and by itself while the tally is out of the mouse's reach (locked, dimmed or
+// hidden by following), where the desktop has a tray.
+#pragma once
+
+#include "shell/PlayerSettings.h"
+#include "shell/WindowHost.h"
+
+namespace brine {
+
+class TrayIcon {
+  public:
+    TrayIcon(const PlayerSettings& settings, WindowHost& host) : settings_(settings), host_(host) {}
+
+    // Where the mouse cannot reach the tally now.
+    struct Reach {
+        bool locked = false;  // by the player
+        bool dimmed = false;  // by following
+        bool hidden = false;  // by following
+        bool operator==(const Reach&) const = default;
+    };
+
+    // After every change: the icon comes or goes as the rule has it, and a shown icon is told
+    // again when its menu changed entries (Unlock, Show Brinecount).
+    void Follow(Reach reach);
+    bool Shown() const { return shown_; }
+
+  private:
+    const PlayerSettings& settings_;
+    WindowHost& host_;
+    bool shown_ = false;
+    Reach reach_;
+};
+
+}  // namespace brine
