@@ -18,6 +18,16 @@ start_app "$build/brinecount"
 "$build/bench/follow-latency" "$(main_window)" "$game" "$browser" 20
 stop_app
 
+echo "== --send lock until a click on the tally goes to the window below, and --send unlock until"
+echo "   it is the tally's again (20 of each, Openbox, the game's window under the tally)"
+printf '[hotkeys]\nunlock=Ctrl+Alt+U\n' >"$XDG_CONFIG_HOME/brinecount/brinecount.ini"
+xdotool windowmove "$game" 0 0 windowsize "$game" 600 380
+start_app "$build/brinecount"
+xdotool windowraise "$(main_window)"
+sleep 0.5
+"$build/bench/lock-latency" "$(main_window)" "$build/brinecount" "$work" 20
+stop_app
+
 echo "== a damage change (the data file's save) to the cue's first sample (10 crossings of 60 %)"
 source "$root/tests/endtoend/pulse-session.sh"
 printf '[sound]\ncues=true\n' >"$XDG_CONFIG_HOME/brinecount/brinecount.ini"

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 #include "app/HotkeyDialog.h"
 #include "app/ShownText.h"
@@ -47,7 +48,13 @@ void FormHost::ShowNote(const std::string& text) {
 }
 
 // A tooltip-like window below the tally: it takes neither the mouse nor the keyboard.
+// A note asked for before the window's first show waits for it: only a framed window has its
+// place on the desktop.
 void FormHost::ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) {
+    if (!form_.isVisible()) {
+        pendingNotes_.emplace_back(text, shown);
+        return;
+    }
     auto* note = new QLabel(MessageText(text), nullptr,
                             Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                 Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
@@ -56,7 +63,11 @@ void FormHost::ShowPassingNote(const std::string& text, std::chrono::millisecond
     note->setWordWrap(true);
     note->setMargin(6);
     note->setFixedWidth(320);
-    note->move(form_.frameGeometry().bottomLeft() + QPoint(0, 4));
+    note->adjustSize();
+    const QRect frame = form_.frameGeometry();
+    const ScreenPoint at = NotePlace({frame.x(), frame.y(), frame.width(), frame.height()},
+                                     note->width(), note->height(), Screens());
+    note->move(at.x, at.y);
     note->show();
     QTimer::singleShot(shown, note, &QLabel::close);
 }
@@ -109,6 +120,9 @@ void FormHost::RaiseTally() {
 // mapped it; once more a little later, for a window manager that frames it late.
 void FormHost::Shown() {
     ApplyClicks();
+    for (auto& [text, shown] : std::exchange(pendingNotes_, {})) {
+        ShowPassingNote(text, shown);
+    }
     QTimer::singleShot(250, &form_, [this] { ApplyClicks(); });
 }
 

@@ -6,6 +6,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/TrayView.h"
 #include "shell/WindowHost.h"
@@ -63,6 +66,7 @@ class FormHost : public WindowHost {
     Zoom zoom_;
     BoxPresenter presentBox_;
     std::unique_ptr<TrayView> tray_;
+    std::vector<std::pair<std::string, std::chrono::milliseconds>> pendingNotes_;
     struct Timer;
     std::map<ShellTimer, std::unique_ptr<Timer>> timers_;
 };

@@ -1,5 +1,6 @@
 #include "shell/WindowPlace.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +20,30 @@ bool OnScreen(ScreenPoint place, std::span<const ScreenRect> screens) {
         }
     }
     return false;
+}
+
+ScreenPoint NotePlace(const ScreenRect& tally, int width, int height,
+                      std::span<const ScreenRect> screens) {
+    constexpr int kGap = 4;
+    ScreenPoint place{tally.left, tally.top + tally.height + kGap};
+    const ScreenRect* screen = screens.empty() ? nullptr : &screens.front();
+    for (const ScreenRect& s : screens) {
+        if (tally.left >= s.left && tally.top >= s.top && tally.left < s.left + s.width &&
+            tally.top < s.top + s.height) {
+            screen = &s;
+            break;
+        }
+    }
+    if (screen == nullptr) {
+        return place;
+    }
+    const int bottom = screen->top + screen->height;
+    if (place.y + height > bottom && tally.top - kGap - height >= screen->top) {
+        place.y = tally.top - kGap - height;
+    }
+    place.y = std::max(screen->top, std::min(place.y, bottom - height));
+    place.x = std::max(screen->left, std::min(place.x, screen->left + screen->width - width));
+    return place;
 }
 
 int WholeScale(double scale) {

@@ -40,6 +40,12 @@ inline constexpr std::chrono::milliseconds kPlaceSaveDelay{500};
 // must be, so that the window can be grabbed there.
 bool OnScreen(ScreenPoint place, std::span<const ScreenRect> screens);
 
+// Where a note of `width` × `height` beside the tally (its frame `tally`) goes: under it, left
+// edges even; above it when the screen has no room below; moved in from the screen's sides.
+// The screen is the one holding the tally's top left corner, else the first.
+ScreenPoint NotePlace(const ScreenRect& tally, int width, int height,
+                      std::span<const ScreenRect> screens);
+
 // The whole factor a desktop scale is shown at: the face is pixel art enlarged pixel for pixel,
 // so a fraction would make its rows and stripes uneven. Halves go up (1.5 gives 2, 1.25 gives
 // 1); anything not a number above 0 gives 1, and no more than 16.

@@ -6,8 +6,6 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"BrinecountPassingNote";
 constexpr UINT_PTR kGoneTimer = 1;
-constexpr int kWidth = 320;
-constexpr int kHeight = 56;
 
 LRESULT CALLBACK NoteProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
@@ -56,8 +54,8 @@ void ShowPassingNoteAt(const std::wstring& text, POINT topLeft, std::chrono::mil
     }
     HWND note = ::CreateWindowExW(
         WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_LAYERED | WS_EX_TRANSPARENT,
-        kClassName, text.c_str(), WS_POPUP, topLeft.x, topLeft.y, kWidth, kHeight, nullptr, nullptr,
-        ::GetModuleHandleW(nullptr), nullptr);
+        kClassName, text.c_str(), WS_POPUP, topLeft.x, topLeft.y, kPassingNoteWidth,
+        kPassingNoteHeight, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     if (note == nullptr) {
         return;
     }

@@ -9,6 +9,10 @@
 
 namespace brine {
 
+// The note's size: the text wraps inside it.
+inline constexpr int kPassingNoteWidth = 320;
+inline constexpr int kPassingNoteHeight = 56;
+
 void ShowPassingNoteAt(const std::wstring& text, POINT topLeft, std::chrono::milliseconds shown);
 
 }  // namespace brine

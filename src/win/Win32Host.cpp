@@ -67,7 +67,10 @@ void Win32Host::ShowNote(const std::string& text) {
 void Win32Host::ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) {
     RECT frame{};
     ::GetWindowRect(window_, &frame);
-    ShowPassingNoteAt(WideMessage(text), POINT{frame.left, frame.bottom + 4}, shown);
+    const ScreenPoint at =
+        NotePlace({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
+                  kPassingNoteWidth, kPassingNoteHeight, Screens());
+    ShowPassingNoteAt(WideMessage(text), POINT{at.x, at.y}, shown);
 }
 
 void Win32Host::Fade(std::optional<int> percent) {

@@ -31,17 +31,6 @@ stop_app
 
 source "$(dirname "$0")/game-session.sh" "$3"
 browser=$(stand_in "$work/browser.txt" Browser)
-# Makes a window the active one, or fails the test: every check after it judges what follows
-# the active window.
-activate() {  # window
-    local attempt
-    for attempt in 1 2 3; do
-        xdotool windowactivate --sync "$1" 2>/dev/null || true
-        [ "$(active_window)" = "$1" ] && return 0
-        sleep 0.2
-    done
-    check "window $1 becomes active" "$(active_window)" "$1"
-}
 
 # --- 2. Off (the default): the tally stays whatever is active -------------------------------
 activate "$game"

@@ -32,6 +32,28 @@ active_window() {
     xdotool getactivewindow 2>/dev/null || echo none
 }
 
+# Makes a window the active one, or fails the test: every check after it judges what follows
+# the active window.
+activate() {  # window
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool windowactivate --sync "$1" 2>/dev/null || true
+        [ "$(active_window)" = "$1" ] && return 0
+        sleep 0.2
+    done
+    check "window $1 becomes active" "$(active_window)" "$1"
+}
+
+# Which of the tally ($face) and the game is higher in the stacking order: "tally" or "game".
+on_top() {
+    local id higher=""
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | grep -o '0x[0-9a-f]*'); do
+        [ "$((id))" = "$((face))" ] && higher=tally
+        [ "$((id))" = "$((game))" ] && higher=game
+    done
+    echo "$higher"
+}
+
 # Types into whatever has the keyboard and prints what reached the game.
 typed_into_game() {  # text
     : >"$work/typed.txt"

@@ -50,10 +50,25 @@ click_own_hit
 check "locked by its hotkey, the click reaches the window below" "$(( $(clicks) - before ))" 1
 check "and records nothing" "$(data_value "==HDRepair==")" ":HMHT::HMHT::HMHT:"
 
-# The lock is kept over a restart.
+# The lock is kept over a restart, with the tally near the screen's bottom edge: the note that
+# says how to unlock stands above it, on the screen.
+xdotool windowmove "$face" 100 290
+sleep 1
 stop_app
 start_app "$program"
 face=$(main_window)
+# The passing note: the program's mapped window 320 pixels wide, as "left top bottom".
+note_place() {
+    local id
+    for id in $(xdotool search --onlyvisible --class brinecount 2>/dev/null); do
+        xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+            /Width:/ { w = $2 } /Height:/ { h = $2 } END { if (w == 320) print x, y, y + h }'
+    done | head -n 1
+}
+read -r note_left note_top note_bottom <<<"$(note_place)"
+frame_top=$(xwininfo -frame -id "$face" | awk '/Absolute upper-left Y/ { print $4 }')
+check "a locked start's note stands above a tally at the bottom edge" \
+    "$([ -n "$note_bottom" ] && [ "$note_bottom" -le "$frame_top" ] && [ "$note_top" -ge 0 ] && echo yes || echo "no: ${note_top:-none}-${note_bottom:-} over $frame_top")" yes
 xdotool windowraise "$face"
 sleep 0.5
 before=$(clicks)

@@ -36,15 +36,6 @@ items() { probe items | grep -c . || true; }
 shown() { xwininfo -id "$face" | awk '/Map State:/ { print $3 }'; }
 send() { (cd "$work" && "$program" --send "$1"); }
 other=$(stand_in "$work/other.txt" Other)
-activate() {  # window
-    local attempt
-    for attempt in 1 2 3; do
-        xdotool windowactivate --sync "$1" 2>/dev/null || true
-        [ "$(active_window)" = "$1" ] && return 0
-        sleep 0.2
-    done
-    check "window $1 becomes active" "$(active_window)" "$1"
-}
 
 activate "$game"
 start_app "$program"
@@ -81,6 +72,18 @@ check_soon "hidden again at the next switch" "IsUnMapped" shown
 probe activate
 check_soon "a click on the icon shows the tally" "IsViewable" shown
 check "and leaves the keyboard where it was" "$(active_window)" "$other"
+
+# --- Locked and unlocked while hidden: the tally takes clicks when it shows again -------------
+activate "$game"
+activate "$other"
+check_soon "hidden once more" "IsUnMapped" shown
+send lock && send unlock || check "--send lock and unlock exit 0" "failed" "0"
+activate "$game"
+check_soon "beside the game it shows" "IsViewable" shown
+sleep 0.5
+xdotool mousemove --window "$face" 77 42 click 1
+check_soon "and an unlock made while hidden holds: the click records" ":HMHT::HMHT:" \
+    data_value "==HDRepair=="
 stop_app
 
 # --- Turned on: the icon stays with the tally in plain sight; a click raises it ------------------
@@ -89,15 +92,6 @@ start_app "$program"
 face=$(main_window)
 check_soon "turned on, the icon is there in plain sight" 1 items
 check "its entry is checked" "$(probe menu | grep -c '^Tray icon \[x\]$')" 1
-# Which of the tally and the game is higher in the stacking order.
-on_top() {
-    local id higher=""
-    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | grep -o '0x[0-9a-f]*'); do
-        [ "$((id))" = "$((face))" ] && higher=tally
-        [ "$((id))" = "$((game))" ] && higher=game
-    done
-    echo "$higher"
-}
 xdotool windowmove "$game" 0 0 windowsize "$game" 500 300
 activate "$game"
 xdotool windowraise "$game"

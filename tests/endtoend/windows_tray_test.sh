@@ -64,15 +64,6 @@ printf '[window]\r\ntray=true\r\nstayOnTop=false\r\n' >"$settings_file"
 start_in "$work" "${program[@]}"
 face=$(main_window)
 check_soon "turned on, the icon is there in plain sight" 1 icons
-# Which of the tally and the game is higher in the stacking order.
-on_top() {
-    local id higher=""
-    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | grep -o '0x[0-9a-f]*'); do
-        [ "$((id))" = "$((face))" ] && higher=tally
-        [ "$((id))" = "$((game))" ] && higher=game
-    done
-    echo "$higher"
-}
 xdotool windowmove "$game" 0 0 windowsize "$game" 500 300
 activate_game
 xdotool windowraise "$game"

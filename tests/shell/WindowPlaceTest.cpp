@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace brine {
 namespace {
 
@@ -61,6 +63,30 @@ TEST(WindowPlace, ThePlaceTextReadsBackAsWritten) {
     for (const char* bad : {"", "@Point(250)", "@Point(1 2", "Point(1 2)", "@Point(a b)"}) {
         EXPECT_EQ(PlaceOfText(bad), std::nullopt) << bad;
     }
+}
+
+// A note beside the tally (320 × 60 here) stays on the tally's screen: under it, else above it,
+// and moved in from the sides.
+TEST(NotePlace, StaysBesideTheTallyOnItsScreen) {
+    const std::vector<ScreenRect> screens{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    struct Row {
+        const char* name;
+        ScreenRect tally;
+        ScreenPoint note;
+    };
+    const Row rows[] = {
+        {"room below", {100, 100, 215, 110}, {100, 214}},
+        {"at the bottom edge: above", {100, 1000, 215, 80}, {100, 936}},
+        {"at the right edge: moved in", {1800, 100, 215, 110}, {1600, 214}},
+        {"on the second screen", {3100, 900, 215, 110}, {2880, 836}},
+        {"a screen too low for either: kept on it", {0, 20, 215, 1050}, {0, 1020}},
+        {"off every screen: on the first", {-5000, 0, 215, 110}, {0, 114}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(NotePlace(row.tally, 320, 60, screens), row.note);
+    }
+    EXPECT_EQ(NotePlace({5, 5, 215, 110}, 320, 60, {}), (ScreenPoint{5, 119}));
 }
 
 }  // namespace
