@@ -48,11 +48,11 @@ void FormHost::ShowNote(const std::string& text) {
 }
 
 // A tooltip-like window below the tally: it takes neither the mouse nor the keyboard.
-// A note asked for before the window's first show waits for it: only a framed window has its
-// place on the desktop.
+// A note asked for before the window's first show waits for it, the latest only: only a
+// framed window has its place on the desktop.
 void FormHost::ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) {
-    if (!form_.isVisible()) {
-        pendingNotes_.emplace_back(text, shown);
+    if (!everShown_) {
+        pendingNote_.emplace(text, shown);
         return;
     }
     auto* note = new QLabel(MessageText(text), nullptr,
@@ -66,7 +66,7 @@ void FormHost::ShowPassingNote(const std::string& text, std::chrono::millisecond
     note->adjustSize();
     const QRect frame = form_.frameGeometry();
     const ScreenPoint at = NotePlace({frame.x(), frame.y(), frame.width(), frame.height()},
-                                     note->width(), note->height(), Screens());
+                                     note->width(), note->height(), WorkAreas());
     note->move(at.x, at.y);
     note->show();
     QTimer::singleShot(shown, note, &QLabel::close);
@@ -120,8 +120,9 @@ void FormHost::RaiseTally() {
 // mapped it; once more a little later, for a window manager that frames it late.
 void FormHost::Shown() {
     ApplyClicks();
-    for (auto& [text, shown] : std::exchange(pendingNotes_, {})) {
-        ShowPassingNote(text, shown);
+    everShown_ = true;
+    if (const auto note = std::exchange(pendingNote_, std::nullopt)) {
+        ShowPassingNote(note->first, note->second);
     }
     QTimer::singleShot(250, &form_, [this] { ApplyClicks(); });
 }
@@ -186,9 +187,17 @@ void FormHost::MoveTo(ScreenPoint place) {
 }
 
 std::vector<ScreenRect> FormHost::Screens() const {
+    return ScreensOf(false);
+}
+
+std::vector<ScreenRect> FormHost::WorkAreas() const {
+    return ScreensOf(true);
+}
+
+std::vector<ScreenRect> FormHost::ScreensOf(bool workAreas) const {
     std::vector<ScreenRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect r = screen->geometry();
+        const QRect r = workAreas ? screen->availableGeometry() : screen->geometry();
         screens.push_back({r.x(), r.y(), r.width(), r.height()});
     }
     return screens;

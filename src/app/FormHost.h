@@ -66,7 +66,11 @@ class FormHost : public WindowHost {
     Zoom zoom_;
     BoxPresenter presentBox_;
     std::unique_ptr<TrayView> tray_;
-    std::vector<std::pair<std::string, std::chrono::milliseconds>> pendingNotes_;
+    bool everShown_ = false;
+    std::optional<std::pair<std::string, std::chrono::milliseconds>> pendingNote_;
+    // What of each screen the panels leave free.
+    std::vector<ScreenRect> WorkAreas() const;
+    std::vector<ScreenRect> ScreensOf(bool workAreas) const;
     struct Timer;
     std::map<ShellTimer, std::unique_ptr<Timer>> timers_;
 };

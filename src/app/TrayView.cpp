@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QtAlgorithms>
 
 #include "app/MenuView.h"
 
@@ -42,6 +43,8 @@ void TrayView::Show(bool shown) {
 }
 
 void TrayView::Refill() {
+    // The submenus are the menu's children, which clearing its entries leaves behind.
+    qDeleteAll(menu_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
     menu_->clear();
     // The choice runs once the menu has closed: a dialog it opens, or a refill of this menu,
     // never runs inside the menu's own handling of the click.

@@ -29,6 +29,8 @@ class TrayView : public QObject {
     static bool Available();
     // Shows or hides the icon; a shown icon's menu is filled anew.
     void Show(bool shown);
+    // The icon's menu, once it was shown; none before.
+    QMenu* Menu() const { return menu_.get(); }
 
   private:
     Handlers handlers_;

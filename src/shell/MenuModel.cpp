@@ -58,10 +58,12 @@ std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings&
         Item("Battle history...", {MenuCommand::History}),
         Item("Open the working folder", {MenuCommand::OpenFolder}),
         Check("Sound cues", {MenuCommand::SoundCues}, settings.PlaysCues()),
-        context.hasTray ? Check("Tray icon", {MenuCommand::TrayIcon}, settings.ShowsTray())
+        context.hasTray ? Check("Tray icon", {MenuCommand::TrayIcon, settings.ShowsTray() ? 0 : 1},
+                                settings.ShowsTray())
                         : Item("Tray icon (this desktop has no tray)", {MenuCommand::TrayIcon}),
         Check("Dim instead of hiding", {MenuCommand::DimAway}, settings.DimsAway()),
-        Item(context.locked ? "Unlock" : "Lock (clicks go to the game)", {MenuCommand::Lock}),
+        context.locked ? Item("Unlock", {MenuCommand::Unlock})
+                       : Item("Lock (clicks go to the game)", {MenuCommand::Lock}),
         Item(context.following ? "Stop following" : "Follow the game window\u2026",
              {MenuCommand::FollowGame}),
         Item("About Brinecount", {MenuCommand::About}),

@@ -22,10 +22,11 @@ enum class MenuCommand {
     History,  // "Battle history..."
     OpenFolder,
     SoundCues,
-    TrayIcon,    // "Tray icon", or what the desktop lacks for one
+    TrayIcon,    // value 1: "Tray icon" turned on, 0: off; or what the desktop lacks for one
     FollowGame,  // "Follow the game window…", or "Stop following" while it follows
     DimAway,     // "Dim instead of hiding", for following
-    Lock,        // "Lock (clicks go to the game)", or "Unlock" while locked
+    Lock,        // "Lock (clicks go to the game)"
+    Unlock,      // "Unlock", in its place while locked
     ShowTally,   // "Show Brinecount", in the tray icon's menu while the tally is hidden
     About,
     Quit,

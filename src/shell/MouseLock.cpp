@@ -53,8 +53,8 @@ void MouseLock::Resume() {
     if (settings_.Locked() && Refusal()) {
         settings_.SetLocked(false);
         host_.ShowNote(
-            "Brinecount was locked, but no key is bound to unlock it now: it starts "
-            "unlocked.");
+            "Brinecount was locked, but nothing could unlock it now (no key bound to unlock, "
+            "and no tray): it starts unlocked.");
         return;
     }
     if (settings_.Locked()) {
@@ -74,6 +74,15 @@ void MouseLock::Lock() {
     settings_.SetLocked(true);
     Apply(true);
     host_.ShowPassingNote("Clicks now go through Brinecount to the game. " + WaysOut(), kNoteShown);
+}
+
+void MouseLock::GiveUpWithNoWayBack() {
+    if (locked_ && Refusal()) {
+        Unlock();
+        host_.ShowNote(
+            "The tray is gone and no key is bound to unlock Brinecount: it is unlocked, so "
+            "that it can be reached.");
+    }
 }
 
 void MouseLock::Unlock() {

@@ -27,6 +27,8 @@ class MouseLock {
     // Throws the refusal, with nothing changed, when there would be no way back.
     void Lock();
     void Unlock();
+    // A lock whose last way back went (the tray it relied on gone) is given up, with a note.
+    void GiveUpWithNoWayBack();
     bool Locked() const { return locked_; }
     // Following dims the tally beside another window: faded to `percent` and letting clicks
     // through, whatever the player's lock; undimmed, it is as the player's lock has it.

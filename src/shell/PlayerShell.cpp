@@ -65,6 +65,7 @@ void PlayerShell::RunShellAction(PlayerAction action) {
 }
 
 void PlayerShell::FollowReach() {
+    lock_.GiveUpWithNoWayBack();
     tray_.Follow({lock_.Locked(), lock_.Dimmed(), following_.Hidden()});
 }
 
@@ -117,6 +118,7 @@ void PlayerShell::Close() {
     hotkeys_.ReleaseAll();
     keyPresses_.Forget();
     following_.Close();
+    tray_.Close();
 }
 
 void PlayerShell::ShowHistory() {
@@ -253,7 +255,7 @@ void PlayerShell::ChooseEntry(MenuChoice choice) {
             return;
         case MenuCommand::TrayIcon:
             if (host_.HasTray()) {
-                settings_.SetShowsTray(!settings_.ShowsTray());
+                settings_.SetShowsTray(choice.value != 0);
             } else {
                 host_.ShowNote(
                     "This desktop has no tray for Brinecount's icon. A locked tally is unlocked "
@@ -263,9 +265,12 @@ void PlayerShell::ChooseEntry(MenuChoice choice) {
         case MenuCommand::ShowTally:
             TrayClicked();
             return;
+        case MenuCommand::Unlock:
+            Run([this] { lock_.Unlock(); });
+            return;
         case MenuCommand::Lock:
+            // A choice made in a menu opened before a lock by key is one already done.
             if (lock_.Locked()) {
-                Run([this] { lock_.Unlock(); });
                 return;
             }
             // With no way back, the dialog to bind a key for one opens after the reason.

@@ -3,6 +3,9 @@
 namespace brine {
 
 void TrayIcon::Follow(Reach reach) {
+    if (closed_) {
+        return;
+    }
     const bool outOfReach = reach.locked || reach.dimmed || reach.hidden;
     // The desktop is asked only when the icon is wanted, so a tally that wants none costs none.
     const bool shown = (settings_.ShowsTray() || outOfReach) && host_.HasTray();
@@ -11,6 +14,14 @@ void TrayIcon::Follow(Reach reach) {
         host_.ShowTrayIcon(shown);
     }
     reach_ = reach;
+}
+
+void TrayIcon::Close() {
+    if (shown_) {
+        host_.ShowTrayIcon(false);
+        shown_ = false;
+    }
+    closed_ = true;
 }
 
 }  // namespace brine

@@ -24,12 +24,15 @@ class TrayIcon {
     // again when its menu changed entries (Unlock, Show Brinecount).
     void Follow(Reach reach);
     bool Shown() const { return shown_; }
+    // Closing: the icon goes, and nothing brings it back.
+    void Close();
 
   private:
     const PlayerSettings& settings_;
     WindowHost& host_;
     bool shown_ = false;
     Reach reach_;
+    bool closed_ = false;
 };
 
 }  // namespace brine

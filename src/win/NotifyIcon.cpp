@@ -34,18 +34,21 @@ bool NotifyIcon::Notify(DWORD what) const {
     return ::Shell_NotifyIconW(what, &data) != FALSE;
 }
 
-// An icon the taskbar refused is tried again at the next show, or when a taskbar starts.
+// An icon the taskbar did not take is tried again at the next show, or when a taskbar starts;
+// one it may hold all the same (a call that timed out) is taken away all the same.
 void NotifyIcon::Show(bool shown) {
-    wanted_ = shown;
-    if (shown == shown_ || window_ == nullptr) {
+    if (window_ == nullptr) {
         return;
     }
     if (shown) {
-        shown_ = Notify(NIM_ADD);
-    } else {
+        if (!added_) {
+            added_ = Notify(NIM_ADD) || Notify(NIM_MODIFY);
+        }
+    } else if (wanted_ || added_) {
         Notify(NIM_DELETE);
-        shown_ = false;
+        added_ = false;
     }
+    wanted_ = shown;
 }
 
 bool NotifyIcon::TaskbarRestarted(UINT message) {
@@ -53,7 +56,7 @@ bool NotifyIcon::TaskbarRestarted(UINT message) {
         return false;
     }
     if (wanted_) {
-        shown_ = Notify(NIM_ADD);
+        added_ = Notify(NIM_ADD) || Notify(NIM_MODIFY);
     }
     return true;
 }

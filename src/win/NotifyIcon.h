@@ -30,7 +30,7 @@ class NotifyIcon {
     HWND window_ = nullptr;
     HICON icon_ = nullptr;
     bool wanted_ = false;
-    bool shown_ = false;  // the taskbar took it
+    bool added_ = false;  // the taskbar said it took it
     UINT taskbarCreated_ = 0;
 
     bool Notify(DWORD what) const;

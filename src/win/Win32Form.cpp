@@ -216,10 +216,15 @@ void Win32Form::TrayMessage(UINT mouse) {
     } else if (mouse == WM_RBUTTONUP) {
         POINT at{};
         ::GetCursorPos(&at);
-        // The menu closes on a click elsewhere only when its owner is the foreground window.
+        // The menu closes on a click elsewhere only when its owner is the foreground window;
+        // the window that was is given the keyboard back.
+        HWND before = ::GetForegroundWindow();
         ::SetForegroundWindow(window_);
         const std::optional<MenuChoice> choice = ShowMenuPopup(window_, at, shell_.TrayMenu());
         ::PostMessageW(window_, WM_NULL, 0, 0);
+        if (before != nullptr && before != window_) {
+            ::SetForegroundWindow(before);
+        }
         if (choice) {
             shell_.Choose(*choice);
         }

@@ -23,9 +23,10 @@ constexpr UINT_PTR kShellTimerBase = 10;  // + the ShellTimer (1 is the hotkeys'
 void Win32Host::Attach(HWND window, Win32Look& look) {
     window_ = window;
     look_ = &look;
-    tray_.Attach(window, static_cast<HICON>(::LoadImageW(
-                             ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON,
-                             ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
+    tray_.Attach(window,
+                 static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
+                                                 IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                                 ::GetSystemMetrics(SM_CYSMICON), LR_SHARED)));
 }
 
 // Above the other windows, and out of a minimised state, without becoming the active window.
@@ -69,7 +70,7 @@ void Win32Host::ShowPassingNote(const std::string& text, std::chrono::millisecon
     ::GetWindowRect(window_, &frame);
     const ScreenPoint at =
         NotePlace({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
-                  kPassingNoteWidth, kPassingNoteHeight, Screens());
+                  kPassingNoteWidth, kPassingNoteHeight, Win32Look::Screens(true));
     ShowPassingNoteAt(WideMessage(text), POINT{at.x, at.y}, shown);
 }
 

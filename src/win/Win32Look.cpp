@@ -21,13 +21,18 @@ bool HasHint(const ControlSpec& c) {
            (c.kind == ControlKind::Picture && ActionOfButton(static_cast<PictureId>(c.id)));
 }
 
-BOOL CALLBACK AddScreen(HMONITOR monitor, HDC, LPRECT, LPARAM screens) {
+struct ScreenList {
+    bool workAreas = false;
+    std::vector<ScreenRect> screens;
+};
+
+BOOL CALLBACK AddScreen(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    auto* screens = reinterpret_cast<ScreenList*>(list);
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (::GetMonitorInfoW(monitor, &info)) {
-        const RECT& r = info.rcMonitor;
-        reinterpret_cast<std::vector<ScreenRect>*>(screens)->push_back(
-            {r.left, r.top, r.right - r.left, r.bottom - r.top});
+        const RECT& r = screens->workAreas ? info.rcWork : info.rcMonitor;
+        screens->screens.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
     }
     return TRUE;
 }
@@ -171,10 +176,10 @@ void Win32Look::MoveTo(ScreenPoint place) {
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-std::vector<ScreenRect> Win32Look::Screens() {
-    std::vector<ScreenRect> screens;
-    ::EnumDisplayMonitors(nullptr, nullptr, &AddScreen, reinterpret_cast<LPARAM>(&screens));
-    return screens;
+std::vector<ScreenRect> Win32Look::Screens(bool workAreas) {
+    ScreenList list{workAreas, {}};
+    ::EnumDisplayMonitors(nullptr, nullptr, &AddScreen, reinterpret_cast<LPARAM>(&list));
+    return list.screens;
 }
 
 }  // namespace brine

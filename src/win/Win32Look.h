@@ -47,7 +47,8 @@ class Win32Look {
     // systems and themes.
     std::optional<ScreenPoint> Place() const;
     void MoveTo(ScreenPoint place);
-    static std::vector<ScreenRect> Screens();
+    // The screens whole, or what of each the taskbar leaves free.
+    static std::vector<ScreenRect> Screens(bool workAreas = false);
 
   private:
     HWND window_;

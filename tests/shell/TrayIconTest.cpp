@@ -19,9 +19,11 @@ std::optional<MenuEntry> EntryLabelled(const std::vector<MenuEntry>& menu,
 }
 
 struct Started : test::ShellHarness {
-    explicit Started(bool tray = true) {
+    explicit Started(bool tray = true, bool unlockKey = true) {
         host.tray = tray;
-        settings.values["hotkeys/unlock"] = "Ctrl+Alt+U";
+        if (unlockKey) {
+            settings.values["hotkeys/unlock"] = "Ctrl+Alt+U";
+        }
         desktop.Activate("browser");
         shell.Prepare();
         shell.Start();
@@ -60,8 +62,13 @@ TEST(TrayIcon, ShowsWhileAskedForOrWhileTheTallyIsOutOfReach) {
         void (*back)(Started&);
     };
     const Cause causes[] = {
-        {"the menu entry", [](Started& h) { h.shell.Choose({MenuCommand::TrayIcon}); },
-         [](Started& h) { h.shell.Choose({MenuCommand::TrayIcon}); }},
+        {"the menu entry",
+         [](Started& h) {
+             h.shell.Choose({MenuCommand::TrayIcon, 1});
+         },
+         [](Started& h) {
+             h.shell.Choose({MenuCommand::TrayIcon, 0});
+         }},
         {"locked", [](Started& h) { h.Press(PlayerAction::Lock); },
          [](Started& h) { h.Press(PlayerAction::Unlock); }},
         {"hidden by following", [](Started& h) { h.FollowAndLeave(); },
@@ -105,12 +112,15 @@ TEST(TrayIcon, ADesktopWithoutATrayIsSaidSo) {
 // and Unlock in place of Lock while locked; the icon is told again when those change.
 TEST(TrayIcon, ItsMenuOffersTheWayBack) {
     Started h;
-    h.shell.Choose({MenuCommand::TrayIcon});
+    h.shell.Choose(EntryLabelled(h.shell.Menu(), "Tray icon")->choice);
+    EXPECT_TRUE(h.settings.values["window/tray"] == "true");
     EXPECT_EQ(h.shell.TrayMenu().size(), h.shell.Menu().size());
     EXPECT_EQ(h.shell.TrayMenu()[0].label, "Options");
 
+    int told = h.host.trayTold;
     h.FollowAndLeave();
     ASSERT_FALSE(h.desktop.tallyShown);
+    EXPECT_EQ(h.host.trayTold, told + 1);  // its entries changed: the icon is told
     const std::vector<MenuEntry> hidden = h.shell.TrayMenu();
     EXPECT_EQ(hidden[0].label, "Show Brinecount");
     EXPECT_EQ(hidden[1].label, "");
@@ -132,6 +142,43 @@ TEST(TrayIcon, ItsMenuOffersTheWayBack) {
     EXPECT_FALSE(h.shell.Locked());
     EXPECT_TRUE(h.host.takesClicks);
     EXPECT_TRUE(h.host.trayIcon);  // the player's own choice holds
+    // A choice made in a menu opened before the key changed the lock does what it says.
+    h.shell.Choose(unlock->choice);
+    EXPECT_FALSE(h.shell.Locked());
+    const MenuChoice lock =
+        EntryLabelled(h.shell.TrayMenu(), "Lock (clicks go to the game)")->choice;
+    h.Press(PlayerAction::Lock);
+    h.shell.Choose(lock);
+    EXPECT_TRUE(h.shell.Locked());
+    // Closing takes the icon away for good.
+    h.shell.Close();
+    EXPECT_FALSE(h.host.trayIcon);
+    h.shell.Choose(unlock->choice);
+    EXPECT_FALSE(h.host.trayIcon);
+}
+
+// With a tray and no unlock key, the tray is the way back: the menu locks, and the tray menu
+// unlocks. When the tray goes while locked, the lock goes with it and a note says why.
+TEST(TrayIcon, ATrayAloneIsAWayBackWhileItLasts) {
+    Started h(true, false);
+    h.shell.Choose({MenuCommand::Lock});
+    ASSERT_TRUE(h.shell.Locked());
+    EXPECT_TRUE(h.host.trayIcon);
+    EXPECT_TRUE(h.host.notes.empty());
+    h.shell.Choose(EntryLabelled(h.shell.TrayMenu(), "Unlock")->choice);
+    EXPECT_FALSE(h.shell.Locked());
+    EXPECT_FALSE(h.host.trayIcon);
+
+    h.shell.Choose({MenuCommand::Lock});
+    h.host.tray = false;  // the panel quit
+    h.Pass(std::chrono::seconds(1));
+    h.host.Fire(ShellTimer::Poll);
+    EXPECT_FALSE(h.shell.Locked());
+    EXPECT_TRUE(h.host.takesClicks);
+    EXPECT_FALSE(h.host.trayIcon);
+    ASSERT_EQ(h.host.notes.size(), 1u);
+    EXPECT_NE(h.host.notes[0].find("The tray is gone"), std::string::npos);
+    EXPECT_EQ(h.settings.values["window/locked"], "false");
 }
 
 // A click on the icon brings the tally to the front, and shows it when following hid it.
@@ -158,6 +205,17 @@ TEST(TrayIcon, ALockedStartShowsTheIcon) {
     EXPECT_TRUE(h.host.trayIcon);
     ASSERT_EQ(h.host.passingNotes.size(), 1u);
     EXPECT_NE(h.host.passingNotes[0].find("tray icon's menu"), std::string::npos);
+}
+
+// A lock kept with no key and a tray not there (yet) at the start is given up, saying why.
+TEST(TrayIcon, ALockedStartWithNoWayBackStartsUnlocked) {
+    test::ShellHarness h;
+    h.settings.values["window/locked"] = "true";
+    h.shell.Prepare();
+    h.shell.Start();
+    EXPECT_FALSE(h.shell.Locked());
+    ASSERT_EQ(h.host.notes.size(), 1u);
+    EXPECT_NE(h.host.notes[0].find("no key bound to unlock, and no tray"), std::string::npos);
 }
 
 }  // namespace

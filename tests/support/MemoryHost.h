@@ -67,7 +67,11 @@ class MemoryHost : public WindowHost {
     bool tray = false;
     bool HasTray() const override { return tray; }
     bool trayIcon = false;
-    void ShowTrayIcon(bool shown) override { trayIcon = shown; }
+    int trayTold = 0;  // how often the icon was shown, hidden or told its menu changed
+    void ShowTrayIcon(bool shown) override {
+        trayIcon = shown;
+        ++trayTold;
+    }
     int raised = 0;
     void RaiseTally() override { ++raised; }
     void StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
