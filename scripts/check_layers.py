@@ -11,7 +11,7 @@ import re
 import sys
 
 LAYERS = [["text"], ["io"], ["model"], ["face"], ["datafile", "gauge", "history", "report"], ["battle"], ["action"], ["command"],
-          ["shell"], ["app", "win"]]
+          ["feed"], ["shell"], ["app", "win"]]
 LEVEL = {folder: level for level, folders in enumerate(LAYERS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"')
 

@@ -7,6 +7,7 @@ set -euo pipefail
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xkb-dev fonts-liberation
+    libboost-dev
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -16,7 +17,7 @@ test_packages=(
     lintian desktop-file-utils appstream man-db chromium pulseaudio pulseaudio-utils
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 nsis
     dbus at-spi2-core python3-pyatspi
-    haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils trayer
+    haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils trayer curl iproute2
 )
 packages=("${run_packages[@]}")
 if [ "${1:-test}" != run ]; then

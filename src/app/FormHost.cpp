@@ -203,6 +203,17 @@ std::vector<ScreenRect> FormHost::ScreensOf(bool workAreas) const {
     return screens;
 }
 
+void FormHost::ShowCopyText(std::string_view title, const std::string& prompt,
+                            const std::string& text) {
+    QInputDialog::getText(&form_, MessageText(title), MessageText(prompt), QLineEdit::Normal,
+                          QString::fromStdString(text));
+}
+
+// Queued to the window, so a task posted after it is gone is dropped with it.
+void FormHost::RunOnWindow(std::function<void()> task) {
+    QMetaObject::invokeMethod(&form_, std::move(task), Qt::QueuedConnection);
+}
+
 std::optional<std::u16string> FormHost::AskTemplate(const std::u16string& prompt,
                                                     const std::u16string& current) {
     bool accepted = false;

@@ -50,6 +50,9 @@ class FormHost : public WindowHost {
     std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
                                               const std::u16string& current) override;
     std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) override;
+    void ShowCopyText(std::string_view title, const std::string& prompt,
+                      const std::string& text) override;
+    void RunOnWindow(std::function<void()> task) override;
     void OpenPath(const std::string& path) override;
     void ShowAbout(const std::string& text) override;
     void Quit() override;

@@ -10,6 +10,7 @@
 #include "app/CommandServer.h"
 #include "app/InstanceLock.h"
 #include "app/QtCueSpeaker.h"
+#include "app/QtFeedCrypto.h"
 #include "app/QtPictures.h"
 #include "app/TForm10.h"
 #include "app/X11Hotkeys.h"
@@ -30,6 +31,8 @@ class QtLaunchPlatform : public LaunchPlatform {
     FileStore& Store() override { return store_; }
     PlayerPlaces& Places() override { return places_; }
     std::ostream& Out() override;
+    const FeedCrypto& Crypto() override { return crypto_; }
+    std::string_view LineBreak() const override { return "\n"; }
     std::optional<std::string> PlayerFolder(std::string& error) override;
     std::optional<std::string> EnterFolder(const std::string& folder, std::string& reason) override;
     std::unique_ptr<CommandClientTransport> Client(const std::string& workDir) override;
@@ -51,6 +54,7 @@ class QtLaunchPlatform : public LaunchPlatform {
     std::unique_ptr<InstanceLock> lock_;
     std::string socketPath_;
     QtPictures pictures_;
+    QtFeedCrypto crypto_;
     std::unique_ptr<X11Hotkeys> keys_;
     std::unique_ptr<QtCueSpeaker> speaker_;
     std::unique_ptr<TForm10> form_;

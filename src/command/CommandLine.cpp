@@ -78,6 +78,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
                 return Invalid("--history takes csv, html or nothing; see --help");
             }
             line.historyFormat = format == "table" ? "" : std::string(format);
+        } else if (arg == "--feed-secret") {
+            mode = Mode::FeedSecret;
         } else if (const auto folder = ValueOf("--folder", args, i)) {
             // An empty name would quietly mean the current folder.
             if (!*folder || (*folder)->empty()) {
@@ -99,7 +101,7 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
             return Invalid("unexpected argument " + std::string(arg) + "; see --help");
         }
         if (line.mode != Mode::Window && line.mode != mode) {
-            return Invalid("choose one of --help, --version, --send and --history");
+            return Invalid("choose one of --help, --version, --send, --history and --feed-secret");
         }
         line.mode = mode;
     }
@@ -113,6 +115,7 @@ std::string HelpText() {
     std::string text =
         "Usage: brinecount [--folder DIR | --player-folder] [--send ACTION]\n"
         "       brinecount --history [csv | html]\n"
+        "       brinecount --feed-secret\n"
         "       brinecount --help | --version\n"
         "\n"
         "Keeps the damage tally of a sea battle in a small window on top of the game.\n"
@@ -127,6 +130,9 @@ std::string HelpText() {
         "                   its button would, and exit 0 once it has run\n"
         "  --history        print your battle history as a table; with csv as CSV;\n"
         "                   with html write it as a page and print the page's path\n"
+        "  --feed-secret    make a new secret for the live feed's actions, print it\n"
+        "                   once and keep only its hash in the settings; it replaces\n"
+        "                   the one before, in a running window too\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "\n"

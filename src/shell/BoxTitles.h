@@ -9,5 +9,6 @@ namespace brine {
 inline constexpr std::string_view kBoxTitle = "Brinecount";
 inline constexpr std::string_view kTemplateTitle = "Brinecount report template";
 inline constexpr std::string_view kAboutTitle = "About Brinecount";
+inline constexpr std::string_view kFeedTitle = "Brinecount live feed";
 
 }  // namespace brine

@@ -1,8 +1,11 @@
 #include "shell/Launch.h"
 
+#include "feed/FeedSecret.h"
 #include "history/BattleHistory.h"
 #include "model/Extended.h"
 #include "shell/HistoryFiles.h"
+#include "shell/PlayerSettings.h"
+#include "shell/SettingsFile.h"
 
 namespace brine {
 
@@ -17,6 +20,7 @@ std::variant<CommandLine, LaunchEnd> BeginLaunch(std::span<const std::string_vie
             return LaunchEnd{line.error, 2, true};
         case CommandLine::Mode::Send:
         case CommandLine::Mode::History:
+        case CommandLine::Mode::FeedSecret:
         case CommandLine::Mode::Window:
             break;
     }
@@ -29,6 +33,25 @@ std::variant<CommandLine, LaunchEnd> BeginLaunch(std::span<const std::string_vie
             3, true};
     }
     return line;
+}
+
+// The token is printed once and only its hash kept; a running window takes it at its next poll.
+int MakeFeedSecret(LaunchPlatform& platform) {
+    const std::string path = SettingsPathIn(platform.Places());
+    if (path.empty()) {
+        platform.Tell("the settings folder cannot be made, so no feed secret can be kept", true);
+        return 1;
+    }
+    SettingsFile file(platform.Store(), path, platform.LineBreak());
+    const std::string token = NewFeedToken(platform.Crypto());
+    const std::string hash = FeedTokenHash(platform.Crypto(), token);
+    PlayerSettings(file).SetFeedSecretHash(hash);
+    if (PlayerSettings(file).FeedSecretHash() != hash) {
+        platform.Tell("the feed secret cannot be kept in " + path, true);
+        return 1;
+    }
+    platform.Out() << token << "\n";
+    return 0;
 }
 
 std::string CannotWorkInText(std::string_view folder, std::string_view reason) {
@@ -45,6 +68,9 @@ int Launch(std::span<const std::string_view> args, LaunchPlatform& platform) {
     if (line.mode == CommandLine::Mode::History) {
         return PrintHistory(line.historyFormat, platform.Store(), platform.Places(),
                             platform.Out());
+    }
+    if (line.mode == CommandLine::Mode::FeedSecret) {
+        return MakeFeedSecret(platform);
     }
 
     std::string error;

@@ -30,6 +30,9 @@ std::variant<CommandLine, LaunchEnd> BeginLaunch(std::span<const std::string_vie
 // window runs in the folder already, when no window can be opened; 2 for a command line that
 // cannot be read, an unknown --send action, a folder that cannot be worked in; 3 when the
 // figures cannot be exact here; the window's own code once it closes.
+// --feed-secret: a new secret, printed; 0, or 1 when it cannot be kept.
+int MakeFeedSecret(LaunchPlatform& platform);
+
 int Launch(std::span<const std::string_view> args, LaunchPlatform& platform);
 
 // The texts of a start that the player meets.

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "feed/FeedSecret.h"
 #include "io/FileStore.h"
 #include "io/PlayerPlaces.h"
 #include "shell/CommandExchange.h"
@@ -36,6 +37,9 @@ class LaunchPlatform {
     virtual FileStore& Store() = 0;
     virtual PlayerPlaces& Places() = 0;
     virtual std::ostream& Out() = 0;
+    // The live feed's hash and randomness, and the line break of a new settings file.
+    virtual const FeedCrypto& Crypto() = 0;
+    virtual std::string_view LineBreak() const = 0;
 
     // --player-folder: the player's folder, made and filled from the sample where needed.
     virtual std::optional<std::string> PlayerFolder(std::string& error) = 0;

@@ -1,5 +1,7 @@
 #include "shell/MenuModel.h"
 
+#include <algorithm>
+
 #include "command/CommandLine.h"
 #include "shell/OptionNames.h"
 
@@ -45,7 +47,7 @@ std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings&
         zooms.push_back(
             Check("\u00d7" + std::to_string(zoom), {MenuCommand::Zoom, zoom}, look.zoom == zoom));
     }
-    return {
+    std::vector<MenuEntry> menu{
         Submenu("Options", std::move(options)),
         Item("Report template...", {MenuCommand::Template}),
         Separator(),
@@ -57,6 +59,8 @@ std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings&
         Separator(),
         Item("Battle history...", {MenuCommand::History}),
         Item("Open the working folder", {MenuCommand::OpenFolder}),
+        Item("Live feed\u2026", {MenuCommand::LiveFeed}),
+        Item("New feed secret\u2026", {MenuCommand::FeedSecret}),
         Check("Sound cues", {MenuCommand::SoundCues}, settings.PlaysCues()),
         context.hasTray ? Check("Tray icon", {MenuCommand::TrayIcon, settings.ShowsTray() ? 0 : 1},
                                 settings.ShowsTray())
@@ -69,6 +73,13 @@ std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings&
         Item("About Brinecount", {MenuCommand::About}),
         Item("Quit", {MenuCommand::Quit}),
     };
+    if (context.feedOn) {
+        const auto feed = std::find_if(menu.begin(), menu.end(), [](const MenuEntry& entry) {
+            return entry.choice.command == MenuCommand::LiveFeed;
+        });
+        menu.insert(feed + 1, Item("Stop the live feed", {MenuCommand::StopFeed}));
+    }
+    return menu;
 }
 
 std::vector<MenuEntry> BuildTrayMenu(const BattleState& state, const PlayerSettings& settings,

@@ -21,6 +21,9 @@ enum class MenuCommand {
     KeepBattle,
     History,  // "Battle history..."
     OpenFolder,
+    LiveFeed,    // "Live feed…": on, and its address shown
+    StopFeed,    // "Stop the live feed", while it is on
+    FeedSecret,  // "New feed secret…"
     SoundCues,
     TrayIcon,    // value 1: "Tray icon" turned on, 0: off; or what the desktop lacks for one
     FollowGame,  // "Follow the game window…", or "Stop following" while it follows
@@ -52,6 +55,7 @@ struct MenuContext {
     bool locked = false;     // the player's lock
     bool hasTray = true;     // the desktop has a tray for the icon
     bool hidden = false;     // following hides the tally now
+    bool feedOn = false;     // the live feed runs
 };
 
 // The menu as it stands for this battle and these settings.

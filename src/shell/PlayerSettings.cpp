@@ -74,6 +74,26 @@ void PlayerSettings::SetShowsTray(bool shown) {
     WriteSetting(store_, Setting::Tray, FlagText(shown));
 }
 
+bool PlayerSettings::FeedOn() const {
+    return ReadSetting(store_, Setting::FeedOn) == "true";
+}
+
+void PlayerSettings::SetFeedOn(bool on) {
+    WriteSetting(store_, Setting::FeedOn, FlagText(on));
+}
+
+int PlayerSettings::FeedPort() const {
+    return std::stoi(ReadSetting(store_, Setting::FeedPort));
+}
+
+std::string PlayerSettings::FeedSecretHash() const {
+    return ReadSetting(store_, Setting::FeedSecret);
+}
+
+void PlayerSettings::SetFeedSecretHash(const std::string& hash) {
+    WriteSetting(store_, Setting::FeedSecret, hash);
+}
+
 bool PlayerSettings::PlaysCues() const {
     return ReadSetting(store_, Setting::SoundCues) == "true";
 }

@@ -52,6 +52,13 @@ class PlayerSettings {
     bool ShowsTray() const;
     void SetShowsTray(bool shown);
 
+    // The live feed (off by default), its port, and the SHA-256 of its secret ("" for none).
+    bool FeedOn() const;
+    void SetFeedOn(bool on);
+    int FeedPort() const;
+    std::string FeedSecretHash() const;
+    void SetFeedSecretHash(const std::string& hash);
+
     // Nothing is bound until the player binds it.
     HotkeyTexts Hotkeys() const;
     void SetHotkeys(const HotkeyTexts& keys);

@@ -8,6 +8,7 @@
 #include "io/Warn.h"
 #include "report/ScoreMessage.h"
 #include "shell/BattleKeeping.h"
+#include "shell/BoxTitles.h"
 #include "shell/ErrorShowing.h"
 #include "shell/HistoryFiles.h"
 #include "text/Windows1252.h"
@@ -47,7 +48,13 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
                      FollowReach();
                  }),
       lock_(settings_, seams.host, seams.face, hotkeys_),
-      tray_(settings_, seams.host) {
+      tray_(settings_, seams.host),
+      feed_(
+          settings_, seams.host, seams.crypto, seams.face, tally,
+          [this](PlayerAction action, std::function<void(const std::string&)> reply) {
+              Tap(action, std::move(reply));
+          },
+          seams.makeFeed) {
     if (const char* dump = std::getenv("BRINECOUNT_FACE_DUMP")) {
         faceDumpPath_ = dump;
     }
@@ -73,6 +80,7 @@ void PlayerShell::FollowChanges() {
     cues_.Follow();
     readings_.Follow();
     FollowReach();
+    feed_.Follow();
     if (!faceDumpPath_.empty()) {
         if (std::string dump = DumpFace(face_); dump != faceDumped_) {
             try {
@@ -119,6 +127,7 @@ void PlayerShell::Close() {
     keyPresses_.Forget();
     following_.Close();
     tray_.Close();
+    feed_.Close();
 }
 
 void PlayerShell::ShowHistory() {
@@ -169,6 +178,9 @@ void PlayerShell::Start() {
     following_.Resume();
     lock_.Resume();
     FollowReach();
+    if (const std::optional<std::string> note = feed_.Resume()) {
+        host_.ShowNote(*note);
+    }
 }
 
 void PlayerShell::ListChanged(ListId list) {
@@ -188,7 +200,7 @@ void PlayerShell::Label4DoubleClicked() {
 
 MenuContext PlayerShell::Context() const {
     return {following_.State() != Following::Off, lock_.Locked(), host_.HasTray(),
-            following_.Hidden()};
+            following_.Hidden(), feed_.On()};
 }
 
 std::vector<MenuEntry> PlayerShell::Menu() const {
@@ -261,6 +273,25 @@ void PlayerShell::ChooseEntry(MenuChoice choice) {
                     "This desktop has no tray for Brinecount's icon. A locked tally is unlocked "
                     "by its unlock key or by brinecount --send unlock.");
             }
+            return;
+        case MenuCommand::LiveFeed:
+            if (const std::optional<std::string> why = feed_.TurnOn()) {
+                ShowNote({*why});
+                return;
+            }
+            host_.ShowCopyText(kFeedTitle,
+                               "The live feed is on at this address. Add it to OBS as a browser "
+                               "source; ?zoom=2&parts=gauges chooses its size and parts.",
+                               feed_.Address());
+            return;
+        case MenuCommand::StopFeed:
+            feed_.TurnOff();
+            return;
+        case MenuCommand::FeedSecret:
+            host_.ShowCopyText(kFeedTitle,
+                               "The feed's new secret, shown only now; it replaces the one "
+                               "before. Send it with each action: Authorization: Bearer SECRET.",
+                               feed_.NewSecret());
             return;
         case MenuCommand::ShowTally:
             TrayClicked();

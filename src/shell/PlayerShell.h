@@ -22,6 +22,7 @@
 #include "shell/HotkeyBinder.h"
 #include "shell/KeyBackend.h"
 #include "shell/KeyPresses.h"
+#include "shell/LiveFeed.h"
 #include "shell/MenuModel.h"
 #include "shell/MouseLock.h"
 #include "shell/PlayerSettings.h"
@@ -43,6 +44,8 @@ struct ShellSeams {
     CueSpeaker& speaker;
     DesktopWatch& desktop;
     ControlAnnouncer& announcer;
+    const FeedCrypto& crypto;
+    LiveFeed::MakeEndpoint makeFeed;  // the live feed's server, made when it is turned on
 };
 
 class PlayerShell {
@@ -102,6 +105,7 @@ class PlayerShell {
     void TrayClicked();
     bool TrayIconShown() const { return tray_.Shown(); }
     bool Locked() const { return lock_.Locked(); }
+    bool FeedOn() const { return feed_.On(); }
 
     // The window was moved by the player: its place is kept once it rests.
     void WindowMoved();
@@ -125,6 +129,7 @@ class PlayerShell {
     GameFollowing following_;
     MouseLock lock_;
     TrayIcon tray_;
+    LiveFeed feed_;
 
     MenuContext Context() const;
     void ChooseEntry(MenuChoice choice);

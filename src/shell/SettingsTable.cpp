@@ -12,7 +12,7 @@ namespace {
 using K = SettingKind;
 using S = Setting;
 
-constexpr std::array<SettingSpec, 12> kSettings{{
+constexpr std::array<SettingSpec, 15> kSettings{{
     {S::StayOnTop, "window", "stayOnTop", K::Flag, "true"},
     // 50 % keeps the window readable; the menu offers 100, 85, 70 and 50.
     {S::Opacity, "window", "opacity", K::Number, "100", 50, 100},
@@ -30,6 +30,10 @@ constexpr std::array<SettingSpec, 12> kSettings{{
     {S::Locked, "window", "locked", K::Flag, "false"},
     // The tray icon in plain sight too; it shows by itself while the tally is locked or hidden.
     {S::Tray, "window", "tray", K::Flag, "false"},
+    // The live feed on 127.0.0.1: whether it runs, its port, and its secret's SHA-256.
+    {S::FeedOn, "feed", "on", K::Flag, "false"},
+    {S::FeedPort, "feed", "port", K::Number, "48620", 1024, 65535},
+    {S::FeedSecret, "feed", "secret", K::Name, ""},
     {S::Hotkey, "hotkeys", "", K::Key, ""},
 }};
 

@@ -31,6 +31,9 @@ enum class Setting {
     DimOpacity,
     Locked,
     Tray,
+    FeedOn,
+    FeedPort,
+    FeedSecret,
     Hotkey,  // one per action: the key is the action's name
 };
 

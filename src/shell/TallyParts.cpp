@@ -1,5 +1,8 @@
 #include "shell/TallyParts.h"
 
+#include "feed/FeedPage.h"
+#include "feed/FeedServer.h"
+
 namespace brine {
 
 TallyParts::TallyParts(const PlatformSeams& platform)
@@ -11,7 +14,11 @@ TallyParts::TallyParts(const PlatformSeams& platform)
 PlayerShell& TallyParts::MakeShell(const WindowSeams& window) {
     return shell_.emplace(
         tally_, ShellSeams{face_, window.host, platform_.store, settings_, platform_.places,
-                           platform_.keys, platform_.speaker, window.desktop, window.announcer});
+                           platform_.keys, platform_.speaker, window.desktop, window.announcer,
+                           platform_.crypto, [this](FeedAct act) -> std::unique_ptr<FeedEndpoint> {
+                               return std::make_unique<FeedServer>(platform_.crypto, std::move(act),
+                                                                   FeedPageHtml(face_));
+                           }});
 }
 
 }  // namespace brine

@@ -11,6 +11,7 @@
 #include "battle/Tally.h"
 #include "face/Face.h"
 #include "face/PictureSource.h"
+#include "feed/FeedSecret.h"
 #include "io/FileStore.h"
 #include "io/PlayerPlaces.h"
 #include "shell/ControlAnnouncer.h"
@@ -30,6 +31,7 @@ struct PlatformSeams {
     KeyBackend& keys;
     CueSpeaker& speaker;
     std::string_view lineBreak;  // a new settings file's, as the system writes text files
+    const FeedCrypto& crypto;    // the live feed's hash and randomness
 };
 
 // What only a window that exists can give.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/PlayerSettings.h"
@@ -67,6 +68,14 @@ class WindowHost {
                                                       const std::u16string& current) = 0;
     // The hotkey dialog: a field per action holding its key; none when cancelled.
     virtual std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) = 0;
+
+    // A dialog titled `title` that shows `prompt` above a field holding `text`, for the player
+    // to copy; returns once it is closed.
+    virtual void ShowCopyText(std::string_view title, const std::string& prompt,
+                              const std::string& text) = 0;
+    // Runs `task` on the window's thread, soon; from any thread. A task posted after the window
+    // closed is dropped.
+    virtual void RunOnWindow(std::function<void()> task) = 0;
 
     // Opens a folder, or a page, the way the desktop opens it.
     virtual void OpenPath(const std::string& path) = 0;

@@ -24,6 +24,14 @@ HotkeyTexts TextsOf(const std::vector<FieldsDialog::Field>& fields) {
 
 }  // namespace
 
+void ShowTextToCopy(HWND owner, const std::wstring& title, const std::wstring& prompt,
+                    const std::wstring& text) {
+    FieldsDialog::Field field;
+    field.label = prompt;
+    field.text = text;
+    FieldsDialog(title, L"", {field}).Run(owner);
+}
+
 std::optional<std::u16string> AskTemplate(HWND owner, const std::u16string& prompt,
                                           const std::u16string& current) {
     FieldsDialog::Field field;

@@ -14,6 +14,10 @@ namespace brine {
 std::optional<std::u16string> AskTemplate(HWND owner, const std::u16string& prompt,
                                           const std::u16string& current);
 
+// A text in a field under `prompt`, for the player to copy.
+void ShowTextToCopy(HWND owner, const std::wstring& title, const std::wstring& prompt,
+                    const std::wstring& text);
+
 // A field per action that records the key pressed in it; none when cancelled. A key left as it
 // was keeps its text, with what the field cannot show (the Windows key).
 std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current);

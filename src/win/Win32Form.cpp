@@ -25,7 +25,7 @@ constexpr wchar_t kClassName[] = L"Brinecount";
 }  // namespace
 
 Win32Form::Win32Form(FileStore& store, PlayerPlaces& places)
-    : parts_({store, places, pictures_, hotkeys_, speaker_, "\r\n"}),
+    : parts_({store, places, pictures_, hotkeys_, speaker_, "\r\n", crypto_}),
       face_(parts_.Shown()),
       core_(parts_.Core()),
       shell_(parts_.MakeShell({host_, desktop_, announcer_})) {
@@ -162,6 +162,9 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
                   [&client](const std::string& reply) { client.Answer(reply); });
             return 0;
         }
+        case Win32Host::kRunTask:
+            Win32Host::RunTask(l);
+            return 0;
         case NotifyIcon::kMessage:
             TrayMessage(static_cast<UINT>(LOWORD(l)));
             return 0;

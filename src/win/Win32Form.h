@@ -28,6 +28,7 @@
 #include "win/WindowsAnnouncer.h"
 #include "win/WindowsCueSpeaker.h"
 #include "win/WindowsDesktop.h"
+#include "win/WindowsFeedCrypto.h"
 #include "win/WindowsHotkeys.h"
 #include "win/WindowsPictures.h"
 
@@ -58,6 +59,7 @@ class Win32Form : public FaceView {
     WindowsPictures pictures_;
     WindowsHotkeys hotkeys_;
     WindowsCueSpeaker speaker_;
+    WindowsFeedCrypto crypto_;
     TallyParts parts_;
     Face& face_;
     Tally& core_;

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -108,6 +109,24 @@ void Win32Host::MoveTo(ScreenPoint place) {
 
 std::vector<ScreenRect> Win32Host::Screens() const {
     return Win32Look::Screens();
+}
+
+void Win32Host::ShowCopyText(std::string_view title, const std::string& prompt,
+                             const std::string& text) {
+    ShowTextToCopy(window_, WideMessage(title), WideMessage(prompt), WideMessage(text));
+}
+
+void Win32Host::RunOnWindow(std::function<void()> task) {
+    auto* posted = new std::function<void()>(std::move(task));
+    if (!::PostMessageW(window_, kRunTask, 0, reinterpret_cast<LPARAM>(posted))) {
+        delete posted;  // the window is gone: the task with it
+    }
+}
+
+void Win32Host::RunTask(LPARAM task) {
+    const std::unique_ptr<std::function<void()>> posted(
+        reinterpret_cast<std::function<void()>*>(task));
+    (*posted)();
 }
 
 std::optional<std::u16string> Win32Host::AskTemplate(const std::u16string& prompt,

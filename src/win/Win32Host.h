@@ -40,6 +40,12 @@ class Win32Host : public WindowHost {
     std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
                                               const std::u16string& current) override;
     std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) override;
+    void ShowCopyText(std::string_view title, const std::string& prompt,
+                      const std::string& text) override;
+    // Posted as kRunTask, with the task in lParam; the window runs it (RunTask).
+    void RunOnWindow(std::function<void()> task) override;
+    static constexpr UINT kRunTask = WM_APP + 3;
+    static void RunTask(LPARAM task);
     void OpenPath(const std::string& path) override;
     void ShowAbout(const std::string& text) override;
     void Quit() override;

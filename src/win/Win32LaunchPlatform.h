@@ -10,6 +10,7 @@
 
 #include "io/Win32FileStore.h"
 #include "shell/LaunchPlatform.h"
+#include "win/WindowsFeedCrypto.h"
 #include "win/PictureDecoder.h"
 #include "win/PipeRoute.h"
 #include "win/Win32Form.h"
@@ -28,6 +29,8 @@ class Win32LaunchPlatform : public LaunchPlatform {
     FileStore& Store() override { return store_; }
     PlayerPlaces& Places() override { return places_; }
     std::ostream& Out() override;
+    const FeedCrypto& Crypto() override { return crypto_; }
+    std::string_view LineBreak() const override { return "\r\n"; }
     std::optional<std::string> PlayerFolder(std::string& error) override;
     std::optional<std::string> EnterFolder(const std::string& folder, std::string& reason) override;
     std::unique_ptr<CommandClientTransport> Client(const std::string& workDir) override;
@@ -47,6 +50,7 @@ class Win32LaunchPlatform : public LaunchPlatform {
     HANDLE guard_ = nullptr;
     std::unique_ptr<PipeRoute> route_;
     std::unique_ptr<PictureDecoder> pictures_;
+    WindowsFeedCrypto crypto_;
     std::unique_ptr<Win32Form> form_;
 
     // What a script that ran the program reads: on its console, when it was started from one.

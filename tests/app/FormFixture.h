@@ -12,6 +12,7 @@
 #include "FakeKeyBackend.h"
 #include "FolderPlaces.h"
 #include "RecordingSpeaker.h"
+#include "app/QtFeedCrypto.h"
 #include "app/QtPictures.h"
 #include "app/TForm10.h"
 #include "io/PosixFileStore.h"
@@ -26,6 +27,7 @@ class FormFixture : public testing::Test {
     FolderPlaces places;
     FakeKeyBackend keys;
     RecordingSpeaker speaker;
+    QtFeedCrypto crypto;
     QtPictures pictures;
     std::unique_ptr<TForm10> form;
     std::vector<QString> boxes;  // texts of the error boxes shown

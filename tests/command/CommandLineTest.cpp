@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"two_modes",
                  {"--help", "--send", "ram"},
                  M::Invalid,
-                 "choose one of --help, --version, --send and --history"},
+                 "choose one of --help, --version, --send, --history and --feed-secret"},
         LineCase{"empty_folder", {"--folder="}, M::Invalid, "--folder needs a folder; see --help"},
         LineCase{"empty_folder_apart",
                  {"--folder", ""},

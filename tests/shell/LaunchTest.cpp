@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
+#include "FakeFeed.h"
 #include "FolderPlaces.h"
 #include "MemoryFileStore.h"
+#include "shell/SettingsFile.h"
 
 namespace brine {
 namespace {
@@ -39,6 +42,9 @@ struct FakePlatform : LaunchPlatform {
     FileStore& Store() override { return store; }
     PlayerPlaces& Places() override { return places; }
     std::ostream& Out() override { return out; }
+    test::FakeCrypto crypto;
+    const FeedCrypto& Crypto() override { return crypto; }
+    std::string_view LineBreak() const override { return "\n"; }
     std::optional<std::string> PlayerFolder(std::string& error) override {
         steps.push_back("player folder");
         error = "the player's folder cannot be made";
@@ -207,6 +213,31 @@ INSTANTIATE_TEST_SUITE_P(
                    {"enter ", "display", "guard /w", "route", "window /w"},
                    {"end: cannot open the window (out of handles)"}}),
     [](const testing::TestParamInfo<LaunchCase>& info) { return info.param.name; });
+
+// --feed-secret prints a new token once and keeps only its hash in the settings file, in place
+// of the one before; with nowhere to keep it, it says so and ends 1.
+TEST(FeedSecretLaunch, PrintsTheTokenAndKeepsOnlyItsHash) {
+    FakePlatform platform;
+    platform.places.config = "/config";
+    const std::string_view args[] = {"--feed-secret"};
+    ASSERT_EQ(Launch(args, platform), 0);
+    const std::string token = platform.out.str();
+    ASSERT_EQ(token.size(), 33u);
+    const std::string settings = platform.store.files.at(SettingsPathIn(platform.places));
+    EXPECT_NE(
+        settings.find("[feed]\nsecret=" + FeedTokenHash(platform.crypto, token.substr(0, 32))),
+        std::string::npos);
+    EXPECT_EQ(settings.find(token.substr(0, 32)), std::string::npos);
+    EXPECT_TRUE(platform.steps.empty());  // no window, no folder
+
+    ASSERT_EQ(Launch(args, platform), 0);
+    const std::string again = platform.store.files.at(SettingsPathIn(platform.places));
+    EXPECT_EQ(std::count(again.begin(), again.end(), '\n'), 2);  // replaced, not added
+
+    FakePlatform nowhere;
+    EXPECT_EQ(Launch(args, nowhere), 1);
+    EXPECT_EQ(nowhere.told.size(), 1u);
+}
 
 }  // namespace
 }  // namespace brine

@@ -48,6 +48,8 @@ TEST(MenuModel, ListsTheEntriesInOrderWithTheirMarks) {
               "-\n"
               "Battle history...\n"
               "Open the working folder\n"
+              "Live feed\u2026\n"
+              "New feed secret\u2026\n"
               "Sound cues\n"
               "Tray icon\n"
               "Dim instead of hiding\n"

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/WindowHost.h"
@@ -92,6 +94,22 @@ class MemoryHost : public WindowHost {
     std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts&) override {
         askedHotkeys = true;
         return chosenKeys;
+    }
+    struct CopyText {
+        std::string title, prompt, text;
+    };
+    std::vector<CopyText> copyTexts;
+    void ShowCopyText(std::string_view title, const std::string& prompt,
+                      const std::string& text) override {
+        copyTexts.push_back({std::string(title), prompt, text});
+    }
+    // Tasks posted for the window's thread, run when a test says so (RunPosted).
+    std::vector<std::function<void()>> posted;
+    void RunOnWindow(std::function<void()> task) override { posted.push_back(std::move(task)); }
+    void RunPosted() {
+        for (const std::function<void()>& task : std::exchange(posted, {})) {
+            task();
+        }
     }
     void OpenPath(const std::string& path) override { opened.push_back(path); }
     void ShowAbout(const std::string& text) override { abouts.push_back(text); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FakeDesktop.h"
+#include "FakeFeed.h"
 #include "FakeKeyBackend.h"
 #include "FolderPlaces.h"
 #include "Harness.h"
@@ -22,9 +23,12 @@ struct ShellHarness : Harness {
     RecordingSpeaker speaker;
     FakeDesktop desktop;
     RecordingAnnouncer announcer;
+    FakeCrypto crypto;
+    FakeFeed feed;
     std::chrono::steady_clock::time_point steady{};
     PlayerShell shell{tool,
-                      {form, host, files, settings, places, keys, speaker, desktop, announcer},
+                      {form, host, files, settings, places, keys, speaker, desktop, announcer,
+                       crypto, [this](FeedAct act) { return feed.Make(std::move(act)); }},
                       [this] { return steady; }};
 
     ShellHarness() {

@@ -1,0 +1,30 @@
+// The feed's secret: a random 128-bit token the player is shown once, of which only the
+// SHA-256 is kept. A request's token is checked against that hash in constant time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace brine {
+
+// The platform's own hash and randomness.
+class FeedCrypto {
+  public:
+    virtual ~FeedCrypto() = default;
+    virtual std::array<std::uint8_t, 32> Sha256(std::string_view bytes) const = 0;
+    // Bytes from the system's source of randomness.
+    virtual void Random(std::span<std::uint8_t> bytes) const = 0;
+};
+
+// 32 lower-case hexadecimal digits.
+std::string NewFeedToken(const FeedCrypto& crypto);
+// The SHA-256 of a token, as 64 lower-case hexadecimal digits: what the settings keep.
+std::string FeedTokenHash(const FeedCrypto& crypto, std::string_view token);
+// Whether the token's hash is `keptHash`; false when `keptHash` is not 64 hexadecimal digits.
+// The time taken does not depend on where the two differ.
+bool FeedTokenMatches(const FeedCrypto& crypto, std::string_view token, std::string_view keptHash);
+
+}  // namespace brine

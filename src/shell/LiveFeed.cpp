@@ -1,0 +1,90 @@
+#include "shell/LiveFeed.h"
+
+#include "feed/FeedState.h"
+
+namespace brine {
+
+LiveFeed::LiveFeed(PlayerSettings& settings, WindowHost& host, const FeedCrypto& crypto,
+                   const Face& face, const Tally& tally, Tap tap, MakeEndpoint make)
+    : settings_(settings),
+      host_(host),
+      crypto_(crypto),
+      face_(face),
+      tally_(tally),
+      tap_(std::move(tap)),
+      make_(std::move(make)) {}
+
+std::optional<std::string> LiveFeed::Resume() {
+    return settings_.FeedOn() ? Listen() : std::nullopt;
+}
+
+std::optional<std::string> LiveFeed::TurnOn() {
+    if (On()) {
+        return std::nullopt;
+    }
+    if (std::optional<std::string> why = Listen()) {
+        return why;
+    }
+    settings_.SetFeedOn(true);
+    return std::nullopt;
+}
+
+void LiveFeed::TurnOff() {
+    endpoint_.reset();
+    published_.clear();
+    secretHash_.clear();
+    settings_.SetFeedOn(false);
+}
+
+// An action from the server's thread runs on the window's, as a tap of the command route.
+std::optional<std::string> LiveFeed::Listen() {
+    std::unique_ptr<FeedEndpoint> endpoint =
+        make_([this](PlayerAction action, std::function<void(std::string)> answer) {
+            host_.RunOnWindow([this, action, answer = std::move(answer)] {
+                tap_(action, [answer](const std::string& reply) { answer(reply); });
+            });
+        });
+    std::string why;
+    const int port = settings_.FeedPort();
+    if (!endpoint->Start(static_cast<std::uint16_t>(port), why)) {
+        return "The live feed cannot start: " + why + ".";
+    }
+    endpoint_ = std::move(endpoint);
+    published_.clear();
+    secretHash_.clear();
+    Follow();
+    return std::nullopt;
+}
+
+std::string LiveFeed::Address() const {
+    return "http://127.0.0.1:" + std::to_string(On() ? endpoint_->Port() : settings_.FeedPort()) +
+           "/";
+}
+
+std::string LiveFeed::NewSecret() {
+    const std::string token = NewFeedToken(crypto_);
+    settings_.SetFeedSecretHash(FeedTokenHash(crypto_, token));
+    Follow();
+    return token;
+}
+
+void LiveFeed::Follow() {
+    if (!On()) {
+        return;
+    }
+    if (std::string hash = settings_.FeedSecretHash(); hash != secretHash_) {
+        secretHash_ = hash;
+        endpoint_->SetSecretHash(std::move(hash));
+    }
+    FeedFacts facts{tally_.State(), tally_.Recorder().Current(), face_.CaptionOf(LabelId::Label1),
+                    face_.CaptionOf(LabelId::Label2), 0};
+    std::string state = FeedStateJson(facts);
+    if (state == published_) {
+        return;
+    }
+    published_ = std::move(state);
+    facts.version = ++version_;
+    endpoint_->Publish(FeedStateJson(facts));
+}
+
+}  // namespace brine

@@ -1,0 +1,66 @@
+// The live feed's seams for tests: a hash that is no SHA-256 but tells inputs apart, a counter
+// for randomness, and a server that records what the shell gave it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "feed/FeedEndpoint.h"
+#include "feed/FeedSecret.h"
+
+namespace brine::test {
+
+class FakeCrypto : public FeedCrypto {
+  public:
+    std::array<std::uint8_t, 32> Sha256(std::string_view bytes) const override {
+        std::array<std::uint8_t, 32> digest{};
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            digest[i % 32] = static_cast<std::uint8_t>(digest[i % 32] * 31 + bytes[i] + 1);
+        }
+        digest[0] = static_cast<std::uint8_t>(digest[0] ^ bytes.size());
+        return digest;
+    }
+    void Random(std::span<std::uint8_t> bytes) const override {
+        for (std::uint8_t& b : bytes) {
+            b = static_cast<std::uint8_t>(++next_);
+        }
+    }
+
+  private:
+    mutable std::uint8_t next_ = 0;
+};
+
+struct FakeFeed {
+    struct Endpoint : FeedEndpoint {
+        FakeFeed& feed;
+        explicit Endpoint(FakeFeed& f) : feed(f) {}
+        ~Endpoint() override { feed.running = false; }
+        bool Start(std::uint16_t port, std::string& why) override {
+            if (feed.refuse) {
+                why = "127.0.0.1:" + std::to_string(port) + " is in use";
+                return false;
+            }
+            feed.port = port;
+            feed.running = true;
+            return true;
+        }
+        std::uint16_t Port() const override { return feed.port; }
+        void Publish(std::string state) override { feed.published.push_back(std::move(state)); }
+        void SetSecretHash(std::string hash) override { feed.secretHash = std::move(hash); }
+    };
+
+    bool refuse = false;
+    bool running = false;
+    std::uint16_t port = 0;
+    std::vector<std::string> published;
+    std::string secretHash;
+    FeedAct act;  // what the server hands an action to
+
+    std::unique_ptr<FeedEndpoint> Make(FeedAct a) {
+        act = std::move(a);
+        return std::make_unique<Endpoint>(*this);
+    }
+};
+
+}  // namespace brine::test
