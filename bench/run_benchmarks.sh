@@ -186,3 +186,6 @@ fi
 
 # Following the game window and the sound cues, each in a session of its own.
 "$root/bench/beside_the_game.sh" "$build"
+
+# The live feed, in a session of its own.
+"$root/bench/live_feed.sh" "$build"

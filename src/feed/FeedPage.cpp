@@ -124,9 +124,13 @@ std::string FeedPagePolicy(const FeedCrypto& crypto, const std::string& page) {
         const std::size_t start = page.find(open) + open.size();
         return std::string_view(page).substr(start, page.find(close, start) - start);
     };
-    return "default-src 'none'; script-src 'sha256-" +
-           Base64(crypto.Sha256(inner("<script>", "</script>"))) + "'; style-src 'sha256-" +
-           Base64(crypto.Sha256(inner("<style>", "</style>"))) +
+    const auto script = crypto.Sha256(inner("<script>", "</script>"));
+    const auto style = crypto.Sha256(inner("<style>", "</style>"));
+    if (!script || !style) {
+        return "default-src 'none'";  // what cannot be hashed does not run
+    }
+    return "default-src 'none'; script-src 'sha256-" + Base64(*script) + "'; style-src 'sha256-" +
+           Base64(*style) +
            "'; connect-src 'self'; img-src 'self'; base-uri 'none'; form-action 'none'; "
            "frame-ancestors 'self'";
 }

@@ -67,8 +67,9 @@ FeedVerdict JudgeFeedRequest(const FeedRequest& request, std::uint16_t port,
         if (!action || !query.empty()) {
             return Refuse(404, "no such action");
         }
-        constexpr std::string_view kBearer = "Bearer ";
-        if (!request.authorization || !request.authorization->starts_with(kBearer) ||
+        constexpr std::string_view kBearer = "bearer ";
+        if (!request.authorization || request.authorization->size() <= kBearer.size() ||
+            !SameLetters(request.authorization->substr(0, kBearer.size()), kBearer) ||
             !isSecret(request.authorization->substr(kBearer.size()))) {
             return Refuse(401, "an action needs the feed's secret");
         }

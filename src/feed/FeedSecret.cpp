@@ -14,21 +14,25 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::string NewFeedToken(const FeedCrypto& crypto) {
+std::optional<std::string> NewFeedToken(const FeedCrypto& crypto) {
     std::array<std::uint8_t, 16> bytes{};
-    crypto.Random(bytes);
+    if (!crypto.Random(bytes) || !crypto.Sha256("")) {
+        return std::nullopt;
+    }
     return Hex(bytes);
 }
 
-std::string FeedTokenHash(const FeedCrypto& crypto, std::string_view token) {
-    return Hex(crypto.Sha256(token));
+std::optional<std::string> FeedTokenHash(const FeedCrypto& crypto, std::string_view token) {
+    const auto hash = crypto.Sha256(token);
+    return hash ? std::optional<std::string>(Hex(*hash)) : std::nullopt;
 }
 
 bool FeedTokenMatches(const FeedCrypto& crypto, std::string_view token, std::string_view keptHash) {
-    const std::array<std::uint8_t, 32> hash = crypto.Sha256(token);
-    if (keptHash.size() != 64) {
+    const auto digest = crypto.Sha256(token);
+    if (!digest || keptHash.size() != 64) {
         return false;
     }
+    const std::array<std::uint8_t, 32>& hash = *digest;
     const std::optional<std::string> kept = FromHexText(keptHash);
     if (!kept) {
         return false;

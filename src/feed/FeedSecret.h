@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,15 +15,16 @@ namespace brine {
 class FeedCrypto {
   public:
     virtual ~FeedCrypto() = default;
-    virtual std::array<std::uint8_t, 32> Sha256(std::string_view bytes) const = 0;
-    // Bytes from the system's source of randomness.
-    virtual void Random(std::span<std::uint8_t> bytes) const = 0;
+    // None when the system could not hash: a secret is then neither made nor matched.
+    virtual std::optional<std::array<std::uint8_t, 32>> Sha256(std::string_view bytes) const = 0;
+    // Bytes from the system's source of randomness; false when it failed.
+    virtual bool Random(std::span<std::uint8_t> bytes) const = 0;
 };
 
-// 32 lower-case hexadecimal digits.
-std::string NewFeedToken(const FeedCrypto& crypto);
+// 32 lower-case hexadecimal digits; none when the system's randomness or hash failed.
+std::optional<std::string> NewFeedToken(const FeedCrypto& crypto);
 // The SHA-256 of a token, as 64 lower-case hexadecimal digits: what the settings keep.
-std::string FeedTokenHash(const FeedCrypto& crypto, std::string_view token);
+std::optional<std::string> FeedTokenHash(const FeedCrypto& crypto, std::string_view token);
 // Whether the token's hash is `keptHash`; false when `keptHash` is not 64 hexadecimal digits.
 // The time taken does not depend on where the two differ.
 bool FeedTokenMatches(const FeedCrypto& crypto, std::string_view token, std::string_view keptHash);

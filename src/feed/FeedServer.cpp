@@ -98,7 +98,10 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
   public:
     // The core outlives its sessions: each goes with the server's context, or before.
     FeedSession(FeedServer::Core* core, tcp::socket socket)
-        : core_(core), stream_(std::move(socket)), keepAlive_(*core->io) {
+        : core_(core),
+          stream_(std::move(socket)),
+          buffer_(core->limits.headerBytes + core->limits.bodyBytes),
+          keepAlive_(*core->io) {
         ++core_->connections;
     }
     ~FeedSession() { --core_->connections; }
@@ -125,7 +128,10 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
 
     // The window's reply to an action.
     void Answered(const std::string& reply, bool again) {
-        core_->answering.erase(shared_from_this());
+        if (core_->answering.erase(shared_from_this()) == 0) {
+            return;  // answered already, as too late
+        }
+        keepAlive_.cancel();
         Answer(reply == "ok\n" ? 200 : 409, "text/plain; charset=utf-8", reply, again);
     }
 
@@ -168,6 +174,14 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
         const FeedVerdict verdict = JudgeFeedRequest(
             asked, core_->port, [this](std::string_view token) { return core_->IsSecret(token); });
         const bool again = request.keep_alive();
+        // Two of a header the rules read could be read two ways: neither is taken.
+        for (const http::field once :
+             {http::field::host, http::field::origin, http::field::authorization}) {
+            if (request.count(once) > 1) {
+                Answer(400, "text/plain; charset=utf-8", "a header is given twice\n", false);
+                return;
+            }
+        }
         switch (verdict.route) {
             case FeedRoute::Refused:
                 Answer(verdict.status, "text/plain; charset=utf-8", verdict.reason + "\n", false);
@@ -184,6 +198,14 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
             case FeedRoute::Action: {
                 stream_.expires_never();
                 core_->answering.insert(shared_from_this());
+                // A window that never answers does not hold the connection for good.
+                keepAlive_.expires_after(core_->limits.answerTime);
+                keepAlive_.async_wait([self = shared_from_this(), again](beast::error_code error) {
+                    if (!error && self->core_->answering.erase(self) > 0) {
+                        self->Answer(503, "text/plain; charset=utf-8",
+                                     "the window did not answer in time\n", false);
+                    }
+                });
                 core_->act(verdict.action, [owner = owner, session = weak_from_this(),
                                             again](std::string reply) {
                     if (const std::shared_ptr<FeedServer::Core> core = owner.lock()) {
@@ -245,6 +267,26 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
         writing_ = text.str() + Message(*core_->state);
         busy_ = true;
         Write();
+        WatchForGoing();
+    }
+
+    // A stream's client sends nothing more; a read that ends tells it went away.
+    void WatchForGoing() {
+        stream_.socket().async_wait(
+            tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
+                if (!self->streaming_) {
+                    return;
+                }
+                char byte = 0;
+                beast::error_code read;
+                const std::size_t got =
+                    self->stream_.socket().read_some(asio::buffer(&byte, 1), read);
+                if (error || read || got == 0) {
+                    self->Close();
+                } else {
+                    self->WatchForGoing();
+                }
+            });
     }
 
     void Write() {
@@ -305,7 +347,15 @@ void FeedServer::Core::Accept(tcp::acceptor& acceptor) {
         if (error == asio::error::operation_aborted) {
             return;
         }
-        if (!error) {
+        if (error) {
+            // Out of descriptors, say: a moment's pause rather than a spin.
+            auto pause =
+                std::make_shared<asio::steady_timer>(*self->io, std::chrono::milliseconds(100));
+            pause->async_wait(
+                [self, &acceptor, pause](beast::error_code) { self->Accept(acceptor); });
+            return;
+        }
+        {
             if (self->connections.load() >= self->limits.connections) {
                 beast::error_code ignored;
                 socket.close(ignored);  // over the bound: refused before a byte is read
@@ -331,14 +381,24 @@ FeedServer::~FeedServer() {
 }
 
 bool FeedServer::Start(std::uint16_t port, std::string& why) {
+    if (!core_->io || core_->thread.joinable()) {
+        why = "the feed's server starts once";
+        return false;
+    }
     const auto listen = [this](const asio::ip::address& address, std::uint16_t on,
                                beast::error_code& error) -> std::unique_ptr<tcp::acceptor> {
         auto acceptor = std::make_unique<tcp::acceptor>(*core_->io);
         const tcp::endpoint endpoint(address, on);
         acceptor->open(endpoint.protocol(), error);
-#ifndef _WIN32
+#ifdef _WIN32
+        // No other program may bind the port beside the feed.
+        if (!error) {
+            acceptor->set_option(
+                asio::detail::socket_option::boolean<SOL_SOCKET, SO_EXCLUSIVEADDRUSE>(true), error);
+        }
+#else
         // A port left in TIME_WAIT by the last run is taken again; on Windows the same option
-        // would let another program take the port from under the feed, and none is needed.
+        // would let another program take the port from under the feed.
         if (!error) {
             acceptor->set_option(asio::socket_base::reuse_address(true), error);
         }

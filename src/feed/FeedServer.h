@@ -25,6 +25,7 @@ struct FeedLimits {
     std::chrono::milliseconds requestTime{10000};  // for a request to arrive whole
     std::chrono::milliseconds writeTime{10000};    // for a client to take what is written
     std::chrono::milliseconds keepAlive{15000};    // a comment on an idle push stream
+    std::chrono::milliseconds answerTime{30000};   // for the window to answer an action
     std::size_t waitingEvents = 16;
 };
 

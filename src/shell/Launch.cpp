@@ -43,14 +43,19 @@ int MakeFeedSecret(LaunchPlatform& platform) {
         return 1;
     }
     SettingsFile file(platform.Store(), path, platform.LineBreak());
-    const std::string token = NewFeedToken(platform.Crypto());
-    const std::string hash = FeedTokenHash(platform.Crypto(), token);
-    PlayerSettings(file).SetFeedSecretHash(hash);
-    if (PlayerSettings(file).FeedSecretHash() != hash) {
+    const std::optional<std::string> token = NewFeedToken(platform.Crypto());
+    const std::optional<std::string> hash =
+        token ? FeedTokenHash(platform.Crypto(), *token) : std::nullopt;
+    if (!hash) {
+        platform.Tell("the system's randomness or hash failed, so no feed secret was made", true);
+        return 1;
+    }
+    PlayerSettings(file).SetFeedSecretHash(*hash);
+    if (PlayerSettings(file).FeedSecretHash() != *hash) {
         platform.Tell("the feed secret cannot be kept in " + path, true);
         return 1;
     }
-    platform.Out() << token << "\n";
+    platform.Out() << *token << "\n";
     return 0;
 }
 

@@ -29,8 +29,13 @@ std::optional<std::string> LiveFeed::TurnOn() {
     return std::nullopt;
 }
 
-void LiveFeed::TurnOff() {
+void LiveFeed::Close() {
     endpoint_.reset();
+    ++run_;
+}
+
+void LiveFeed::TurnOff() {
+    Close();
     published_.clear();
     secretHash_.clear();
     settings_.SetFeedOn(false);
@@ -38,10 +43,13 @@ void LiveFeed::TurnOff() {
 
 // An action from the server's thread runs on the window's, as a tap of the command route.
 std::optional<std::string> LiveFeed::Listen() {
+    const std::uint64_t run = ++run_;
     std::unique_ptr<FeedEndpoint> endpoint =
-        make_([this](PlayerAction action, std::function<void(std::string)> answer) {
-            host_.RunOnWindow([this, action, answer = std::move(answer)] {
-                tap_(action, [answer](const std::string& reply) { answer(reply); });
+        make_([this, run](PlayerAction action, std::function<void(std::string)> answer) {
+            host_.RunOnWindow([this, run, action, answer = std::move(answer)] {
+                if (run == run_) {
+                    tap_(action, [answer](const std::string& reply) { answer(reply); });
+                }
             });
         });
     std::string why;
@@ -61,9 +69,13 @@ std::string LiveFeed::Address() const {
            "/";
 }
 
-std::string LiveFeed::NewSecret() {
-    const std::string token = NewFeedToken(crypto_);
-    settings_.SetFeedSecretHash(FeedTokenHash(crypto_, token));
+std::optional<std::string> LiveFeed::NewSecret() {
+    const std::optional<std::string> token = NewFeedToken(crypto_);
+    const std::optional<std::string> hash = token ? FeedTokenHash(crypto_, *token) : std::nullopt;
+    if (!hash) {
+        return std::nullopt;
+    }
+    settings_.SetFeedSecretHash(*hash);
     Follow();
     return token;
 }

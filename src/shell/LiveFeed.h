@@ -36,12 +36,13 @@ class LiveFeed {
     std::optional<std::string> TurnOn();
     void TurnOff();
     // Closing: the server stops; the settings keep the feed on for the next start.
-    void Close() { endpoint_.reset(); }
+    void Close();
     bool On() const { return endpoint_ != nullptr; }
     // "http://127.0.0.1:PORT/".
     std::string Address() const;
-    // A new secret replaces the old at once; the token is returned to be shown once.
-    std::string NewSecret();
+    // A new secret replaces the old at once; the token is returned to be shown once. None, with
+    // nothing changed, when the system's randomness or hash failed.
+    std::optional<std::string> NewSecret();
 
     // After every handler: the state, when it changed, goes out with the next version.
     void Follow();
@@ -58,6 +59,9 @@ class LiveFeed {
     std::string published_;  // the last state sent, without its version
     std::uint64_t version_ = 0;
     std::string secretHash_;
+    // Which run of the server an action came from: one queued before the feed stopped or
+    // started anew is dropped.
+    std::uint64_t run_ = 0;
 
     std::optional<std::string> Listen();
 };

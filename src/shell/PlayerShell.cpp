@@ -288,10 +288,17 @@ void PlayerShell::ChooseEntry(MenuChoice choice) {
             feed_.TurnOff();
             return;
         case MenuCommand::FeedSecret:
-            host_.ShowCopyText(kFeedTitle,
-                               "The feed's new secret, shown only now; it replaces the one "
-                               "before. Send it with each action: Authorization: Bearer SECRET.",
-                               feed_.NewSecret());
+            if (const std::optional<std::string> token = feed_.NewSecret()) {
+                host_.ShowCopyText(kFeedTitle,
+                                   "The feed's new secret, shown only now; it replaces the one "
+                                   "before. Send it with each action: Authorization: Bearer "
+                                   "SECRET.",
+                                   *token);
+            } else {
+                ShowNote(
+                    {"No feed secret was made: the system's randomness or hash failed. "
+                     "The secret before still holds."});
+            }
             return;
         case MenuCommand::ShowTally:
             TrayClicked();

@@ -6,26 +6,28 @@
 
 namespace brine {
 
-std::array<std::uint8_t, 32> WindowsFeedCrypto::Sha256(std::string_view bytes) const {
+std::optional<std::array<std::uint8_t, 32>> WindowsFeedCrypto::Sha256(
+    std::string_view bytes) const {
     std::array<std::uint8_t, 32> digest{};
     BCRYPT_ALG_HANDLE algorithm = nullptr;
     if (::BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0) != 0) {
-        return digest;
+        return std::nullopt;
     }
     BCRYPT_HASH_HANDLE hash = nullptr;
-    if (::BCryptCreateHash(algorithm, &hash, nullptr, 0, nullptr, 0, 0) == 0) {
-        ::BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data())),
-                         static_cast<ULONG>(bytes.size()), 0);
-        ::BCryptFinishHash(hash, digest.data(), static_cast<ULONG>(digest.size()), 0);
+    bool hashed = ::BCryptCreateHash(algorithm, &hash, nullptr, 0, nullptr, 0, 0) == 0;
+    if (hashed) {
+        hashed = ::BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data())),
+                                  static_cast<ULONG>(bytes.size()), 0) == 0 &&
+                 ::BCryptFinishHash(hash, digest.data(), static_cast<ULONG>(digest.size()), 0) == 0;
         ::BCryptDestroyHash(hash);
     }
     ::BCryptCloseAlgorithmProvider(algorithm, 0);
-    return digest;
+    return hashed ? std::optional(digest) : std::nullopt;
 }
 
-void WindowsFeedCrypto::Random(std::span<std::uint8_t> bytes) const {
-    ::BCryptGenRandom(nullptr, bytes.data(), static_cast<ULONG>(bytes.size()),
-                      BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+bool WindowsFeedCrypto::Random(std::span<std::uint8_t> bytes) const {
+    return ::BCryptGenRandom(nullptr, bytes.data(), static_cast<ULONG>(bytes.size()),
+                             BCRYPT_USE_SYSTEM_PREFERRED_RNG) == 0;
 }
 
 }  // namespace brine

@@ -7,8 +7,8 @@ namespace brine {
 
 class WindowsFeedCrypto : public FeedCrypto {
   public:
-    std::array<std::uint8_t, 32> Sha256(std::string_view bytes) const override;
-    void Random(std::span<std::uint8_t> bytes) const override;
+    std::optional<std::array<std::uint8_t, 32>> Sha256(std::string_view bytes) const override;
+    bool Random(std::span<std::uint8_t> bytes) const override;
 };
 
 }  // namespace brine

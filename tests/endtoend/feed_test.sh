@@ -52,6 +52,12 @@ check "and the settings keep only its hash" "$(grep -c "$token" "$ini" || true)"
 answer() { curl -s -X POST -H "Authorization: Bearer $token" "$feed/action/$1"; }
 check_soon "the running window takes it: an action runs and answers as --send" "ok" answer own-hit
 check_soon "and records its hit" "4" field "['own']['damage']"
+before=$(data)
+check "the secret from another site's page is refused" \
+    "$(status -X POST -H "Authorization: Bearer $token" -H 'Origin: http://attacker.example' "$feed/action/own-hit")" 403
+check "and from a cross-site fetch" \
+    "$(status -X POST -H "Authorization: Bearer $token" -H 'Sec-Fetch-Site: cross-site' "$feed/action/own-hit")" 403
+check "and changes nothing" "$(data)" "$before"
 check "an unknown action is refused" \
     "$(status -X POST -H "Authorization: Bearer $token" "$feed/action/sink")" 404
 
@@ -78,8 +84,8 @@ damages=$(grep '^data:' "$work/events.txt" | sed 's/^data: //' |
 check "the stream: the state, a click, a reset, another program's edit" "$damages" "4 6 0 7"
 
 # --- Many, slow and stalled clients leave the window working -------------------------------------
-check "of 200 connections, all past 32 are closed at once" \
-    "$(( $(/usr/bin/python3 "$here/feed_client.py" many "$port" 200) >= 168 ))" 1
+check "of 200 connections, the 168 past 32 are closed at once" \
+    "$(/usr/bin/python3 "$here/feed_client.py" many "$port" 200)" 168
 /usr/bin/python3 "$here/feed_client.py" slow "$port" >"$work/slow.txt" &
 slow=$!
 sleep 1
@@ -87,7 +93,9 @@ send reset
 click_own_hit
 check_soon "while a client sends a byte a second, the window records a click" "2" field "['own']['damage']"
 wait "$slow"
-check "and the slow client is dropped within its time limit" "$(( $(cat "$work/slow.txt") <= 12 ))" 1
+slow_seconds=$(cat "$work/slow.txt")
+check "and the slow client is dropped at its time limit (10 s)" \
+    "$(( slow_seconds >= 9 && slow_seconds <= 12 ))" 1
 
 # --- The overlay page in a real browser, and a page of another origin --------------------------
 read -r page_before page_after page_block page_ms < <(cd "$work" &&

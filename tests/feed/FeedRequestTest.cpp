@@ -78,6 +78,13 @@ TEST(FeedRequest, IsRefusedOrTakenByItsHeadAlone) {
         {"the state with a query", Get("/state?callback=x"), FeedRoute::Refused, 404},
         {"another path", Get("/../etc/passwd"), FeedRoute::Refused, 404},
         {"DELETE", {"DELETE", "/", "127.0.0.1:48620", {}, {}, {}}, FeedRoute::Refused, 405},
+        {"the bearer in small letters", Post("/action/own-hit", "bearer right"), FeedRoute::Action,
+         200},
+        {"our origin with a path", WithOrigin(Get("/state"), "http://127.0.0.1:48620/"),
+         FeedRoute::Refused, 403},
+        {"a same-site fetch", FromSite(Get("/state"), "same-site"), FeedRoute::Refused, 403},
+        {"an absolute target", Get("http://attacker.example/state"), FeedRoute::Refused, 404},
+        {"an empty bearer", Post("/action/own-hit", "Bearer "), FeedRoute::Refused, 401},
     };
     const auto isSecret = [](std::string_view token) { return token == "right"; };
     for (const Row& row : rows) {

@@ -11,10 +11,10 @@ namespace {
 // hash it was kept as, and nothing else.
 TEST(FeedSecret, MatchesOnlyTheTokenItWasKeptFor) {
     const test::FakeCrypto crypto;
-    const std::string token = NewFeedToken(crypto);
+    const std::string token = NewFeedToken(crypto).value();
     EXPECT_EQ(token, "0102030405060708090a0b0c0d0e0f10");
     EXPECT_NE(NewFeedToken(crypto), token);
-    const std::string kept = FeedTokenHash(crypto, token);
+    const std::string kept = FeedTokenHash(crypto, token).value();
     ASSERT_EQ(kept.size(), 64u);
     EXPECT_EQ(kept.find(token), std::string::npos);
     std::string upper = kept;
@@ -41,6 +41,17 @@ TEST(FeedSecret, MatchesOnlyTheTokenItWasKeptFor) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(FeedTokenMatches(crypto, row.token, row.kept), row.matches);
     }
+}
+
+// A system whose hash or randomness fails makes no secret and matches none: it fails closed.
+TEST(FeedSecret, AFailingSystemMakesAndMatchesNoSecret) {
+    test::FakeCrypto crypto;
+    const std::string token = NewFeedToken(crypto).value();
+    const std::string kept = FeedTokenHash(crypto, token).value();
+    crypto.fails = true;
+    EXPECT_FALSE(NewFeedToken(crypto));
+    EXPECT_FALSE(FeedTokenHash(crypto, token));
+    EXPECT_FALSE(FeedTokenMatches(crypto, token, kept));
 }
 
 }  // namespace

@@ -63,6 +63,13 @@ TEST(FeedState, HoldsTheExactDamagesAndTheGaugePlan) {
         {"blocks and the bar past 60 %", Battle(45, 60, 0, 40, true),
          "\"gauge\":{\"blocks\":36,\"bar\":{\"height\":"},
         {"no battle yet", Battle(0, 60, 0, 40, false), "\"battle\":null}"},
+        {"a name with a line break, escaped for the stream's one line",
+         [] {
+             BattleState s = Battle(0, 60, 0, 40, false);
+             s.Home.VesselName = "Sloop\ndata: x\x01";
+             return s;
+         }(),
+         "\"vessel\":\"Sloop\\ndata: x\\u0001\""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -225,7 +225,7 @@ TEST(FeedSecretLaunch, PrintsTheTokenAndKeepsOnlyItsHash) {
     ASSERT_EQ(token.size(), 33u);
     const std::string settings = platform.store.files.at(SettingsPathIn(platform.places));
     EXPECT_NE(
-        settings.find("[feed]\nsecret=" + FeedTokenHash(platform.crypto, token.substr(0, 32))),
+        settings.find("[feed]\nsecret=" + *FeedTokenHash(platform.crypto, token.substr(0, 32))),
         std::string::npos);
     EXPECT_EQ(settings.find(token.substr(0, 32)), std::string::npos);
     EXPECT_TRUE(platform.steps.empty());  // no window, no folder

@@ -94,6 +94,13 @@ TEST(LiveFeed, AnActionRunsOnTheWindowsThreadWithSendsReply) {
     h.host.Fire(ShellTimer::TapRelease);
     EXPECT_EQ(reply, "ok\n");
     EXPECT_EQ(h.State().Home.Hits, 1);
+
+    // One queued on the window's thread when the feed stops is dropped, not run.
+    h.feed.act(PlayerAction::OwnHit, [&reply](std::string r) { reply = std::move(r); });
+    h.shell.Choose({MenuCommand::StopFeed});
+    h.host.RunPosted();
+    h.Pass(milliseconds(100));
+    EXPECT_EQ(h.State().Home.Hits, 1);
 }
 
 // The menu turns it on and shows the address; a port another program holds is named in a note
@@ -123,6 +130,12 @@ TEST(LiveFeed, TheMenuTurnsItOnShowsTheAddressAndMakesSecrets) {
     EXPECT_EQ(token.size(), 32u);
     const std::string kept = h.settings.values["feed/secret"];
     EXPECT_EQ(kept, FeedTokenHash(h.crypto, token));
+    h.crypto.fails = true;  // a system that cannot make one: the note, and the old one holds
+    h.shell.Choose({MenuCommand::FeedSecret});
+    EXPECT_EQ(h.host.copyTexts.size(), 2u);
+    EXPECT_EQ(h.settings.values["feed/secret"], kept);
+    EXPECT_NE(h.host.notes.back().find("No feed secret was made"), std::string::npos);
+    h.crypto.fails = false;
     EXPECT_EQ(h.feed.secretHash, kept);
     EXPECT_EQ(h.settings.values["feed/secret"].find(token), std::string::npos);
     // One made by another process (brinecount --feed-secret) is taken at the next poll.

@@ -13,7 +13,11 @@ namespace brine::test {
 
 class FakeCrypto : public FeedCrypto {
   public:
-    std::array<std::uint8_t, 32> Sha256(std::string_view bytes) const override {
+    bool fails = false;  // the system's hash and randomness both fail
+    std::optional<std::array<std::uint8_t, 32>> Sha256(std::string_view bytes) const override {
+        if (fails) {
+            return std::nullopt;
+        }
         std::array<std::uint8_t, 32> digest{};
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             digest[i % 32] = static_cast<std::uint8_t>(digest[i % 32] * 31 + bytes[i] + 1);
@@ -21,10 +25,11 @@ class FakeCrypto : public FeedCrypto {
         digest[0] = static_cast<std::uint8_t>(digest[0] ^ bytes.size());
         return digest;
     }
-    void Random(std::span<std::uint8_t> bytes) const override {
+    bool Random(std::span<std::uint8_t> bytes) const override {
         for (std::uint8_t& b : bytes) {
             b = static_cast<std::uint8_t>(++next_);
         }
+        return !fails;
     }
 
   private:
