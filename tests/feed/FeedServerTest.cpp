@@ -140,12 +140,12 @@ TEST(FeedServer, BoundsEveryClient) {
     setsockopt(stalled, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
     Send(stalled, s.Head("GET /events") + "\r\n");
     std::this_thread::sleep_for(100ms);
+    // States keep coming, more than the system's buffers hold: the stream's writes stall.
     const std::string big(64 * 1024, 'x');
-    for (int i = 0; i < 200; ++i) {
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (s.server->Connections() > 0 && std::chrono::steady_clock::now() < end) {
         s.server->Publish("{\"filler\":\"" + big + "\"}");
-    }
-    for (int wait = 0; wait < 150 && s.server->Connections() > 0; ++wait) {
-        std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(2ms);
     }
     EXPECT_EQ(s.server->Connections(), 0) << "a stream that is not read is dropped";
     close(stalled);
