@@ -4,8 +4,6 @@
 #include <QMediaDevices>
 #include <QUrl>
 
-#include "io/Warn.h"
-
 namespace brine {
 
 namespace {
@@ -33,14 +31,14 @@ std::unique_ptr<QSoundEffect> QtCueSpeaker::Load(Cue cue) {
             GoSilent("the sound device cannot play them");
         }
     });
-    effect->setSource(QUrl(QStringLiteral("qrc:/sounds/") + QString::fromLatin1(CueFile(cue))));
+    effect->setSource(QUrl(QString::fromStdString(sounds_.sources[static_cast<std::size_t>(cue)])));
     return effect;
 }
 
 void QtCueSpeaker::GoSilent(const char* why) {
     if (!silent_) {
         silent_ = true;
-        Warn(std::string("sound cues are not played: ") + why);
+        sounds_.warn(std::string("sound cues are not played: ") + why);
     }
 }
 

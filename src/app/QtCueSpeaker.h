@@ -11,12 +11,14 @@
 #include <memory>
 #include <vector>
 
+#include "app/CueModule.h"
 #include "shell/CueSpeaker.h"
 
 namespace brine {
 
 class QtCueSpeaker : public CueSpeaker {
   public:
+    explicit QtCueSpeaker(CueSounds sounds) : sounds_(std::move(sounds)) {}
     void Play(Cue cue) override;
 
   private:
@@ -24,6 +26,7 @@ class QtCueSpeaker : public CueSpeaker {
         std::unique_ptr<QSoundEffect> effect;
         std::chrono::steady_clock::time_point at;
     };
+    CueSounds sounds_;
     std::array<std::unique_ptr<QSoundEffect>, kCueCount> ready_;
     std::vector<Played> played_;  // kept until surely done: a cue lasts under half a second
     bool made_ = false;

@@ -9,7 +9,7 @@
 
 #include "app/CommandServer.h"
 #include "app/InstanceLock.h"
-#include "app/QtCueSpeaker.h"
+#include "app/LazyCueSpeaker.h"
 #include "app/QtFeedCrypto.h"
 #include "app/QtPictures.h"
 #include "app/TForm10.h"
@@ -56,7 +56,7 @@ class QtLaunchPlatform : public LaunchPlatform {
     QtPictures pictures_;
     QtFeedCrypto crypto_;
     std::unique_ptr<X11Hotkeys> keys_;
-    std::unique_ptr<QtCueSpeaker> speaker_;
+    std::unique_ptr<LazyCueSpeaker> speaker_;
     std::unique_ptr<TForm10> form_;
     std::unique_ptr<CommandServer> server_;
 };

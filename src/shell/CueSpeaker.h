@@ -9,6 +9,9 @@ namespace brine {
 class CueSpeaker {
   public:
     virtual ~CueSpeaker() = default;
+    // Cues are about to play (they are on at the start, or were just turned on): a speaker that
+    // loads what plays them does it now, so the first cue is not late.
+    virtual void Prepare() {}
     virtual void Play(Cue cue) = 0;
 };
 

@@ -258,6 +258,7 @@ void PlayerShell::ChooseEntry(MenuChoice choice) {
             return;
         case MenuCommand::SoundCues:
             settings_.SetPlaysCues(!settings_.PlaysCues());
+            cues_.TurnedOn();
             return;
         case MenuCommand::FollowGame:
             following_.Toggle();

@@ -17,6 +17,13 @@ void SoundCues::Follow() {
 void SoundCues::Settle() {
     marks_ = MarksOf(tally_.State());
     settled_ = true;
+    TurnedOn();
+}
+
+void SoundCues::TurnedOn() {
+    if (settings_.PlaysCues()) {
+        speaker_.Prepare();
+    }
 }
 
 }  // namespace brine

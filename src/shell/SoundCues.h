@@ -17,8 +17,11 @@ class SoundCues {
 
     // After every handler, the poll's included.
     void Follow();
-    // The figures as they stand are where the battle starts from.
+    // The figures as they stand are where the battle starts from; cues that are on are made
+    // ready to play.
     void Settle();
+    // The player turned cues on or off: cues now on are made ready to play.
+    void TurnedOn();
 
   private:
     const Tally& tally_;

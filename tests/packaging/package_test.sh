@@ -66,6 +66,14 @@ $(grep '^E: ' "$tmp/lintian.log")"
 fi
 grep '^W: ' "$tmp/lintian.log" | sed 's/^/note: lintian /' || true
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no library dependencies"
+# Qt Multimedia is the cues' module's alone: the program loads it only once cues are to play.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
+listing=$(dpkg -c "$deb")
+grep -q " \./usr/$libdir/brinecount/brinecount-cues\.so$" <<<"$listing" ||
+    fail "the cues' module is not where the program looks: $(grep cues <<<"$listing")"
+dpkg-deb -f "$deb" Depends | grep -q libqt6multimedia6 || fail "no dependency for the cues"
+linked=$(ldd "$build/brinecount")
+! grep -q Multimedia <<<"$linked" || fail "the program links Qt Multimedia"
 echo "packaged, lintian without errors: $(basename "$deb")"
 
 # Installed with dpkg, started from the menu's command line by a user with an empty home on a

@@ -63,5 +63,25 @@ TEST(SoundCues, TheStartPlaysNothingAndATakeOverCounts) {
     EXPECT_EQ(h.speaker.played, std::vector<Cue>{Cue::OwnSinking});
 }
 
+// The speaker is made ready (its module loaded) only when cues are on: at a start with them on
+// and when they are turned on; never with them off.
+TEST(SoundCues, TheSpeakerIsMadeReadyOnlyWhenCuesAreOn) {
+    ShellHarness off;
+    off.shell.Prepare();
+    off.shell.Start();
+    HitUntilSunk(off);
+    EXPECT_EQ(off.speaker.prepared, 0);
+    off.shell.Choose({MenuCommand::SoundCues});
+    EXPECT_EQ(off.speaker.prepared, 1);
+    off.shell.Choose({MenuCommand::SoundCues});
+    EXPECT_EQ(off.speaker.prepared, 1);
+
+    ShellHarness on;
+    on.settings.values["sound/cues"] = "true";
+    on.shell.Prepare();
+    on.shell.Start();
+    EXPECT_EQ(on.speaker.prepared, 1);
+}
+
 }  // namespace
 }  // namespace brine

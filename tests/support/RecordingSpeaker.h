@@ -10,6 +10,8 @@ namespace brine::test {
 struct RecordingSpeaker : CueSpeaker {
     std::vector<Cue> played;
     void Play(Cue cue) override { played.push_back(cue); }
+    int prepared = 0;
+    void Prepare() override { ++prepared; }
 };
 
 }  // namespace brine::test
