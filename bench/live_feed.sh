@@ -23,6 +23,12 @@ done
 sleep 0.5
 printf "8 clients on /events         "
 "$build/bench/click-latency" "$(main_window)" "$work/KeelData.txt" 200
+python3 "$root/tests/endtoend/feed_client.py" siege "$port" 40 &
+siege=$!
+sleep 2
+printf "under siege (200 connections, a byte a second, oversized heads)  "
+"$build/bench/click-latency" "$(main_window)" "$work/KeelData.txt" 200
+kill "$siege" 2>/dev/null || true
 kill "${clients[@]}" 2>/dev/null || true
 stop_app
 

@@ -7,6 +7,9 @@
                                     the server closed the connection
   feed_client.py head PORT BYTES    a GET of /state with a header of BYTES bytes; prints the
                                     status, or "closed"
+  feed_client.py siege PORT SECONDS for that long: 200 connections opened again as they are
+                                    closed, a client sending a byte a second, and oversized
+                                    heads one after another
 """
 import socket
 import sys
@@ -48,6 +51,30 @@ def main():
             if closed(sock):
                 break
         print(round(time.monotonic() - start))
+    elif what == "siege":
+        end = time.monotonic() + float(sys.argv[3])
+        held, slow, request = [], connect(port), b"GET /state HTTP/1.1\r\n"
+        sent = 0
+        while time.monotonic() < end:
+            held = [s for s in held if not closed(s)]
+            while len(held) < 200:
+                try:
+                    held.append(connect(port))
+                except OSError:
+                    break
+            if sent < len(request):
+                try:
+                    slow.send(request[sent:sent + 1])
+                    sent += 1
+                except OSError:
+                    slow, sent = connect(port), 0
+            try:
+                big = connect(port)
+                big.sendall(b"GET /state HTTP/1.1\r\nX-Filler: " + b"x" * 9000 + b"\r\n\r\n")
+                big.close()
+            except OSError:
+                pass
+            time.sleep(1)
     elif what == "head":
         sock = connect(port)
         filler = b"x" * int(sys.argv[3])

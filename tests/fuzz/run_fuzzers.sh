@@ -12,9 +12,10 @@ seconds=${3:-15}
 mkdir -p "$out"
 
 flags=(-std=c++20 -O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-       -D_GLIBCXX_ASSERTIONS -I"$src/src" -I"$src/tests/support")
+       -D_GLIBCXX_ASSERTIONS -DBOOST_BEAST_USE_STD_STRING_VIEW -DBOOST_ASIO_NO_DEPRECATED -pthread
+       -I"$src/src" -I"$src/tests/support")
 objects=()
-for source in "$src"/src/{text,io,model,face,datafile,gauge,history,report,battle,shell}/*.cpp \
+for source in "$src"/src/{text,io,model,face,datafile,gauge,history,report,battle,feed,shell}/*.cpp \
               "$src"/src/action/*.cpp "$src"/src/command/*.cpp "$src"/tests/support/TestFace.cpp; do
     case $(basename "$source") in Win32*.cpp | WideText.cpp) continue ;; esac  # Windows only
     object="$out/$(basename "$source" .cpp).o"
@@ -29,7 +30,7 @@ wait
 # Each target and the longest input its reader takes (the files' 1 MiB limit; battles.jsonl and
 # a kept battle may be larger, but 1 MiB already holds thousands of battles and events).
 targets=(LineBuffer:1048576 IntegerText:64 VesselTable:1048576 DataFile:1048576 History:1048576
-         KeptBattle:1048576 CommandRequest:256 KeyChord:256)
+         KeptBattle:1048576 CommandRequest:256 KeyChord:256 FeedRequest:8192)
 # Fewer inputs than this in the time given is a run that did not fuzz.
 fewest=1000
 

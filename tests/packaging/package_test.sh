@@ -15,7 +15,7 @@ cleanup() {
     [ -n "$menu_pid" ] && kill "$menu_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
-    [ -n "$installed" ] && dpkg -r brinecount >/dev/null 2>&1 || true
+    [ -n "$installed" ] && dpkg --purge brinecount >/dev/null 2>&1 || true
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -82,7 +82,8 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "note: not root, so the installation with dpkg is skipped"
     exit 77
 fi
-if dpkg -s brinecount >/dev/null 2>&1; then
+# Only an installed package counts: one removed earlier leaves no files that matter here.
+if dpkg-query -W -f='${Status}' brinecount 2>/dev/null | grep -q "install ok installed"; then
     echo "note: brinecount is installed on this machine already; the dpkg test leaves it alone"
     exit 77
 fi
