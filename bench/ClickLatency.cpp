@@ -5,7 +5,6 @@
 //   usage: click-latency WINDOW_ID DATA_FILE CLICKS
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,9 +17,11 @@
 #include <thread>
 #include <vector>
 
+#include "XClick.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 // The home gauge: the sword-fight board left of the readouts, in client coordinates.
 constexpr int kGaugeX = 40;
@@ -71,20 +72,10 @@ int main(int argc, char** argv) {
     int missed = 0;
     for (int i = 0; i < clicks; ++i) {
         const bool hit = i % 2 == 0;
-        int rootX = 0, rootY = 0;
-        Window child = 0;
-        XTranslateCoordinates(display, window, DefaultRootWindow(display),
-                              hit ? kOwnHitX : kOwnRepairX, hit ? kOwnHitY : kOwnRepairY, &rootX,
-                              &rootY, &child);
         const std::string before = Gauge(display, window);
         const std::string fileBefore = FileText(dataFile);
-        XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
-        XTestFakeButtonEvent(display, 1, True, CurrentTime);
-        XFlush(display);
-        Sleep(20);  // the press shows the pressed look; the action runs on release
-        const Clock::time_point released = Clock::now();
-        XTestFakeButtonEvent(display, 1, False, CurrentTime);
-        XFlush(display);
+        const Clock::time_point released = bench::ClickAt(
+            display, window, hit ? kOwnHitX : kOwnRepairX, hit ? kOwnHitY : kOwnRepairY);
         bool changed = false;
         while (Clock::now() - released < std::chrono::seconds(2)) {
             if (Gauge(display, window) != before) {
@@ -109,14 +100,6 @@ int main(int argc, char** argv) {
         std::printf("no click changed the gauge\n");
         return 1;
     }
-    std::sort(latencies.begin(), latencies.end());
-    const auto at = [&](double q) {
-        return latencies[std::min(
-            latencies.size() - 1,
-            static_cast<std::size_t>(q * static_cast<double>(latencies.size())))];
-    };
-    std::printf(
-        "%zu clicks: median %.1f ms, p99 %.1f ms, max %.1f ms; %d did not change the gauge\n",
-        latencies.size(), at(0.5), at(0.99), latencies.back(), missed);
+    bench::PrintLatencies(latencies, missed, "did not change the gauge");
     return missed == 0 ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 // the time until the stream's next message has arrived whole on a client of /events.
 //   usage: feed-latency WINDOW_ID PORT CLICKS
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -18,9 +17,11 @@
 #include <thread>
 #include <vector>
 
+#include "XClick.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 constexpr int kOwnHitX = 77, kOwnHitY = 42;
 constexpr int kOwnRepairX = 96, kOwnRepairY = 66;
@@ -97,18 +98,8 @@ int main(int argc, char** argv) {
     int missed = 0;
     for (int i = 0; i < clicks; ++i) {
         const bool hit = i % 2 == 0;
-        int rootX = 0, rootY = 0;
-        Window child = 0;
-        XTranslateCoordinates(display, window, DefaultRootWindow(display),
-                              hit ? kOwnHitX : kOwnRepairX, hit ? kOwnHitY : kOwnRepairY, &rootX,
-                              &rootY, &child);
-        XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
-        XTestFakeButtonEvent(display, 1, True, CurrentTime);
-        XFlush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const Clock::time_point released = Clock::now();
-        XTestFakeButtonEvent(display, 1, False, CurrentTime);
-        XFlush(display);
+        const Clock::time_point released = bench::ClickAt(
+            display, window, hit ? kOwnHitX : kOwnRepairX, hit ? kOwnHitY : kOwnRepairY);
         if (NextMessage(client, pending, std::chrono::seconds(2))) {
             latencies.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - released).count());
@@ -121,13 +112,6 @@ int main(int argc, char** argv) {
         std::printf("no click reached the stream\n");
         return 1;
     }
-    std::sort(latencies.begin(), latencies.end());
-    const auto at = [&](double q) {
-        return latencies[std::min(
-            latencies.size() - 1,
-            static_cast<std::size_t>(q * static_cast<double>(latencies.size())))];
-    };
-    std::printf("%zu clicks: median %.1f ms, p99 %.1f ms, max %.1f ms; %d without a message\n",
-                latencies.size(), at(0.5), at(0.99), latencies.back(), missed);
+    bench::PrintLatencies(latencies, missed, "without a message");
     return missed == 0 ? 0 : 1;
 }
