@@ -1,10 +1,10 @@
 #include "app/CommandClient.h"
 
 #include <QDir>
-#include <QLocalSocket>
 #include <memory>
 #include <vector>
 
+#include "app/LocalSocket.h"
 #include "app/PrivateFolder.h"
 #include "command/CommandLine.h"
 #include "command/CommandRequest.h"
@@ -16,27 +16,16 @@ namespace {
 
 class SocketLine : public RouteLine {
   public:
-    explicit SocketLine(std::unique_ptr<QLocalSocket> socket) : socket_(std::move(socket)) {}
+    explicit SocketLine(SocketHandle socket) : socket_(std::move(socket)) {}
 
     bool Write(std::string_view bytes) override {
-        const auto size = static_cast<qint64>(bytes.size());
-        if (socket_->write(bytes.data(), size) != size) {
-            return false;
-        }
-        socket_->waitForBytesWritten(static_cast<int>(kConnectTimeout.count()));
-        return true;
+        return WriteAll(socket_.Get(), bytes, kConnectTimeout);
     }
 
-    std::string ReadSome() override {
-        if (socket_->bytesAvailable() == 0 &&
-            !socket_->waitForReadyRead(static_cast<int>(kReplyTimeout.count()))) {
-            return {};
-        }
-        return socket_->readAll().toStdString();
-    }
+    std::string ReadSome() override { return ReadWithin(socket_.Get(), kReplyTimeout); }
 
   private:
-    std::unique_ptr<QLocalSocket> socket_;
+    SocketHandle socket_;
 };
 
 }  // namespace
@@ -68,17 +57,17 @@ bool CommandClient::ListRoutes(std::string& own, std::vector<std::string>& open,
 std::unique_ptr<RouteLine> CommandClient::Reach(const std::string& route,
                                                 std::chrono::milliseconds wait,
                                                 std::string& whyNot) {
-    auto socket = std::make_unique<QLocalSocket>();
-    socket->connectToServer(QString::fromStdString(route));
-    if (!socket->waitForConnected(static_cast<int>(wait.count()))) {
-        // A socket nobody listens on is refused at once; one whose window is there and busy
-        // keeps the client waiting.
-        if (socket->error() == QLocalSocket::SocketTimeoutError) {
-            whyNot = std::string(kNoAnswerText);
-        }
-        return nullptr;
+    SocketHandle socket;
+    switch (ConnectTo(route, wait, socket)) {
+        case Reached::Connected:
+            return std::make_unique<SocketLine>(std::move(socket));
+        case Reached::NoAnswer:
+            whyNot = std::string(kNoAnswerText);  // the window is there, and busy
+            return nullptr;
+        case Reached::Refused:
+            return nullptr;
     }
-    return std::make_unique<SocketLine>(std::move(socket));
+    return nullptr;
 }
 
 }  // namespace brine

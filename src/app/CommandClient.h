@@ -2,7 +2,6 @@
 // window open in the current folder, or to the only one open, and waits until it has run.
 #pragma once
 
-#include <QLocalSocket>
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,20 +1,19 @@
 #include "app/CommandConnection.h"
 
+#include <sys/socket.h>
 #include <QPointer>
 
 #include "shell/CommandExchange.h"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace brine {
 
-CommandConnection::CommandConnection(QLocalSocket* socket, PlayerShell& shell,
+CommandConnection::CommandConnection(SocketHandle socket, PlayerShell& shell,
                                      std::function<void()> finished)
-    : socket_(socket), shell_(shell), finished_(std::move(finished)) {
-    socket_->setParent(this);
-    QObject::connect(socket_, &QLocalSocket::readyRead, this, [this] { Read(); });
-    QObject::connect(socket_, &QLocalSocket::disconnected, this, [this] { Drop(); });
+    : socket_(std::move(socket)),
+      readable_(std::make_unique<QSocketNotifier>(socket_.Get(), QSocketNotifier::Read)),
+      shell_(shell),
+      finished_(std::move(finished)) {
+    QObject::connect(readable_.get(), &QSocketNotifier::activated, this, [this] { Read(); });
     deadline_.setSingleShot(true);
     QObject::connect(&deadline_, &QTimer::timeout, this, [this] { Drop(); });
     deadline_.start(static_cast<int>(kRequestTimeout.count()));
@@ -25,21 +24,23 @@ CommandConnection::~CommandConnection() {
     finished_();
 }
 
-bool CommandConnection::SameUser(const QLocalSocket& socket) {
-    struct ucred peer {};
-    socklen_t size = sizeof peer;
-    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer,
-                        &size) == 0 &&
-           peer.uid == ::getuid();
-}
-
 void CommandConnection::Read() {
+    char buffer[CommandRequest::kMaxBytes + 1];
+    const ssize_t got = ::recv(socket_.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
     if (running_ || answered_) {
-        socket_->readAll();  // nothing more is listened to
+        if (got == 0) {
+            readable_->setEnabled(false);  // nothing more is listened to
+        }
         return;
     }
-    const QByteArray bytes = socket_->read(CommandRequest::kMaxBytes + 1);
-    if (request_.Add(std::string_view(bytes.constData(), bytes.size())) ==
+    if (got == 0) {
+        Drop();  // the client left before its action ran
+        return;
+    }
+    if (got < 0) {
+        return;
+    }
+    if (request_.Add(std::string_view(buffer, static_cast<std::size_t>(got))) ==
         CommandRequest::Status::Incomplete) {
         return;
     }
@@ -52,13 +53,13 @@ void CommandConnection::Read() {
     });
 }
 
+// The reply is a line: it fits what the socket holds, so the window never waits on it.
 void CommandConnection::Answer(const std::string& reply) {
     running_ = false;
     answered_ = true;
-    socket_->write(reply.data(), static_cast<qint64>(reply.size()));
-    socket_->flush();
-    socket_->disconnectFromServer();
-    deleteLater();
+    WriteAll(socket_.Get(), reply, std::chrono::milliseconds(0));
+    ::shutdown(socket_.Get(), SHUT_RDWR);
+    Done();
 }
 
 // A client that leaves, or says nothing in time, before its action runs.
@@ -67,7 +68,11 @@ void CommandConnection::Drop() {
         return;
     }
     answered_ = true;
-    socket_->abort();
+    Done();
+}
+
+void CommandConnection::Done() {
+    readable_->setEnabled(false);
     deleteLater();
 }
 

@@ -1,12 +1,13 @@
 // One client of the command route, from its connection to the reply.
 #pragma once
 
-#include <QLocalSocket>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
-
 #include <functional>
+#include <memory>
 
+#include "app/LocalSocket.h"
 #include "command/CommandRequest.h"
 #include "shell/PlayerShell.h"
 
@@ -16,14 +17,12 @@ class CommandConnection : public QObject {
   public:
     // Takes the socket over; deletes itself once the client is answered or dropped, and then
     // calls `finished`.
-    CommandConnection(QLocalSocket* socket, PlayerShell& shell, std::function<void()> finished);
+    CommandConnection(SocketHandle socket, PlayerShell& shell, std::function<void()> finished);
     ~CommandConnection() override;
 
-    // True when the client runs as the same user as this process.
-    static bool SameUser(const QLocalSocket& socket);
-
   private:
-    QLocalSocket* socket_;
+    SocketHandle socket_;
+    std::unique_ptr<QSocketNotifier> readable_;
     PlayerShell& shell_;
     std::function<void()> finished_;
     CommandRequest request_;
@@ -34,6 +33,7 @@ class CommandConnection : public QObject {
     void Read();
     void Answer(const std::string& reply);
     void Drop();
+    void Done();
 };
 
 }  // namespace brine

@@ -5,29 +5,23 @@
 
 namespace brine {
 
-CommandServer::CommandServer(PlayerShell& shell) : shell_(shell) {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(&server_, &QLocalServer::newConnection, this, [this] { Accept(); });
-}
-
 bool CommandServer::Listen(const QString& socketPath, std::string& error) {
-    QLocalServer::removeServer(socketPath);
-    if (!server_.listen(socketPath)) {
-        error = server_.errorString().toStdString();
+    socket_ = ListenAt(socketPath.toStdString(), error);
+    if (!socket_) {
         return false;
     }
+    waiting_ = std::make_unique<QSocketNotifier>(socket_.Get(), QSocketNotifier::Read);
+    QObject::connect(waiting_.get(), &QSocketNotifier::activated, this, [this] { Accept(); });
     return true;
 }
 
 void CommandServer::Accept() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        if (clients_ >= kMostClients || !CommandConnection::SameUser(*socket)) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
+    while (SocketHandle client = AcceptNext(socket_.Get())) {
+        if (clients_ >= kMostClients || !SameUser(client.Get())) {
+            continue;  // closed as it goes
         }
         ++clients_;
-        new CommandConnection(socket, shell_, [this] { --clients_; });
+        new CommandConnection(std::move(client), shell_, [this] { --clients_; });
     }
 }
 

@@ -4,26 +4,28 @@
 // window never waits for a client.
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
-#include <functional>
+#include <QSocketNotifier>
+#include <memory>
 #include <string>
 
+#include "app/LocalSocket.h"
 #include "shell/PlayerShell.h"
 
 namespace brine {
 
 class CommandServer : public QObject {
   public:
-    explicit CommandServer(PlayerShell& shell);
+    explicit CommandServer(PlayerShell& shell) : shell_(shell) {}
 
     // Listens at `socketPath`, replacing a socket that a killed run left there (the caller holds
     // the folder's lock, so no other window serves it). False with the reason on failure.
     bool Listen(const QString& socketPath, std::string& error);
 
   private:
-    QLocalServer server_;
     PlayerShell& shell_;
+    SocketHandle socket_;
+    std::unique_ptr<QSocketNotifier> waiting_;
     int clients_ = 0;
 
     void Accept();
