@@ -1,7 +1,9 @@
 #include "app/CommandConnection.h"
 
 #include <sys/socket.h>
+
 #include <QPointer>
+#include <cerrno>
 
 #include "shell/CommandExchange.h"
 
@@ -38,6 +40,9 @@ void CommandConnection::Read() {
         return;
     }
     if (got < 0) {
+        if (errno != EAGAIN && errno != EINTR) {
+            Drop();  // reset by the client
+        }
         return;
     }
     if (request_.Add(std::string_view(buffer, static_cast<std::size_t>(got))) ==

@@ -1,12 +1,16 @@
 #include "app/CommandServer.h"
 
 #include "app/CommandConnection.h"
+
+#include <unistd.h>
+#include <QTimer>
 #include "shell/CommandExchange.h"
 
 namespace brine {
 
 bool CommandServer::Listen(const QString& socketPath, std::string& error) {
-    socket_ = ListenAt(socketPath.toStdString(), error);
+    path_ = socketPath.toStdString();
+    socket_ = ListenAt(path_, error);
     if (!socket_) {
         return false;
     }
@@ -15,13 +19,26 @@ bool CommandServer::Listen(const QString& socketPath, std::string& error) {
     return true;
 }
 
+CommandServer::~CommandServer() {
+    waiting_.reset();
+    if (socket_) {
+        ::unlink(path_.c_str());  // no window serves it any more
+    }
+}
+
 void CommandServer::Accept() {
-    while (SocketHandle client = AcceptNext(socket_.Get())) {
+    bool outOfDescriptors = false;
+    while (SocketHandle client = AcceptNext(socket_.Get(), outOfDescriptors)) {
         if (clients_ >= kMostClients || !SameUser(client.Get())) {
             continue;  // closed as it goes
         }
         ++clients_;
         new CommandConnection(std::move(client), shell_, [this] { --clients_; });
+    }
+    // The client waits in the queue: a moment's pause, rather than a wake-up after wake-up.
+    if (outOfDescriptors) {
+        waiting_->setEnabled(false);
+        QTimer::singleShot(100, this, [this] { waiting_->setEnabled(true); });
     }
 }
 

@@ -17,6 +17,7 @@ namespace brine {
 class CommandServer : public QObject {
   public:
     explicit CommandServer(PlayerShell& shell) : shell_(shell) {}
+    ~CommandServer() override;
 
     // Listens at `socketPath`, replacing a socket that a killed run left there (the caller holds
     // the folder's lock, so no other window serves it). False with the reason on failure.
@@ -24,6 +25,7 @@ class CommandServer : public QObject {
 
   private:
     PlayerShell& shell_;
+    std::string path_;
     SocketHandle socket_;
     std::unique_ptr<QSocketNotifier> waiting_;
     int clients_ = 0;

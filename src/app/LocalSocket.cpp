@@ -32,6 +32,20 @@ int Left(Clock::time_point end) {
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
+// Whether the socket is ready for `events` before `end`; a signal does not cut the wait short.
+bool Ready(int fd, short events, Clock::time_point end) {
+    for (;;) {
+        pollfd ready{fd, events, 0};
+        const int got = ::poll(&ready, 1, Left(end));
+        if (got > 0) {
+            return true;
+        }
+        if (got == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+}
+
 }  // namespace
 
 SocketHandle::~SocketHandle() {
@@ -63,21 +77,30 @@ SocketHandle ListenAt(const std::string& path, std::string& error) {
         return SocketHandle();
     }
     SocketHandle socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    ::unlink(path.c_str());
-    // Made with no permission for anyone else from the start, not changed after.
-    const mode_t mask = ::umask(0077);
-    const bool bound =
-        socket && ::bind(socket.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::umask(mask);
-    if (!bound || ::listen(socket.Get(), 16) != 0) {
+    if (!socket) {
         error = std::strerror(errno);
+        return SocketHandle();
+    }
+    ::unlink(path.c_str());
+    // For this user alone before anyone can connect (the umask is the whole process's, and
+    // other threads run, so it is not changed for this).
+    if (::bind(socket.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(path.c_str(), 0600) != 0 || ::listen(socket.Get(), 16) != 0) {
+        error = std::strerror(errno);
+        ::unlink(path.c_str());
         return SocketHandle();
     }
     return socket;
 }
 
-SocketHandle AcceptNext(int listening) {
-    return SocketHandle(::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+SocketHandle AcceptNext(int listening, bool& outOfDescriptors) {
+    for (;;) {
+        const int fd = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd >= 0 || (errno != EINTR && errno != ECONNABORTED)) {
+            outOfDescriptors = fd < 0 && (errno == EMFILE || errno == ENFILE);
+            return SocketHandle(fd);
+        }
+    }
 }
 
 bool SameUser(int connected) {
@@ -102,7 +125,7 @@ Reached ConnectTo(const std::string& path, std::chrono::milliseconds wait, Socke
             return Reached::Connected;
         }
         // A full queue: the window is there but takes no one now; tried again until the wait.
-        if (errno != EAGAIN) {
+        if (errno != EAGAIN && errno != EINTR) {
             return Reached::Refused;
         }
         if (Clock::now() >= end) {
@@ -123,8 +146,7 @@ bool WriteAll(int fd, std::string_view bytes, std::chrono::milliseconds wait) {
         if (sent < 0 && errno != EAGAIN && errno != EINTR) {
             return false;
         }
-        pollfd ready{fd, POLLOUT, 0};
-        if (::poll(&ready, 1, Left(end)) <= 0) {
+        if (!Ready(fd, POLLOUT, end)) {
             return false;
         }
     }
@@ -142,8 +164,7 @@ std::string ReadWithin(int fd, std::chrono::milliseconds wait) {
         if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
             return {};
         }
-        pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, Left(end)) <= 0) {
+        if (!Ready(fd, POLLIN, end)) {
             return {};
         }
     }

@@ -27,8 +27,9 @@ class SocketHandle {
 // Listens at `path`, replacing a socket a killed run left there, readable and writable by this
 // user alone; not blocking. An invalid handle, with the reason in `error`, on failure.
 SocketHandle ListenAt(const std::string& path, std::string& error);
-// The next client waiting, not blocking; an invalid handle when none is.
-SocketHandle AcceptNext(int listening);
+// The next client waiting, not blocking; an invalid handle when none is, with
+// `outOfDescriptors` set when one waits but the process has no descriptor left for it.
+SocketHandle AcceptNext(int listening, bool& outOfDescriptors);
 // True when the client runs as the same user as this process.
 bool SameUser(int connected);
 
