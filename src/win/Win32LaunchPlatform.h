@@ -10,10 +10,10 @@
 
 #include "io/Win32FileStore.h"
 #include "shell/LaunchPlatform.h"
-#include "win/WindowsFeedCrypto.h"
 #include "win/PictureDecoder.h"
 #include "win/PipeRoute.h"
 #include "win/Win32Form.h"
+#include "win/WindowsFeedCrypto.h"
 
 namespace brine {
 

@@ -38,7 +38,8 @@ void FormFixture::TearDown() {
 
 void FormFixture::Open() {
     fs::current_path(dir);
-    form = std::make_unique<TForm10>(PlatformSeams{store, places, pictures, keys, speaker, "\n", crypto});
+    form = std::make_unique<TForm10>(
+        PlatformSeams{store, places, pictures, keys, speaker, "\n", crypto});
     form->Host().SetBoxPresenter([this](const QString& text) { boxes.push_back(text); });
     form->FormShow();
     form->show();
