@@ -29,16 +29,10 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
-std::optional<std::string_view> Field(const http::request_header<>& head, http::field name) {
-    const auto found = head.find(name);
-    if (found == head.end()) {
-        return std::nullopt;
-    }
-    return std::string_view(found->value().data(), found->value().size());
-}
-
-std::optional<std::string_view> Field(const http::request_header<>& head, std::string_view name) {
-    const auto found = head.find(beast::string_view(name.data(), name.size()));
+// A header's value, by its field or its name; none when the request has none.
+template <typename Key>
+std::optional<std::string_view> Field(const http::request_header<>& head, const Key& key) {
+    const auto found = head.find(key);
     if (found == head.end()) {
         return std::nullopt;
     }
@@ -169,7 +163,7 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
             std::string_view(request.target().data(), request.target().size()),
             Field(request, http::field::host),
             Field(request, http::field::origin),
-            Field(request, std::string_view("Sec-Fetch-Site")),
+            Field(request, beast::string_view("Sec-Fetch-Site")),
             Field(request, http::field::authorization)};
         const FeedVerdict verdict = JudgeFeedRequest(
             asked, core_->port, [this](std::string_view token) { return core_->IsSecret(token); });

@@ -61,14 +61,22 @@ std::string BattleJson(const std::optional<BattleRecord>& battle) {
 
 }  // namespace
 
+std::string FeedStateJson(std::uint64_t version, std::string_view fields) {
+    return "{\"version\":" + std::to_string(version) + "," + std::string(fields) + "}";
+}
+
 std::string FeedStateJson(const FeedFacts& facts) {
+    return FeedStateJson(facts.version, FeedStateFields(facts));
+}
+
+std::string FeedStateFields(const FeedFacts& facts) {
     const BattleState& state = facts.state;
-    return "{\"version\":" + std::to_string(facts.version) +
-           ",\"board\":" + (state.SwordFightMode ? "\"sword-fight\"" : "\"rumble\"") + ",\"own\":" +
+    return std::string("\"board\":") + (state.SwordFightMode ? "\"sword-fight\"" : "\"rumble\"") +
+           ",\"own\":" +
            ShipJson(state.Home, state.ShownHomeDamage, state.SwordFightMode, facts.ownReadout) +
            ",\"enemy\":" +
            ShipJson(state.Enemy, state.Enemy.Damage, state.SwordFightMode, facts.enemyReadout) +
-           ",\"battle\":" + BattleJson(facts.battle) + "}";
+           ",\"battle\":" + BattleJson(facts.battle);
 }
 
 }  // namespace brine

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "history/BattleRecord.h"
 #include "model/BattleState.h"
@@ -24,5 +25,9 @@ struct FeedFacts {
 };
 
 std::string FeedStateJson(const FeedFacts& facts);
+// The same in two steps: every field but the version (what tells whether the state changed),
+// then the JSON of a version and those fields.
+std::string FeedStateFields(const FeedFacts& facts);
+std::string FeedStateJson(std::uint64_t version, std::string_view fields);
 
 }  // namespace brine

@@ -60,6 +60,7 @@ std::optional<std::string> LiveFeed::Listen() {
     endpoint_ = std::move(endpoint);
     published_.clear();
     secretHash_.clear();
+    TakeSecret();
     Follow();
     return std::nullopt;
 }
@@ -76,7 +77,7 @@ std::optional<std::string> LiveFeed::NewSecret() {
         return std::nullopt;
     }
     settings_.SetFeedSecretHash(*hash);
-    Follow();
+    TakeSecret();
     return token;
 }
 
@@ -84,19 +85,26 @@ void LiveFeed::Follow() {
     if (!On()) {
         return;
     }
+    std::string fields =
+        FeedStateFields({tally_.State(), tally_.Recorder().Current(),
+                         face_.CaptionOf(LabelId::Label1), face_.CaptionOf(LabelId::Label2)});
+    if (fields == published_) {
+        return;
+    }
+    published_ = std::move(fields);
+    endpoint_->Publish(FeedStateJson(++version_, published_));
+}
+
+// Read from the settings file, not after every click: once a poll is soon enough for a secret
+// another process made.
+void LiveFeed::TakeSecret() {
+    if (!On()) {
+        return;
+    }
     if (std::string hash = settings_.FeedSecretHash(); hash != secretHash_) {
         secretHash_ = hash;
         endpoint_->SetSecretHash(std::move(hash));
     }
-    FeedFacts facts{tally_.State(), tally_.Recorder().Current(), face_.CaptionOf(LabelId::Label1),
-                    face_.CaptionOf(LabelId::Label2), 0};
-    std::string state = FeedStateJson(facts);
-    if (state == published_) {
-        return;
-    }
-    published_ = std::move(state);
-    facts.version = ++version_;
-    endpoint_->Publish(FeedStateJson(facts));
 }
 
 }  // namespace brine

@@ -1,6 +1,7 @@
 // The live feed as the player turns it on and off: the server listening on the settings' port
 // while on, the state published after every handler that changed it (whatever ran it), the
-// secret taken from the settings (so one made by brinecount --feed-secret counts at once), and
+// secret taken from the settings at each poll (so one made by brinecount --feed-secret counts
+// within a second), and
 // the actions it receives run on the window's thread through the command route's way in.
 #pragma once
 
@@ -46,6 +47,8 @@ class LiveFeed {
 
     // After every handler: the state, when it changed, goes out with the next version.
     void Follow();
+    // At each poll: the secret as the settings hold it now.
+    void TakeSecret();
 
   private:
     PlayerSettings& settings_;

@@ -35,7 +35,10 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
           }),
       poll_(
           tally, seams.host, gate_, clock, [this] { readings_.BeforeHandler(); },
-          [this] { FollowChanges(); }),
+          [this] {
+              FollowChanges();
+              feed_.TakeSecret();
+          }),
       buttons_(tally, seams.face, gate_, [this](PlayerAction action) { RunShellAction(action); }),
       keyPresses_(buttons_),
       taps_({buttons_, gate_, poll_, seams.face, seams.host}, clock),
