@@ -194,7 +194,7 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
                 core_->answering.insert(shared_from_this());
                 // A window that never answers does not hold the connection for good.
                 keepAlive_.expires_after(core_->limits.answerTime);
-                keepAlive_.async_wait([self = shared_from_this(), again](beast::error_code error) {
+                keepAlive_.async_wait([self = shared_from_this()](beast::error_code error) {
                     if (!error && self->core_->answering.erase(self) > 0) {
                         self->Answer(503, "text/plain; charset=utf-8",
                                      "the window did not answer in time\n", false);
