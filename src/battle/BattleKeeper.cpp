@@ -1,6 +1,7 @@
 #include "battle/BattleKeeper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/KeptJournal.h"
 #include "model/EventLog.h"
@@ -32,6 +33,7 @@ void BattleKeeper::KeepIn(std::string path, Note note) {
     path_ = std::move(path);
     note_ = std::move(note);
     wholeDue_ = true;
+    restoredBytes_.clear();
     held_ = false;
     lastFailure_.clear();
 }
@@ -59,6 +61,7 @@ void BattleKeeper::Restore() {
     held_ = false;
     heldRecord_.reset();
     notRestored_.clear();
+    restoredBytes_.clear();
     tableKey_ = table_.Fingerprint();  // the table is read once, at the start-up
     if (path_.empty()) {
         return;
@@ -141,6 +144,7 @@ void BattleKeeper::RestoreWhole() {
         return;
     }
     recorder_.TakeCarried(std::move(*carried));
+    restoredBytes_ = std::move(text);
 }
 
 void BattleKeeper::TakeOver(const SavedBattle& saved, int enemyPosition) {
@@ -251,7 +255,10 @@ void BattleKeeper::WriteWhole(const RecordChange& change) {
     if (withLine) {
         text += EncodeJournalLine(1, nullptr, next_, change, 0);
     }
-    store_.Replace(path_, text);
+    // Unchanged since the start read it (no journal to fold, nothing changed): already on disk.
+    if (text != std::exchange(restoredBytes_, {})) {
+        store_.Replace(path_, text);
+    }
     next_.Recorded.clear();
     std::swap(kept_, next_);
     wholeDue_ = false;

@@ -95,6 +95,9 @@ class BattleKeeper {
     SavedBattle kept_;
     SavedBattle next_;
     bool wholeDue_ = true;
+    // The bytes a start restored, while nothing has been written since: a start that would
+    // write them again leaves the file alone.
+    std::string restoredBytes_;
     int lines_ = 0;  // journal lines after the snapshot
     std::size_t journalBytes_ = 0;
     std::size_t snapshotBytes_ = 0;

@@ -380,6 +380,36 @@ TEST(BattleKeeper, NothingChangedNothingWritten) {
     }
 }
 
+// A start rewrites the kept battle whole, folding its journal, unless the file holds those very
+// bytes already; either way the events after it are kept on top of what the file holds.
+TEST(BattleKeeper, AStartWritesTheKeptBattleOnlyWhenItsBytesWouldChange) {
+    struct Case {
+        std::string presses;  // before the first restart
+        bool written;         // by the second start
+    };
+    for (const Case& c : {Case{"", false}, Case{"hH", true}, Case{"hHu", true}}) {
+        Kept first;
+        first.Start();
+        first.Press(c.presses);
+        Kept second;
+        second.files.files = first.files.files;
+        second.files.operations.clear();
+        second.Start();
+        const bool replaced =
+            std::count(second.files.operations.begin(), second.files.operations.end(),
+                       "replace " + std::string(kKept)) > 0;
+        EXPECT_EQ(replaced, c.written) << c.presses;
+        ExpectSameBattle(first, second);
+
+        second.Press("hHrx");
+        Kept third;
+        third.StartAfter(second);
+        EXPECT_TRUE(third.notes.empty()) << c.presses;
+        ExpectSameBattle(second, third);
+        ExpectSameRecord(second, third);
+    }
+}
+
 struct Interruption {
     std::string name;
     std::function<void(std::string& kept)> cut;  // what a kill or a fault left of the file
