@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "app/CommandClient.h"
 #include "app/DisplayChoice.h"
 #include "app/PrivateFolder.h"
+#include "app/QtPictures.h"
 #include "app/ShownText.h"
 #include "app/WholePixelScale.h"
 #include "io/Warn.h"
@@ -77,8 +79,9 @@ bool QtLaunchPlatform::PrepareWindowSystem(std::string& error) {
     QApplication::setApplicationName(MessageText(kBoxTitle));
     QApplication::setDesktopFileName(QStringLiteral(BRINECOUNT_APP_ID));
     QIcon wheel;
-    wheel.addFile(QStringLiteral(":/art/wheel32.png"), QSize(32, 32));
-    wheel.addFile(QStringLiteral(":/art/wheel16.png"), QSize(16, 16));
+    // Pixmaps rather than files: a file would have Qt look for icon engines and image plugins.
+    wheel.addPixmap(QPixmap::fromImage(BuiltInImage("wheel32")));
+    wheel.addPixmap(QPixmap::fromImage(BuiltInImage("wheel16")));
     QApplication::setWindowIcon(wheel);
     return true;
 }

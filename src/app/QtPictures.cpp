@@ -1,12 +1,15 @@
 #include "app/QtPictures.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <cstring>
 
 namespace brine {
 
 namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 std::optional<PixelPicture> PictureOf(const QImage& image) {
     if (image.isNull()) {
@@ -23,28 +26,48 @@ std::optional<PixelPicture> PictureOf(const QImage& image) {
     return picture;
 }
 
+// The bytes' own image, or a null one when they hold none or its size is refused. A PNG is read
+// by Qt's own handler: asked to guess, Qt first loads every image plugin (and libjpeg with one)
+// to ask each whether it can read the bytes.
+QImage Read(QIODevice& device) {
+    QImageReader reader(&device);
+    if (device.peek(static_cast<qint64>(kPngSignature.size())) ==
+        QByteArrayView(kPngSignature.data(), static_cast<qsizetype>(kPngSignature.size()))) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    }
+    const QSize size = reader.size();  // from the header, before anything is decoded
+    if (!PictureSizeTaken(size.width(), size.height())) {
+        return {};
+    }
+    QImage image;
+    if (!reader.read(&image) || !PictureSizeTaken(image.width(), image.height())) {
+        return {};
+    }
+    return image;
+}
+
 }  // namespace
 
+QImage BuiltInImage(std::string_view name) {
+    QFile file(QStringLiteral(":/art/") +
+               QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) +
+               QStringLiteral(".png"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return Read(file);
+}
+
 std::optional<PixelPicture> QtPictures::BuiltIn(std::string_view name) const {
-    return PictureOf(QImage(QStringLiteral(":/art/") +
-                            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) +
-                            QStringLiteral(".png")));
+    return PictureOf(BuiltInImage(name));
 }
 
 std::optional<PixelPicture> QtPictures::Decode(std::string_view bytes) const {
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();  // from the header, before anything is decoded
-    if (!PictureSizeTaken(size.width(), size.height())) {
-        return std::nullopt;
-    }
-    QImage image;
-    if (!reader.read(&image) || !PictureSizeTaken(image.width(), image.height())) {
-        return std::nullopt;
-    }
-    return PictureOf(image);
+    return PictureOf(Read(buffer));
 }
 
 QImage ImageOf(const PixelPicture& picture) {

@@ -14,6 +14,9 @@ class QtPictures : public PictureSource {
     std::optional<PixelPicture> Decode(std::string_view bytes) const override;
 };
 
+// One of the pictures built into the program (:/art/NAME.png), null when there is none.
+QImage BuiltInImage(std::string_view name);
+
 // A picture of the face as a QImage that shares its pixels: valid while the picture is unchanged.
 QImage ImageOf(const PixelPicture& picture);
 

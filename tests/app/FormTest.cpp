@@ -413,5 +413,31 @@ TEST(QtPicturesDecode, RefusesAPictureTooLargeBeforeDecodingIt) {
     EXPECT_EQ(read->At(5, 5), 0xffff0000u);
 }
 
+// A PNG goes to Qt's own reader without a guess; every other kind of picture is still guessed
+// from its bytes, and bytes that are no picture, or a PNG's signature before junk, are none.
+TEST(QtPicturesDecode, ReadsEachKindOfPictureAndNothingElse) {
+    const auto bytesOf = [](const char* format) {
+        QImage red(33, 35, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(red.save(&buffer, format, 100)) << format;
+        return bytes.toStdString();
+    };
+    for (const char* format : {"PNG", "BMP", "JPEG"}) {
+        const std::optional<PixelPicture> read = QtPictures().Decode(bytesOf(format));
+        ASSERT_TRUE(read) << format;
+        EXPECT_EQ(std::pair(read->width, read->height), std::pair(33, 35)) << format;
+        EXPECT_GE((read->At(16, 17) >> 16) & 0xff, 0xf0u) << format;  // red, near enough for JPEG
+        EXPECT_LE(read->At(16, 17) & 0xffff, 0x1010u) << format;
+    }
+    for (const std::string& none :
+         {std::string("not a picture at all"), std::string("\x89PNG\r\n\x1a\njunk after it"),
+          bytesOf("PNG").substr(0, 60)}) {
+        EXPECT_EQ(QtPictures().Decode(none), std::nullopt) << testing::PrintToString(none);
+    }
+}
+
 }  // namespace
 }  // namespace brine

@@ -17,6 +17,14 @@ check "maximum size" "$(grep -o 'maximum size: [0-9]* by [0-9]*' <<<"$hints")" "
 state=$(xprop -id "$window" _NET_WM_STATE)
 check "asks to stay on top" "$(grep -c '_NET_WM_STATE_ABOVE' <<<"$state")" "1"
 
+check "has its icon" "$(xprop -id "$window" _NET_WM_ICON | grep -c '32 x 32')" "1"
+
+# With nothing turned on, the parts that are optional are not loaded: neither the cues' module
+# and Qt Multimedia, nor the feed's network, nor an image plugin (the pictures are all PNGs).
+loaded=$(grep -oE '[^/]+\.so[.0-9]*$' "/proc/$app_pid/maps" | sort -u)
+check "nothing optional loaded" \
+    "$(grep -E 'brinecount-cues|Qt6Multimedia|Qt6Network|libqjpeg|libqgif|libqico|libjpeg' <<<"$loaded")" ""
+
 # A left click on the own-hit button reaches its handler, which writes the data file.
 check_soon "data file created" "0" data_value "==HomeDmg=="
 click_at 77 42
