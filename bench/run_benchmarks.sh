@@ -61,7 +61,7 @@ tool_ms=$(cut -d' ' -f1 "$work/.tool" | median)
 bare_ms=$(cut -d' ' -f1 "$work/.bare" | median)
 tool_kib=$(cut -d' ' -f2 "$work/.tool" | median)
 bare_kib=$(cut -d' ' -f2 "$work/.bare" | median)
-printf "start-up      brinecount %7.1f ms    bare window %7.1f ms    ratio %s (goal <= 1.25)\n" \
+printf "start-up      brinecount %7.1f ms    bare window %7.1f ms    ratio %s (goal <= 1.15)\n" \
     "$tool_ms" "$bare_ms" "$(ratio "$tool_ms" "$bare_ms")"
 printf "peak memory   brinecount %7d KiB   bare window %7d KiB   ratio %s (goal <= 1.15)\n" \
     "$tool_kib" "$bare_kib" "$(ratio "$tool_kib" "$bare_kib")"
