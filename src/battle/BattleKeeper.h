@@ -1,7 +1,8 @@
 // Keeps a battle over a restart: what the data file does not hold, in a file of the player's
 // own, brought back after the start-up. The file is a snapshot of the battle and a journal of
-// the actions since: an action appends one line; the whole file is written at the start, at a
-// reset, and when the journal has grown to the snapshot's size (at least 64 KiB).
+// the actions since: an action appends one line; the whole file is written at the start (unless
+// it holds those very bytes already), at a reset, and when the journal has grown to the
+// snapshot's size (at least 64 KiB).
 #pragma once
 
 #include <cstddef>

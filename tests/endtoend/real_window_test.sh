@@ -17,7 +17,8 @@ check "maximum size" "$(grep -o 'maximum size: [0-9]* by [0-9]*' <<<"$hints")" "
 state=$(xprop -id "$window" _NET_WM_STATE)
 check "asks to stay on top" "$(grep -c '_NET_WM_STATE_ABOVE' <<<"$state")" "1"
 
-check "has its icon" "$(xprop -id "$window" _NET_WM_ICON | grep -c '32 x 32')" "1"
+icon=$(xprop -id "$window" _NET_WM_ICON)
+check "has its icon" "$(grep -oE '(16 x 16|32 x 32)' <<<"$icon" | sort | tr '\n' ' ')" "16 x 16 32 x 32 "
 
 # With nothing turned on, the parts that are optional are not loaded: neither the cues' module
 # and Qt Multimedia, nor the feed's network, nor an image plugin (the pictures are all PNGs).
