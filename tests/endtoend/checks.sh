@@ -23,3 +23,16 @@ check_soon() {  # description, expected, command...
     done
     check "$description" "$actual" "$expected"
 }
+
+# Prints the first window `xdotool search ARGS...` finds, trying TRIES times PAUSE seconds
+# apart; prints nothing when none came.
+first_window() {  # tries, pause, xdotool search's arguments...
+    local tries=$1 pause=$2 id=""
+    shift 2
+    for _ in $(seq "$tries"); do
+        id=$(xdotool search "$@" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && break
+        sleep "$pause"
+    done
+    echo "$id"
+}

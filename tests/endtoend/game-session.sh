@@ -11,13 +11,7 @@ done
 # prints its window once it is there.
 stand_in() {  # file, name
     "$helpers/game-stand-in" "$1" "$2" >/dev/null 2>&1 &
-    local id=""
-    for _ in $(seq 50); do
-        id=$(xdotool search --name "^$2\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    echo "$id"
+    first_window 50 0.1 --name "^$2\$"
 }
 
 game=$(stand_in "$work/typed.txt" Game)

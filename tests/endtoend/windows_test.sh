@@ -171,12 +171,7 @@ read -r left top < <(xwininfo -id "$face" | awk '/Absolute upper-left X/ { x = $
 open_dialog() {  # menu entry's height below the window's top, dialog title: sets $dialog
     open_menu
     xdotool mousemove $((left + 100)) $((top + $1)) click 1
-    dialog=""
-    for _ in $(seq 50); do
-        dialog=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$dialog" ] && break
-        sleep 0.1
-    done
+    dialog=$(first_window 50 0.1 --onlyvisible --name "^$2\$")
     # Openbox under Wine does not hand a new dialog the keyboard; Windows does, after the click.
     xdotool windowactivate --sync "$dialog" 2>/dev/null
     sleep 0.3
@@ -295,12 +290,7 @@ hotkey_of() {  # action: the key as xdotool names it
 }
 (cd "$work" && exec /usr/lib/wine/wine64 notepad >/dev/null 2>&1) &
 notepad_pid=$!
-notepad=""
-for _ in $(seq 100); do
-    notepad=$(xdotool search --name 'Notepad' 2>/dev/null | head -n 1 || true)
-    [ -n "$notepad" ] && break
-    sleep 0.2
-done
+notepad=$(first_window 100 0.2 --name 'Notepad')
 press_hotkey() {  # action: its key, typed while Notepad has the keyboard
     [ "$(active_window)" = "$notepad" ] || xdotool windowactivate --sync "$notepad" 2>/dev/null
     xdotool key "$(hotkey_of "$1")"

@@ -16,12 +16,7 @@ trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 \
     --SetDockType true >/dev/null 2>&1 &
 tray_pid=$!
 trap 'kill "$tray_pid" 2>/dev/null || true; cleanup' EXIT
-tray=""
-for _ in $(seq 50); do
-    tray=$(xdotool search --classname '^panel$' 2>/dev/null | head -n 1 || true)
-    [ -n "$tray" ] && break
-    sleep 0.1
-done
+tray=$(first_window 50 0.1 --classname '^panel$')
 [ -n "$tray" ] || { echo "no tray"; exit 1; }
 # The icons docked in the tray's panel: Wine's windows in it.
 icons() {
