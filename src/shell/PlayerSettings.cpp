@@ -6,20 +6,26 @@ namespace brine {
 
 namespace {
 
-std::string FlagText(bool on) {
-    return on ? "true" : "false";
+// A yes-or-no setting, read as the table gives it (a value it does not take reads as its
+// default) and written as true or false.
+bool FlagOf(const SettingsStore& store, Setting setting) {
+    return ReadSetting(store, setting) == "true";
+}
+
+void WriteFlag(SettingsStore& store, Setting setting, bool on) {
+    WriteSetting(store, setting, on ? "true" : "false");
 }
 
 }  // namespace
 
 WindowLook PlayerSettings::Look() const {
-    return WindowLook{ReadSetting(store_, Setting::StayOnTop) == "true",
+    return WindowLook{FlagOf(store_, Setting::StayOnTop),
                       std::stoi(ReadSetting(store_, Setting::Opacity)),
                       std::stoi(ReadSetting(store_, Setting::Zoom))};
 }
 
 void PlayerSettings::SetStayOnTop(bool onTop) {
-    WriteSetting(store_, Setting::StayOnTop, FlagText(onTop));
+    WriteFlag(store_, Setting::StayOnTop, onTop);
 }
 
 void PlayerSettings::SetOpacity(int percent) {
@@ -39,11 +45,11 @@ void PlayerSettings::SetPosition(ScreenPoint place) {
 }
 
 bool PlayerSettings::KeepsBattle() const {
-    return ReadSetting(store_, Setting::KeepBattle) == "true";
+    return FlagOf(store_, Setting::KeepBattle);
 }
 
 void PlayerSettings::SetKeepsBattle(bool keep) {
-    WriteSetting(store_, Setting::KeepBattle, FlagText(keep));
+    WriteFlag(store_, Setting::KeepBattle, keep);
 }
 
 bool PlayerSettings::DimsAway() const {
@@ -59,27 +65,27 @@ int PlayerSettings::DimOpacity() const {
 }
 
 bool PlayerSettings::Locked() const {
-    return ReadSetting(store_, Setting::Locked) == "true";
+    return FlagOf(store_, Setting::Locked);
 }
 
 void PlayerSettings::SetLocked(bool locked) {
-    WriteSetting(store_, Setting::Locked, FlagText(locked));
+    WriteFlag(store_, Setting::Locked, locked);
 }
 
 bool PlayerSettings::ShowsTray() const {
-    return ReadSetting(store_, Setting::Tray) == "true";
+    return FlagOf(store_, Setting::Tray);
 }
 
 void PlayerSettings::SetShowsTray(bool shown) {
-    WriteSetting(store_, Setting::Tray, FlagText(shown));
+    WriteFlag(store_, Setting::Tray, shown);
 }
 
 bool PlayerSettings::FeedOn() const {
-    return ReadSetting(store_, Setting::FeedOn) == "true";
+    return FlagOf(store_, Setting::FeedOn);
 }
 
 void PlayerSettings::SetFeedOn(bool on) {
-    WriteSetting(store_, Setting::FeedOn, FlagText(on));
+    WriteFlag(store_, Setting::FeedOn, on);
 }
 
 int PlayerSettings::FeedPort() const {
@@ -95,11 +101,11 @@ void PlayerSettings::SetFeedSecretHash(const std::string& hash) {
 }
 
 bool PlayerSettings::PlaysCues() const {
-    return ReadSetting(store_, Setting::SoundCues) == "true";
+    return FlagOf(store_, Setting::SoundCues);
 }
 
 void PlayerSettings::SetPlaysCues(bool play) {
-    WriteSetting(store_, Setting::SoundCues, FlagText(play));
+    WriteFlag(store_, Setting::SoundCues, play);
 }
 
 std::string PlayerSettings::FollowedGame() const {
