@@ -180,6 +180,7 @@ void PlayerShell::Start() {
     BindHotkeys();
     following_.Resume();
     lock_.Resume();
+    tray_.Resume();
     FollowReach();
     if (const std::optional<std::string> note = feed_.Resume()) {
         host_.ShowNote(*note);
@@ -271,7 +272,7 @@ void PlayerShell::ChooseEntry(MenuChoice choice) {
             return;
         case MenuCommand::TrayIcon:
             if (host_.HasTray()) {
-                settings_.SetShowsTray(choice.value != 0);
+                tray_.SetAsked(choice.value != 0);
             } else {
                 host_.ShowNote(
                     "This desktop has no tray for Brinecount's icon. A locked tally is unlocked "

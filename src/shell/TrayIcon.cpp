@@ -8,12 +8,17 @@ void TrayIcon::Follow(Reach reach) {
     }
     const bool outOfReach = reach.locked || reach.dimmed || reach.hidden;
     // The desktop is asked only when the icon is wanted, so a tally that wants none costs none.
-    const bool shown = (settings_.ShowsTray() || outOfReach) && host_.HasTray();
+    const bool shown = (asked_ || outOfReach) && host_.HasTray();
     if (shown != shown_ || (shown && reach != reach_)) {
         shown_ = shown;
         host_.ShowTrayIcon(shown);
     }
     reach_ = reach;
+}
+
+void TrayIcon::SetAsked(bool asked) {
+    settings_.SetShowsTray(asked);
+    asked_ = asked;
 }
 
 void TrayIcon::Close() {

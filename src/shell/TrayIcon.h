@@ -10,7 +10,7 @@ namespace brine {
 
 class TrayIcon {
   public:
-    TrayIcon(const PlayerSettings& settings, WindowHost& host) : settings_(settings), host_(host) {}
+    TrayIcon(PlayerSettings& settings, WindowHost& host) : settings_(settings), host_(host) {}
 
     // Where the mouse cannot reach the tally now.
     struct Reach {
@@ -20,16 +20,22 @@ class TrayIcon {
         bool operator==(const Reach&) const = default;
     };
 
+    // At the start: the player's choice is read once, and only SetAsked changes it after.
+    void Resume() { asked_ = settings_.ShowsTray(); }
     // After every change: the icon comes or goes as the rule has it, and a shown icon is told
     // again when its menu changed entries (Unlock, Show Brinecount).
     void Follow(Reach reach);
     bool Shown() const { return shown_; }
+    // The player's choice, kept in the settings; the icon follows at the next Follow.
+    void SetAsked(bool asked);
+    bool Asked() const { return asked_; }
     // Closing: the icon goes, and nothing brings it back.
     void Close();
 
   private:
-    const PlayerSettings& settings_;
+    PlayerSettings& settings_;
     WindowHost& host_;
+    bool asked_ = false;
     bool shown_ = false;
     Reach reach_;
     bool closed_ = false;

@@ -53,6 +53,23 @@ TEST(TrayIcon, NoneByDefault) {
     EXPECT_FALSE(h.settings.values.contains("window/tray"));
 }
 
+// The player's choice is kept over a restart, and a start that reads it shows the icon at once.
+TEST(TrayIcon, TheChoiceHoldsOverARestart) {
+    for (const bool asked : {true, false}) {
+        SCOPED_TRACE(asked);
+        Started before;
+        before.shell.Choose({MenuCommand::TrayIcon, asked ? 1 : 0});
+        test::ShellHarness after;
+        after.host.tray = true;
+        after.settings.values = before.settings.values;
+        after.shell.Prepare();
+        after.shell.Start();
+        EXPECT_EQ(after.host.trayIcon, asked);
+        after.shell.Choose({MenuCommand::TrayIcon, asked ? 0 : 1});
+        EXPECT_EQ(after.host.trayIcon, !asked);
+    }
+}
+
 // The icon shows while the player asks for it, and by itself while the mouse cannot reach the
 // tally: locked, hidden or dimmed by following. It goes when the tally is back in reach.
 TEST(TrayIcon, ShowsWhileAskedForOrWhileTheTallyIsOutOfReach) {
