@@ -1,24 +1,10 @@
 #include "feed/FeedRequest.h"
 
-#include <array>
-#include <cctype>
+#include "text/Text.h"
 
 namespace brine {
 
 namespace {
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // "127.0.0.1:PORT", "localhost:PORT" or "[::1]:PORT", the name in any letter case.
 bool IsOwnAuthority(std::string_view authority, std::uint16_t port) {
@@ -27,7 +13,7 @@ bool IsOwnAuthority(std::string_view authority, std::uint16_t port) {
         return false;
     }
     const std::string_view name = authority.substr(0, authority.size() - suffix.size());
-    return name == "127.0.0.1" || name == "[::1]" || SameLetters(name, "localhost");
+    return name == "127.0.0.1" || name == "[::1]" || SameText(name, "localhost");
 }
 
 FeedVerdict Refuse(int status, std::string reason) {
@@ -38,6 +24,10 @@ FeedVerdict Refuse(int status, std::string reason) {
 
 FeedVerdict JudgeFeedRequest(const FeedRequest& request, std::uint16_t port,
                              const std::function<bool(std::string_view token)>& isSecret) {
+    // Two of a header the rules read could be read two ways: neither is taken.
+    if (request.repeated) {
+        return Refuse(400, "a header is given twice");
+    }
     if (!request.host || !IsOwnAuthority(*request.host, port)) {
         return Refuse(403, "the Host is not this feed's address");
     }
@@ -69,7 +59,7 @@ FeedVerdict JudgeFeedRequest(const FeedRequest& request, std::uint16_t port,
         }
         constexpr std::string_view kBearer = "bearer ";
         if (!request.authorization || request.authorization->size() <= kBearer.size() ||
-            !SameLetters(request.authorization->substr(0, kBearer.size()), kBearer) ||
+            !SameText(request.authorization->substr(0, kBearer.size()), kBearer) ||
             !isSecret(request.authorization->substr(kBearer.size()))) {
             return Refuse(401, "an action needs the feed's secret");
         }

@@ -21,6 +21,7 @@ struct FeedRequest {
     std::optional<std::string_view> origin;
     std::optional<std::string_view> fetchSite;  // Sec-Fetch-Site, as browsers send it
     std::optional<std::string_view> authorization;
+    bool repeated = false;  // Host, Origin or Authorization given more than once
 };
 
 enum class FeedRoute {

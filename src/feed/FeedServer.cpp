@@ -129,8 +129,6 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
         Answer(reply == "ok\n" ? 200 : 409, "text/plain; charset=utf-8", reply, again);
     }
 
-    std::weak_ptr<FeedServer::Core> owner;
-
   private:
     FeedServer::Core* core_;
     beast::tcp_stream stream_;
@@ -164,18 +162,12 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
             Field(request, http::field::host),
             Field(request, http::field::origin),
             Field(request, beast::string_view("Sec-Fetch-Site")),
-            Field(request, http::field::authorization)};
+            Field(request, http::field::authorization),
+            request.count(http::field::host) > 1 || request.count(http::field::origin) > 1 ||
+                request.count(http::field::authorization) > 1};
         const FeedVerdict verdict = JudgeFeedRequest(
             asked, core_->port, [this](std::string_view token) { return core_->IsSecret(token); });
         const bool again = request.keep_alive();
-        // Two of a header the rules read could be read two ways: neither is taken.
-        for (const http::field once :
-             {http::field::host, http::field::origin, http::field::authorization}) {
-            if (request.count(once) > 1) {
-                Answer(400, "text/plain; charset=utf-8", "a header is given twice\n", false);
-                return;
-            }
-        }
         switch (verdict.route) {
             case FeedRoute::Refused:
                 Answer(verdict.status, "text/plain; charset=utf-8", verdict.reason + "\n", false);
@@ -200,7 +192,7 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
                                      "the window did not answer in time\n", false);
                     }
                 });
-                core_->act(verdict.action, [owner = owner, session = weak_from_this(),
+                core_->act(verdict.action, [owner = core_->self, session = weak_from_this(),
                                             again](std::string reply) {
                     if (const std::shared_ptr<FeedServer::Core> core = owner.lock()) {
                         core->Post([session, again, reply = std::move(reply)] {
@@ -355,7 +347,6 @@ void FeedServer::Core::Accept(tcp::acceptor& acceptor) {
                 socket.close(ignored);  // over the bound: refused before a byte is read
             } else {
                 auto session = std::make_shared<FeedSession>(self, std::move(socket));
-                session->owner = self->self;
                 session->Read();
             }
         }

@@ -33,6 +33,11 @@ FeedRequest FromSite(FeedRequest request, std::string_view site) {
     return request;
 }
 
+FeedRequest Repeated(FeedRequest request) {
+    request.repeated = true;
+    return request;
+}
+
 // Each request is refused or taken before anything runs: the Host against DNS rebinding, the
 // Origin against other sites' pages, the methods and paths, and the secret for an action.
 TEST(FeedRequest, IsRefusedOrTakenByItsHeadAlone) {
@@ -78,6 +83,16 @@ TEST(FeedRequest, IsRefusedOrTakenByItsHeadAlone) {
         {"the state with a query", Get("/state?callback=x"), FeedRoute::Refused, 404},
         {"another path", Get("/../etc/passwd"), FeedRoute::Refused, 404},
         {"DELETE", {"DELETE", "/", "127.0.0.1:48620", {}, {}, {}}, FeedRoute::Refused, 405},
+        // A header given twice is refused before any other rule, whatever else the request is.
+        {"a header twice", Repeated(Get("/state")), FeedRoute::Refused, 400},
+        {"a header twice and a rebinding name", Repeated(Get("/state", "attacker.example:48620")),
+         FeedRoute::Refused, 400},
+        {"a header twice and a wrong secret", Repeated(Post("/action/own-hit", "Bearer wrong")),
+         FeedRoute::Refused, 400},
+        {"a header twice and the secret", Repeated(Post("/action/own-hit", "Bearer right")),
+         FeedRoute::Refused, 400},
+        {"a header twice and a wrong method", Repeated(Get("/action/reset")), FeedRoute::Refused,
+         400},
         {"the bearer in small letters", Post("/action/own-hit", "bearer right"), FeedRoute::Action,
          200},
         {"our origin with a path", WithOrigin(Get("/state"), "http://127.0.0.1:48620/"),
