@@ -14,17 +14,22 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::optional<std::string> NewFeedToken(const FeedCrypto& crypto) {
-    std::array<std::uint8_t, 16> bytes{};
-    if (!crypto.Random(bytes) || !crypto.Sha256("")) {
-        return std::nullopt;
-    }
-    return Hex(bytes);
-}
-
 std::optional<std::string> FeedTokenHash(const FeedCrypto& crypto, std::string_view token) {
     const auto hash = crypto.Sha256(token);
     return hash ? std::optional<std::string>(Hex(*hash)) : std::nullopt;
+}
+
+std::optional<FeedToken> NewFeedToken(const FeedCrypto& crypto) {
+    std::array<std::uint8_t, 16> bytes{};
+    if (!crypto.Random(bytes)) {
+        return std::nullopt;
+    }
+    std::string text = Hex(bytes);
+    std::optional<std::string> hash = FeedTokenHash(crypto, text);
+    if (!hash) {
+        return std::nullopt;
+    }
+    return FeedToken{std::move(text), std::move(*hash)};
 }
 
 bool FeedTokenMatches(const FeedCrypto& crypto, std::string_view token, std::string_view keptHash) {

@@ -21,8 +21,13 @@ class FeedCrypto {
     virtual bool Random(std::span<std::uint8_t> bytes) const = 0;
 };
 
-// 32 lower-case hexadecimal digits; none when the system's randomness or hash failed.
-std::optional<std::string> NewFeedToken(const FeedCrypto& crypto);
+struct FeedToken {
+    std::string text;  // 32 lower-case hexadecimal digits, shown to the player once
+    std::string hash;  // as FeedTokenHash gives it, what the settings keep
+};
+
+// A new token and its hash; none when the system's randomness or hash failed.
+std::optional<FeedToken> NewFeedToken(const FeedCrypto& crypto);
 // The SHA-256 of a token, as 64 lower-case hexadecimal digits: what the settings keep.
 std::optional<std::string> FeedTokenHash(const FeedCrypto& crypto, std::string_view token);
 // Whether the token's hash is `keptHash`; false when `keptHash` is not 64 hexadecimal digits.

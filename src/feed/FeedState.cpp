@@ -65,10 +65,6 @@ std::string FeedStateJson(std::uint64_t version, std::string_view fields) {
     return "{\"version\":" + std::to_string(version) + "," + std::string(fields) + "}";
 }
 
-std::string FeedStateJson(const FeedFacts& facts) {
-    return FeedStateJson(facts.version, FeedStateFields(facts));
-}
-
 std::string FeedStateFields(const FeedFacts& facts) {
     const BattleState& state = facts.state;
     return std::string("\"board\":") + (state.SwordFightMode ? "\"sword-fight\"" : "\"rumble\"") +

@@ -21,13 +21,11 @@ struct FeedFacts {
     // The two damage readouts as the window shows them (Windows-1252 bytes).
     std::string ownReadout;
     std::string enemyReadout;
-    std::uint64_t version = 0;
 };
 
-std::string FeedStateJson(const FeedFacts& facts);
-// The same in two steps: every field but the version (what tells whether the state changed),
-// then the JSON of a version and those fields.
+// Every field but the version: what tells whether the state changed.
 std::string FeedStateFields(const FeedFacts& facts);
+// The whole JSON: the version, then those fields.
 std::string FeedStateJson(std::uint64_t version, std::string_view fields);
 
 }  // namespace brine

@@ -43,19 +43,17 @@ int MakeFeedSecret(LaunchPlatform& platform) {
         return 1;
     }
     SettingsFile file(platform.Store(), path, platform.LineBreak());
-    const std::optional<std::string> token = NewFeedToken(platform.Crypto());
-    const std::optional<std::string> hash =
-        token ? FeedTokenHash(platform.Crypto(), *token) : std::nullopt;
-    if (!hash) {
+    const std::optional<FeedToken> token = NewFeedToken(platform.Crypto());
+    if (!token) {
         platform.Tell("the system's randomness or hash failed, so no feed secret was made", true);
         return 1;
     }
-    PlayerSettings(file).SetFeedSecretHash(*hash);
-    if (PlayerSettings(file).FeedSecretHash() != *hash) {
+    PlayerSettings(file).SetFeedSecretHash(token->hash);
+    if (PlayerSettings(file).FeedSecretHash() != token->hash) {
         platform.Tell("the feed secret cannot be kept in " + path, true);
         return 1;
     }
-    platform.Out() << *token << "\n";
+    platform.Out() << token->text << "\n";
     return 0;
 }
 

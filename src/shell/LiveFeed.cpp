@@ -36,8 +36,6 @@ void LiveFeed::Close() {
 
 void LiveFeed::TurnOff() {
     Close();
-    published_.clear();
-    secretHash_.clear();
     settings_.SetFeedOn(false);
 }
 
@@ -71,14 +69,13 @@ std::string LiveFeed::Address() const {
 }
 
 std::optional<std::string> LiveFeed::NewSecret() {
-    const std::optional<std::string> token = NewFeedToken(crypto_);
-    const std::optional<std::string> hash = token ? FeedTokenHash(crypto_, *token) : std::nullopt;
-    if (!hash) {
+    std::optional<FeedToken> token = NewFeedToken(crypto_);
+    if (!token) {
         return std::nullopt;
     }
-    settings_.SetFeedSecretHash(*hash);
+    settings_.SetFeedSecretHash(token->hash);
     TakeSecret();
-    return token;
+    return std::move(token->text);
 }
 
 void LiveFeed::Follow() {

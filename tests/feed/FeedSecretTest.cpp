@@ -11,10 +11,12 @@ namespace {
 // hash it was kept as, and nothing else.
 TEST(FeedSecret, MatchesOnlyTheTokenItWasKeptFor) {
     const test::FakeCrypto crypto;
-    const std::string token = NewFeedToken(crypto).value();
+    const FeedToken made = NewFeedToken(crypto).value();
+    const std::string& token = made.text;
     EXPECT_EQ(token, "0102030405060708090a0b0c0d0e0f10");
-    EXPECT_NE(NewFeedToken(crypto), token);
+    EXPECT_NE(NewFeedToken(crypto).value().text, token);
     const std::string kept = FeedTokenHash(crypto, token).value();
+    EXPECT_EQ(made.hash, kept);
     ASSERT_EQ(kept.size(), 64u);
     EXPECT_EQ(kept.find(token), std::string::npos);
     std::string upper = kept;
@@ -46,7 +48,7 @@ TEST(FeedSecret, MatchesOnlyTheTokenItWasKeptFor) {
 // A system whose hash or randomness fails makes no secret and matches none: it fails closed.
 TEST(FeedSecret, AFailingSystemMakesAndMatchesNoSecret) {
     test::FakeCrypto crypto;
-    const std::string token = NewFeedToken(crypto).value();
+    const std::string token = NewFeedToken(crypto).value().text;
     const std::string kept = FeedTokenHash(crypto, token).value();
     crypto.fails = true;
     EXPECT_FALSE(NewFeedToken(crypto));

@@ -32,7 +32,7 @@ TEST(FeedState, IsTheWholeShownStateInJson) {
     record.counts[static_cast<std::size_t>(EventKind::OwnHit)] = 1;
     record.report = "Cutter \"12.5\" : 0";
     const std::optional<BattleRecord> battle = record;
-    EXPECT_EQ(FeedStateJson({state, battle, "5.0", "0.0", 7}),
+    EXPECT_EQ(FeedStateJson(7, FeedStateFields({state, battle, "5.0", "0.0"})),
               "{\"version\":7,\"board\":\"rumble\","
               "\"own\":{\"vessel\":\"Cutter\",\"readout\":\"5.0\",\"damage\":\"12.5\","
               "\"shown\":\"12.5\",\"max\":\"50\",\"percent\":\"25\",\"hits\":3,\"rocks\":0,"
@@ -73,7 +73,8 @@ TEST(FeedState, HoldsTheExactDamagesAndTheGaugePlan) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::string json = FeedStateJson({row.state, std::nullopt, "", "", 1});
+        const std::string json =
+            FeedStateJson(1, FeedStateFields({row.state, std::nullopt, "", ""}));
         EXPECT_NE(json.find(row.part), std::string::npos) << json;
     }
 }

@@ -23,7 +23,7 @@ inline void CheckFeedCrypto(const FeedCrypto& crypto) {
     EXPECT_EQ(hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     std::set<std::string> tokens;
     for (int i = 0; i < 100; ++i) {
-        tokens.insert(NewFeedToken(crypto).value_or(""));
+        tokens.insert(NewFeedToken(crypto).value_or(FeedToken{}).text);
     }
     EXPECT_EQ(tokens.size(), 100u);
     EXPECT_FALSE(tokens.contains(""));
