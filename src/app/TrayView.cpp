@@ -6,6 +6,8 @@
 #include <QtAlgorithms>
 
 #include "app/MenuView.h"
+#include "app/ShownText.h"
+#include "shell/BoxTitles.h"
 
 namespace brine {
 
@@ -26,7 +28,7 @@ void TrayView::Show(bool shown) {
         // Filled again each time it opens, so its marks are the shell's of that moment.
         connect(menu_.get(), &QMenu::aboutToShow, this, [this] { Refill(); });
         icon_ = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
-        icon_->setToolTip(QStringLiteral("Brinecount"));
+        icon_->setToolTip(MessageText(kBoxTitle));
         icon_->setContextMenu(menu_.get());
         connect(
             icon_.get(), &QSystemTrayIcon::activated, this,

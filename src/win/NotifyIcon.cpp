@@ -4,6 +4,9 @@
 
 #include <cwchar>
 
+#include "shell/BoxTitles.h"
+#include "text/WideText.h"
+
 namespace brine {
 
 namespace {
@@ -30,7 +33,8 @@ bool NotifyIcon::Notify(DWORD what) const {
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = kMessage;
     data.hIcon = icon_;
-    std::wcsncpy(data.szTip, L"Brinecount", sizeof data.szTip / sizeof data.szTip[0] - 1);
+    std::wcsncpy(data.szTip, WideMessage(kBoxTitle).c_str(),
+                 sizeof data.szTip / sizeof data.szTip[0] - 1);
     return ::Shell_NotifyIconW(what, &data) != FALSE;
 }
 

@@ -24,8 +24,8 @@ constexpr wchar_t kClassName[] = L"Brinecount";
 
 }  // namespace
 
-Win32Form::Win32Form(FileStore& store, PlayerPlaces& places)
-    : parts_({store, places, pictures_, hotkeys_, speaker_, "\r\n", crypto_}),
+Win32Form::Win32Form(FileStore& store, PlayerPlaces& places, std::string_view lineBreak)
+    : parts_({store, places, pictures_, hotkeys_, speaker_, lineBreak, crypto_}),
       face_(parts_.Shown()),
       core_(parts_.Core()),
       shell_(parts_.MakeShell({host_, desktop_, announcer_})) {

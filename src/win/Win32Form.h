@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/Tally.h"
@@ -36,9 +37,9 @@ namespace brine {
 
 class Win32Form : public FaceView {
   public:
-    // Over the launch's file store and places: the core is made of them and the window's own
-    // pieces.
-    Win32Form(FileStore& store, PlayerPlaces& places);
+    // Over the launch's file store, places and line break: the core is made of them and the
+    // window's own pieces.
+    Win32Form(FileStore& store, PlayerPlaces& places, std::string_view lineBreak);
     ~Win32Form() override;
     Win32Form(const Win32Form&) = delete;
     Win32Form& operator=(const Win32Form&) = delete;

@@ -169,7 +169,7 @@ bool Win32LaunchPlatform::PrepareRoute(const std::string& workDir, std::string& 
 
 bool Win32LaunchPlatform::OpenWindow(const std::string& workDir, std::string& error) {
     pictures_ = std::make_unique<PictureDecoder>();
-    form_ = std::make_unique<Win32Form>(store_, places_);
+    form_ = std::make_unique<Win32Form>(store_, places_, LineBreak());
     if (!form_->Create(instance_, workDir)) {
         error = SystemMessage(::GetLastError());
         return false;
