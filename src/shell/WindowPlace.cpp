@@ -8,31 +8,35 @@
 
 namespace brine {
 
-bool OnScreen(ScreenPoint place, std::span<const ScreenRect> screens) {
-    // In 64 bits: a place read from the settings may be any 32-bit number.
-    constexpr std::int64_t kInside = 16;
-    const std::int64_t x = std::int64_t{place.x} + kInside;
-    const std::int64_t y = std::int64_t{place.y} + kInside;
+namespace {
+
+// The screen that holds the point; none when no screen does. In 64 bits: a place read from the
+// settings may be any 32-bit number.
+const ScreenRect* ScreenAt(std::int64_t x, std::int64_t y, std::span<const ScreenRect> screens) {
     for (const ScreenRect& s : screens) {
         if (x >= s.left && y >= s.top && x < std::int64_t{s.left} + s.width &&
             y < std::int64_t{s.top} + s.height) {
-            return true;
+            return &s;
         }
     }
-    return false;
+    return nullptr;
+}
+
+}  // namespace
+
+bool OnScreen(ScreenPoint place, std::span<const ScreenRect> screens) {
+    constexpr std::int64_t kInside = 16;
+    return ScreenAt(std::int64_t{place.x} + kInside, std::int64_t{place.y} + kInside, screens) !=
+           nullptr;
 }
 
 ScreenPoint NotePlace(const ScreenRect& tally, int width, int height,
                       std::span<const ScreenRect> screens) {
     constexpr int kGap = 4;
     ScreenPoint place{tally.left, tally.top + tally.height + kGap};
-    const ScreenRect* screen = screens.empty() ? nullptr : &screens.front();
-    for (const ScreenRect& s : screens) {
-        if (tally.left >= s.left && tally.top >= s.top && tally.left < s.left + s.width &&
-            tally.top < s.top + s.height) {
-            screen = &s;
-            break;
-        }
+    const ScreenRect* screen = ScreenAt(tally.left, tally.top, screens);
+    if (screen == nullptr && !screens.empty()) {
+        screen = &screens.front();
     }
     if (screen == nullptr) {
         return place;
