@@ -1,7 +1,9 @@
 // Whole-file reads and atomic replacements: the only way the core touches the disk.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,13 @@ inline constexpr std::int64_t kLargestFileBytes = 1 << 20;
 
 // "larger than 1 MiB, the most Brinecount reads" for that limit.
 std::string TooLargeText(std::int64_t largest);
+
+// Held while a process reads, changes and replaces a file that another process changes too;
+// let go when it goes.
+class FileLock {
+  public:
+    virtual ~FileLock() = default;
+};
 
 class FileStore {
   public:
@@ -62,6 +71,19 @@ class FileStore {
     // costs convenience only, saved often, where a slow disk must not hold the window up.
     virtual void ReplaceUnflushed(const std::string& path, std::string_view bytes) {
         Replace(path, bytes);
+    }
+
+    // The same, for a file only its owner may read: made so, and an existing one's other
+    // readers are taken away.
+    virtual void ReplaceOwnerOnly(const std::string& path, std::string_view bytes) {
+        Replace(path, bytes);
+    }
+
+    // Takes the lock file at `path` (made, for its owner only, when missing), trying again
+    // until `within` has passed; none when another process held it all that time. Throws
+    // FileStoreError when the lock file cannot be made or opened.
+    virtual std::unique_ptr<FileLock> Lock(const std::string&, std::chrono::milliseconds) {
+        return std::make_unique<FileLock>();
     }
 
     // The file's identity now; none when it cannot be had (then callers read).

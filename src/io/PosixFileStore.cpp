@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "io/TemporaryName.h"
 
@@ -132,11 +134,31 @@ void WriteInPlace(const std::string& target, std::string_view bytes) {
     }
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// Makes a new temporary file beside the target with `mode` (which the umask narrows, as for any
+// new file), trying another name when one is taken. -1, with errno, when none can be made.
+int MakeTemporary(const std::string& prefix, mode_t mode, std::string& name) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        name = prefix + RandomTemporarySuffix<char>();
+        const int fd =
+            ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
 }
+
+// A lock file's descriptor held with flock: let go when it closes.
+class FlockLock : public FileLock {
+  public:
+    explicit FlockLock(int fd) : fd_(fd) {}
+    ~FlockLock() override { ::close(fd_); }
+    FlockLock(const FlockLock&) = delete;
+    FlockLock& operator=(const FlockLock&) = delete;
+
+  private:
+    int fd_;
+};
 
 }  // namespace
 
@@ -214,14 +236,19 @@ void PosixFileStore::AppendLine(const std::string& path, std::string_view line, 
 }
 
 void PosixFileStore::Replace(const std::string& path, std::string_view bytes) {
-    Replace(path, bytes, true);
+    Replace(path, bytes, true, false);
 }
 
 void PosixFileStore::ReplaceUnflushed(const std::string& path, std::string_view bytes) {
-    Replace(path, bytes, false);
+    Replace(path, bytes, false, false);
 }
 
-void PosixFileStore::Replace(const std::string& path, std::string_view bytes, bool flushed) {
+void PosixFileStore::ReplaceOwnerOnly(const std::string& path, std::string_view bytes) {
+    Replace(path, bytes, true, true);
+}
+
+void PosixFileStore::Replace(const std::string& path, std::string_view bytes, bool flushed,
+                             bool ownerOnly) {
     const std::string target = ResolvedTarget(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
@@ -232,9 +259,10 @@ void PosixFileStore::Replace(const std::string& path, std::string_view bytes, bo
             Fail();
         }
     }
-    const std::string pattern = TemporaryOf(target).Prefix() + "XXXXXX";
-    std::string name = pattern;
-    const int fd = ::mkstemp(name.data());
+    // The process-wide umask is never changed to learn it (other threads make files too): a
+    // new file is opened with its mode and the system narrows it.
+    std::string name;
+    const int fd = MakeTemporary(TemporaryOf(target).Prefix(), ownerOnly ? 0600 : 0666, name);
     if (fd < 0) {
         if (exists && (errno == EACCES || errno == EPERM || errno == EROFS)) {
             WriteInPlace(target, bytes);  // the folder takes no new file; the file itself may
@@ -243,8 +271,7 @@ void PosixFileStore::Replace(const std::string& path, std::string_view bytes, bo
         Fail();
     }
     TempFile temp(name, fd);
-    const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
-    if (::fchmod(temp.fd(), mode) != 0) {
+    if (exists && ::fchmod(temp.fd(), existing.st_mode & (ownerOnly ? 07700 : 07777)) != 0) {
         Fail();
     }
     WriteAll(temp.fd(), bytes);
@@ -278,6 +305,30 @@ std::optional<FileIdentity> PosixFileStore::Identity(const std::string& path) co
                         static_cast<std::int64_t>(info.st_size),
                         info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec,
                         info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec};
+}
+
+std::unique_ptr<FileLock> PosixFileStore::Lock(const std::string& path,
+                                               std::chrono::milliseconds within) {
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        Fail();
+    }
+    auto lock = std::make_unique<FlockLock>(fd);
+    const auto end = std::chrono::steady_clock::now() + within;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return lock;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            Fail();
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            return nullptr;
+        }
+        // Another process holds it for one read, change and write: a few milliseconds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void PosixFileStore::Remove(const std::string& path) {

@@ -50,7 +50,8 @@ std::optional<std::string> NativePlayerPlaces::DataFolder(std::string& error) {
 }
 
 std::optional<std::string> NativePlayerPlaces::ConfigFolder(std::string& error) {
-    return MadeFolder(BaseFolder("XDG_CONFIG_HOME", "/.config") + "/brinecount", false, error);
+    // The settings hold the feed's secret: only their owner may read them.
+    return MadeFolder(BaseFolder("XDG_CONFIG_HOME", "/.config") + "/brinecount", true, error);
 }
 
 std::optional<std::string> NativePlayerPlaces::PlayerFolder(std::string& error) {

@@ -3,6 +3,7 @@
 // current folder "./". Each temporary file is the start and six letters or digits.
 #pragma once
 
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,19 @@ TemporaryName<Char> TemporaryNameOf(const std::basic_string<Char>& target,
         slash == std::basic_string<Char>::npos ? target : target.substr(slash + 1);
     name.start = Char('.') + file + Char('.');
     return name;
+}
+
+// The six letters or digits that end a temporary file's name, new at each call.
+template <typename Char>
+std::basic_string<Char> RandomTemporarySuffix() {
+    thread_local std::mt19937 random{std::random_device{}()};
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uniform_int_distribution<int> pick(0, 61);
+    std::basic_string<Char> suffix;
+    for (int i = 0; i < 6; ++i) {
+        suffix += static_cast<Char>(kLetters[pick(random)]);
+    }
+    return suffix;
 }
 
 }  // namespace brine

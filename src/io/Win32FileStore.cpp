@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <random>
 #include <utility>
 
 #include "io/TemporaryName.h"
@@ -75,18 +74,6 @@ void WriteAll(HANDLE handle, std::string_view bytes) {
 
 TemporaryName<wchar_t> TemporaryOf(const std::wstring& target) {
     return TemporaryNameOf<wchar_t>(target, L"\\/");
-}
-
-std::wstring RandomSuffix() {
-    static std::mt19937 random{std::random_device{}()};
-    constexpr wchar_t kLetters[] =
-        L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::uniform_int_distribution<int> pick(0, 61);
-    std::wstring suffix;
-    for (int i = 0; i < 6; ++i) {
-        suffix += kLetters[pick(random)];
-    }
-    return suffix;
 }
 
 // Not atomic: a reader may meet the file half-written, which a folder without room for a
@@ -211,7 +198,7 @@ void Win32FileStore::Replace(const std::string& path, std::string_view bytes, bo
     std::wstring temporary;
     HANDLE handle = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 10 && handle == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = prefix + RandomSuffix();
+        temporary = prefix + RandomTemporarySuffix<wchar_t>();
         handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) {
@@ -273,6 +260,50 @@ std::optional<FileIdentity> Win32FileStore::Identity(const std::string& path) co
     };
     return FileIdentity{0, 0, size.EndOfFile.QuadPart, Nanoseconds(asFileTime(times.LastWriteTime)),
                         Nanoseconds(asFileTime(times.ChangeTime))};
+}
+
+namespace {
+
+// A lock file's handle with its first byte locked: let go when it closes.
+class HandleLock : public FileLock {
+  public:
+    explicit HandleLock(HANDLE handle) : handle_(handle) {}
+    ~HandleLock() override { ::CloseHandle(handle_); }
+    HandleLock(const HandleLock&) = delete;
+    HandleLock& operator=(const HandleLock&) = delete;
+
+  private:
+    HANDLE handle_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileLock> Win32FileStore::Lock(const std::string& path,
+                                               std::chrono::milliseconds within) {
+    const HANDLE handle = ::CreateFileW(LongPath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        Fail();
+    }
+    auto lock = std::make_unique<HandleLock>(handle);
+    const ULONGLONG end = ::GetTickCount64() + static_cast<ULONGLONG>(within.count());
+    for (;;) {
+        OVERLAPPED at{};
+        if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                         &at)) {
+            return lock;
+        }
+        const DWORD code = ::GetLastError();
+        if (code != ERROR_LOCK_VIOLATION && code != ERROR_IO_PENDING) {
+            Fail(code);
+        }
+        if (::GetTickCount64() >= end) {
+            return nullptr;
+        }
+        // Another process holds it for one read, change and write: a few milliseconds.
+        ::Sleep(5);
+    }
 }
 
 void Win32FileStore::Remove(const std::string& path) {

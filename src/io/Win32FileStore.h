@@ -1,6 +1,7 @@
 // The Windows file system through the wide API: reads every byte as it is (no text mode),
 // saves through a temporary file, FlushFileBuffers and MoveFileExW with write-through.
-// Temporary files are named "." + the file's name + "." + six letters or digits, as on Linux.
+// Locks are LockFileEx on a lock file. Temporary files are named "." + the file's name + "." + six
+// letters or digits, as on Linux.
 #pragma once
 
 #include "io/FileStore.h"
@@ -16,6 +17,8 @@ class Win32FileStore : public FileStore {
     void AppendLineUnflushed(const std::string& path, std::string_view line) override;
     void Replace(const std::string& path, std::string_view bytes) override;
     void ReplaceUnflushed(const std::string& path, std::string_view bytes) override;
+    std::unique_ptr<FileLock> Lock(const std::string& path,
+                                   std::chrono::milliseconds within) override;
     std::optional<FileIdentity> Identity(const std::string& path) const override;
     void RemoveLeftovers(const std::string& path) override;
     void Remove(const std::string& path) override;

@@ -48,9 +48,11 @@ int MakeFeedSecret(LaunchPlatform& platform) {
         platform.Tell("the system's randomness or hash failed, so no feed secret was made", true);
         return 1;
     }
-    PlayerSettings(file).SetFeedSecretHash(token->hash);
-    if (PlayerSettings(file).FeedSecretHash() != token->hash) {
-        platform.Tell("the feed secret cannot be kept in " + path, true);
+    if (const std::optional<std::string> why =
+            PlayerSettings(file).SetFeedSecretHash(token->hash)) {
+        platform.Tell("the feed secret cannot be kept in " + path + " (" + *why +
+                          "); the secret before still holds",
+                      true);
         return 1;
     }
     platform.Out() << token->text << "\n";

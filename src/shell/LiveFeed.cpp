@@ -4,6 +4,12 @@
 
 namespace brine {
 
+namespace {
+
+constexpr std::chrono::milliseconds kSecond{1000};
+
+}  // namespace
+
 LiveFeed::LiveFeed(PlayerSettings& settings, WindowHost& host, const FeedCrypto& crypto,
                    const Face& face, const Tally& tally, Tap tap, MakeEndpoint make)
     : settings_(settings),
@@ -15,21 +21,23 @@ LiveFeed::LiveFeed(PlayerSettings& settings, WindowHost& host, const FeedCrypto&
       make_(std::move(make)) {}
 
 std::optional<std::string> LiveFeed::Resume() {
-    return settings_.FeedOn() ? Listen() : std::nullopt;
+    return settings_.FeedOn() ? Begin(false) : std::nullopt;
 }
 
 std::optional<std::string> LiveFeed::TurnOn() {
     if (On()) {
         return std::nullopt;
     }
-    if (std::optional<std::string> why = Listen()) {
-        return why;
+    if (triesLeft_ > 0) {
+        keepOn_ = true;
+        return "The live feed is waiting for its port; it says when it is on.";
     }
-    settings_.SetFeedOn(true);
-    return std::nullopt;
+    return Begin(true);
 }
 
 void LiveFeed::Close() {
+    StopWaiting();
+    host_.StopTimer(ShellTimer::FeedSecret);
     endpoint_.reset();
     ++run_;
 }
@@ -39,27 +47,80 @@ void LiveFeed::TurnOff() {
     settings_.SetFeedOn(false);
 }
 
-// An action from the server's thread runs on the window's, as a tap of the command route.
-std::optional<std::string> LiveFeed::Listen() {
+std::optional<std::string> LiveFeed::Begin(bool fromMenu) {
+    const std::optional<FeedRefusal> refused = Listen();
+    if (!refused) {
+        if (fromMenu) {
+            settings_.SetFeedOn(true);
+        }
+        return std::nullopt;
+    }
+    if (!refused->passing) {
+        return "The live feed is off: " + refused->why + ".";
+    }
+    keepOn_ = fromMenu;
+    triesLeft_ = kPortTries;
+    host_.StartTimer(ShellTimer::FeedRetry, kSecond, true, [this] { TryAgain(); });
+    return "The live feed waits for its port, which the system still holds for a run that "
+           "just closed (" +
+           refused->why + "). It tries again each second for up to " + std::to_string(kPortTries) +
+           " s and says when it is on.";
+}
+
+void LiveFeed::TryAgain() {
+    const std::optional<FeedRefusal> refused = Listen();
+    if (!refused) {
+        const bool keep = keepOn_;
+        StopWaiting();
+        if (keep) {
+            settings_.SetFeedOn(true);
+        }
+        host_.ShowNote("The live feed is on at " + Address() + ".");
+        return;
+    }
+    if (--triesLeft_ <= 0 || !refused->passing) {
+        StopWaiting();
+        host_.ShowNote("The live feed is off: " + refused->why + ".");
+    }
+}
+
+void LiveFeed::StopWaiting() {
+    triesLeft_ = 0;
+    keepOn_ = false;
+    host_.StopTimer(ShellTimer::FeedRetry);
+}
+
+// An action from the server's thread runs on the window's, as a tap of the command route,
+// once it is taken from the server: one the server withdrew meanwhile never runs.
+std::optional<FeedRefusal> LiveFeed::Listen() {
     const std::uint64_t run = ++run_;
-    std::unique_ptr<FeedEndpoint> endpoint =
-        make_([this, run](PlayerAction action, std::function<void(std::string)> answer) {
-            host_.RunOnWindow([this, run, action, answer = std::move(answer)] {
-                if (run == run_) {
-                    tap_(action, [answer](const std::string& reply) { answer(reply); });
-                }
+    std::unique_ptr<FeedEndpoint> endpoint = make_(
+        [this, run](PlayerAction action, std::shared_ptr<FeedTicket> ticket,
+                    std::function<void(std::string)> answer) {
+            host_.RunOnWindow(
+                [this, run, action, ticket = std::move(ticket), answer = std::move(answer)] {
+                    if (run == run_ && ticket->Take()) {
+                        tap_(action, [answer](const std::string& reply) { answer(reply); });
+                    }
+                });
+        },
+        [this](std::string what) {
+            host_.RunOnWindow([this, what = std::move(what)] {
+                host_.ShowNote("The live feed met a fault and goes on: " + what + ".");
             });
         });
-    std::string why;
+    std::string fields = StateFields();
     const int port = settings_.FeedPort();
-    if (!endpoint->Start(static_cast<std::uint16_t>(port), why)) {
-        return "The live feed cannot start: " + why + ".";
+    if (std::optional<FeedRefusal> refused = endpoint->Start(static_cast<std::uint16_t>(port),
+                                                             FeedStateJson(version_ + 1, fields))) {
+        return refused;
     }
+    ++version_;
+    published_ = std::move(fields);
     endpoint_ = std::move(endpoint);
-    published_.clear();
     secretHash_.clear();
     TakeSecret();
-    Follow();
+    host_.StartTimer(ShellTimer::FeedSecret, kSecond, true, [this] { TakeSecret(); });
     return std::nullopt;
 }
 
@@ -68,23 +129,30 @@ std::string LiveFeed::Address() const {
            "/";
 }
 
-std::optional<std::string> LiveFeed::NewSecret() {
+std::optional<std::string> LiveFeed::NewSecret(std::string& why) {
     std::optional<FeedToken> token = NewFeedToken(crypto_);
     if (!token) {
+        why = "the system's randomness or hash failed";
         return std::nullopt;
     }
-    settings_.SetFeedSecretHash(token->hash);
+    if (const std::optional<std::string> unkept = settings_.SetFeedSecretHash(token->hash)) {
+        why = "it cannot be kept in " + settings_.Where() + " (" + *unkept + ")";
+        return std::nullopt;
+    }
     TakeSecret();
     return std::move(token->text);
+}
+
+std::string LiveFeed::StateFields() const {
+    return FeedStateFields({tally_.State(), tally_.Recorder().Current(),
+                            face_.CaptionOf(LabelId::Label1), face_.CaptionOf(LabelId::Label2)});
 }
 
 void LiveFeed::Follow() {
     if (!On()) {
         return;
     }
-    std::string fields =
-        FeedStateFields({tally_.State(), tally_.Recorder().Current(),
-                         face_.CaptionOf(LabelId::Label1), face_.CaptionOf(LabelId::Label2)});
+    std::string fields = StateFields();
     if (fields == published_) {
         return;
     }
@@ -92,8 +160,8 @@ void LiveFeed::Follow() {
     endpoint_->Publish(FeedStateJson(++version_, published_));
 }
 
-// Read from the settings file, not after every click: once a poll is soon enough for a secret
-// another process made.
+// Read from the settings file each second, on a timer of its own: a start that failed runs no
+// poll, and the secret must count all the same.
 void LiveFeed::TakeSecret() {
     if (!On()) {
         return;

@@ -1,5 +1,7 @@
 #include "shell/PlayerSettings.h"
 
+#include <utility>
+
 #include "shell/SettingsTable.h"
 
 namespace brine {
@@ -12,11 +14,17 @@ bool FlagOf(const SettingsStore& store, Setting setting) {
     return ReadSetting(store, setting) == "true";
 }
 
-void WriteFlag(SettingsStore& store, Setting setting, bool on) {
-    WriteSetting(store, setting, on ? "true" : "false");
-}
-
 }  // namespace
+
+void PlayerSettings::Write(Setting setting, const std::string& text, std::string_view key) {
+    const std::optional<std::string> why = WriteSetting(store_, setting, text, key);
+    if (!why) {
+        told_ = false;
+    } else if (!std::exchange(told_, true) && tell_) {
+        tell_("This choice cannot be kept in " + store_.Where() + " (" + *why +
+              "); it holds until Brinecount closes.");
+    }
+}
 
 WindowLook PlayerSettings::Look() const {
     return WindowLook{FlagOf(store_, Setting::StayOnTop),
@@ -25,15 +33,15 @@ WindowLook PlayerSettings::Look() const {
 }
 
 void PlayerSettings::SetStayOnTop(bool onTop) {
-    WriteFlag(store_, Setting::StayOnTop, onTop);
+    WriteFlag(Setting::StayOnTop, onTop);
 }
 
 void PlayerSettings::SetOpacity(int percent) {
-    WriteSetting(store_, Setting::Opacity, std::to_string(percent));
+    Write(Setting::Opacity, std::to_string(percent));
 }
 
 void PlayerSettings::SetZoom(int zoom) {
-    WriteSetting(store_, Setting::Zoom, std::to_string(zoom));
+    Write(Setting::Zoom, std::to_string(zoom));
 }
 
 std::optional<ScreenPoint> PlayerSettings::Position() const {
@@ -41,7 +49,7 @@ std::optional<ScreenPoint> PlayerSettings::Position() const {
 }
 
 void PlayerSettings::SetPosition(ScreenPoint place) {
-    WriteSetting(store_, Setting::Position, PlaceText(place));
+    Write(Setting::Position, PlaceText(place));
 }
 
 bool PlayerSettings::KeepsBattle() const {
@@ -49,7 +57,7 @@ bool PlayerSettings::KeepsBattle() const {
 }
 
 void PlayerSettings::SetKeepsBattle(bool keep) {
-    WriteFlag(store_, Setting::KeepBattle, keep);
+    WriteFlag(Setting::KeepBattle, keep);
 }
 
 bool PlayerSettings::DimsAway() const {
@@ -57,7 +65,7 @@ bool PlayerSettings::DimsAway() const {
 }
 
 void PlayerSettings::SetDimsAway(bool dim) {
-    WriteSetting(store_, Setting::FollowAway, dim ? "dim" : "hide");
+    Write(Setting::FollowAway, dim ? "dim" : "hide");
 }
 
 int PlayerSettings::DimOpacity() const {
@@ -69,7 +77,7 @@ bool PlayerSettings::Locked() const {
 }
 
 void PlayerSettings::SetLocked(bool locked) {
-    WriteFlag(store_, Setting::Locked, locked);
+    WriteFlag(Setting::Locked, locked);
 }
 
 bool PlayerSettings::ShowsTray() const {
@@ -77,7 +85,7 @@ bool PlayerSettings::ShowsTray() const {
 }
 
 void PlayerSettings::SetShowsTray(bool shown) {
-    WriteFlag(store_, Setting::Tray, shown);
+    WriteFlag(Setting::Tray, shown);
 }
 
 bool PlayerSettings::FeedOn() const {
@@ -85,7 +93,7 @@ bool PlayerSettings::FeedOn() const {
 }
 
 void PlayerSettings::SetFeedOn(bool on) {
-    WriteFlag(store_, Setting::FeedOn, on);
+    WriteFlag(Setting::FeedOn, on);
 }
 
 int PlayerSettings::FeedPort() const {
@@ -96,8 +104,8 @@ std::string PlayerSettings::FeedSecretHash() const {
     return ReadSetting(store_, Setting::FeedSecret);
 }
 
-void PlayerSettings::SetFeedSecretHash(const std::string& hash) {
-    WriteSetting(store_, Setting::FeedSecret, hash);
+std::optional<std::string> PlayerSettings::SetFeedSecretHash(const std::string& hash) {
+    return WriteSetting(store_, Setting::FeedSecret, hash, {}, Unkept::Dropped);
 }
 
 bool PlayerSettings::PlaysCues() const {
@@ -105,7 +113,7 @@ bool PlayerSettings::PlaysCues() const {
 }
 
 void PlayerSettings::SetPlaysCues(bool play) {
-    WriteFlag(store_, Setting::SoundCues, play);
+    WriteFlag(Setting::SoundCues, play);
 }
 
 std::string PlayerSettings::FollowedGame() const {
@@ -113,7 +121,7 @@ std::string PlayerSettings::FollowedGame() const {
 }
 
 void PlayerSettings::SetFollowedGame(const std::string& kind) {
-    WriteSetting(store_, Setting::FollowGame, kind);
+    Write(Setting::FollowGame, kind);
 }
 
 HotkeyTexts PlayerSettings::Hotkeys() const {
@@ -127,8 +135,7 @@ HotkeyTexts PlayerSettings::Hotkeys() const {
 
 void PlayerSettings::SetHotkeys(const HotkeyTexts& keys) {
     for (const PlayerActionInfo& info : AllPlayerActions()) {
-        WriteSetting(store_, Setting::Hotkey, keys[static_cast<std::size_t>(info.action)],
-                     info.name);
+        Write(Setting::Hotkey, keys[static_cast<std::size_t>(info.action)], info.name);
     }
 }
 

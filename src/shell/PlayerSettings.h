@@ -2,11 +2,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "action/PlayerAction.h"
 #include "shell/SettingsStore.h"
+#include "shell/SettingsTable.h"
 #include "shell/WindowPlace.h"
 
 namespace brine {
@@ -17,6 +19,10 @@ using HotkeyTexts = std::array<std::string, kActionCount>;
 class PlayerSettings {
   public:
     explicit PlayerSettings(SettingsStore& store) : store_(store) {}
+
+    // Told, in a sentence for the player, when the file could not take a setting (which then
+    // holds for this run): once, until the file takes one again.
+    void TellUnkept(std::function<void(const std::string& note)> tell) { tell_ = std::move(tell); }
 
     WindowLook Look() const;
     void SetStayOnTop(bool onTop);
@@ -57,7 +63,8 @@ class PlayerSettings {
     void SetFeedOn(bool on);
     int FeedPort() const;
     std::string FeedSecretHash() const;
-    void SetFeedSecretHash(const std::string& hash);
+    // None when kept, else why not; a secret not kept is not in force, not even for this run.
+    std::optional<std::string> SetFeedSecretHash(const std::string& hash);
 
     // Nothing is bound until the player binds it.
     HotkeyTexts Hotkeys() const;
@@ -67,6 +74,11 @@ class PlayerSettings {
 
   private:
     SettingsStore& store_;
+    std::function<void(const std::string&)> tell_;
+    bool told_ = false;  // a failure was told, and the file has taken nothing since
+
+    void Write(Setting setting, const std::string& text, std::string_view key = {});
+    void WriteFlag(Setting setting, bool on) { Write(setting, on ? "true" : "false"); }
 };
 
 }  // namespace brine

@@ -35,10 +35,7 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
           }),
       poll_(
           tally, seams.host, gate_, clock, [this] { readings_.BeforeHandler(); },
-          [this] {
-              FollowChanges();
-              feed_.TakeSecret();
-          }),
+          [this] { FollowChanges(); }),
       buttons_(tally, seams.face, gate_, [this](PlayerAction action) { RunShellAction(action); }),
       keyPresses_(buttons_),
       taps_({buttons_, gate_, poll_, seams.face, seams.host}, clock),
@@ -61,6 +58,7 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
     if (const char* dump = std::getenv("BRINECOUNT_FACE_DUMP")) {
         faceDumpPath_ = dump;
     }
+    settings_.TellUnkept([this](const std::string& note) { ShowNote({note}); });
     hotkeys_.DeliverTo([this](PlayerAction action, bool pressed) {
         pressed ? keyPresses_.Down(action) : keyPresses_.Up(action);
     });
@@ -292,19 +290,19 @@ void PlayerShell::ChooseEntry(MenuChoice choice) {
         case MenuCommand::StopFeed:
             feed_.TurnOff();
             return;
-        case MenuCommand::FeedSecret:
-            if (const std::optional<std::string> token = feed_.NewSecret()) {
+        case MenuCommand::FeedSecret: {
+            std::string why;
+            if (const std::optional<std::string> token = feed_.NewSecret(why)) {
                 host_.ShowCopyText(kFeedTitle,
                                    "The feed's new secret, shown only now; it replaces the one "
                                    "before. Send it with each action: Authorization: Bearer "
                                    "SECRET.",
                                    *token);
             } else {
-                ShowNote(
-                    {"No feed secret was made: the system's randomness or hash failed. "
-                     "The secret before still holds."});
+                ShowNote({"No new feed secret: " + why + ". The secret before still holds."});
             }
             return;
+        }
         case MenuCommand::ShowTally:
             TrayClicked();
             return;

@@ -1,5 +1,6 @@
 #include "shell/SettingsFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -153,7 +154,22 @@ std::string SettingsFile::Text() const {
     return store_.Read(path_, kLargestSettingsBytes);
 }
 
+namespace {
+
+// The value held for the key, in a list of held values; its end for none.
+template <typename List>
+auto HeldIn(List& held, std::string_view group, std::string_view key) {
+    return std::find_if(held.begin(), held.end(), [group, key](const auto& value) {
+        return SameText(value.group, group) && SameText(value.key, key);
+    });
+}
+
+}  // namespace
+
 std::optional<std::string> SettingsFile::Read(std::string_view group, std::string_view key) const {
+    if (const auto held = HeldIn(held_, group, key); held != held_.end()) {
+        return held->value;
+    }
     std::string text;
     try {
         text = Text();
@@ -171,19 +187,40 @@ std::optional<std::string> SettingsFile::Read(std::string_view group, std::strin
     return std::nullopt;
 }
 
-void SettingsFile::Write(std::string_view group, std::string_view key, const std::string& text) {
-    Change(group, key, &text);
-}
-
-void SettingsFile::Remove(std::string_view group, std::string_view key) {
-    Change(group, key, nullptr);
+std::optional<std::string> SettingsFile::Write(std::string_view group, std::string_view key,
+                                               const std::optional<std::string>& text,
+                                               Unkept unkept) {
+    std::optional<std::string> why;
+    if (path_.empty()) {
+        why = "there is no settings file";
+    } else {
+        try {
+            Change(group, key, text ? &*text : nullptr);
+        } catch (const FileStoreError& failed) {
+            why = failed.what();
+        }
+    }
+    const auto held = HeldIn(held_, group, key);
+    if (!why) {
+        if (held != held_.end()) {
+            held_.erase(held);
+        }
+    } else if (unkept == Unkept::HoldsForTheRun) {
+        if (held != held_.end()) {
+            held->value = text;
+        } else {
+            held_.push_back({std::string(group), std::string(key), text});
+        }
+    }
+    return why;
 }
 
 void SettingsFile::Change(std::string_view group, std::string_view key, const std::string* value) {
-    if (path_.empty()) {
-        return;
+    const std::unique_ptr<FileLock> lock = store_.Lock(path_ + ".lock", kLockWait);
+    if (!lock) {
+        throw FileStoreError("another program holds it");
     }
-    try {
+    {
         const std::string text = Text();
         const std::vector<Line> lines = LinesOf(text);
         std::string_view lineBreak = lineBreak_;
@@ -235,9 +272,7 @@ void SettingsFile::Change(std::string_view group, std::string_view key, const st
         if (!done && value == nullptr && !repeats) {
             return;  // nothing to remove
         }
-        store_.Replace(path_, out);
-    } catch (const FileStoreError&) {
-        // The settings file cannot take it now: the setting holds for this run.
+        store_.ReplaceOwnerOnly(path_, out);
     }
 }
 

@@ -93,15 +93,13 @@ std::string ReadSetting(const SettingsStore& store, Setting setting, std::string
     return Allowed(spec, *stored).value_or(std::string(spec.fallback));
 }
 
-void WriteSetting(SettingsStore& store, Setting setting, const std::string& text,
-                  std::string_view key) {
+std::optional<std::string> WriteSetting(SettingsStore& store, Setting setting,
+                                        const std::string& text, std::string_view key,
+                                        Unkept unkept) {
     const SettingSpec& spec = SpecOf(setting);
     const std::string_view name = spec.key.empty() ? key : spec.key;
-    if (text.empty()) {
-        store.Remove(spec.group, name);
-    } else {
-        store.Write(spec.group, name, text);
-    }
+    return store.Write(spec.group, name,
+                       text.empty() ? std::nullopt : std::optional<std::string>(text), unkept);
 }
 
 }  // namespace brine

@@ -53,9 +53,10 @@ const SettingSpec& SpecOf(Setting setting);
 // The value in the store as the table allows it: the default when it is unset or not one of the
 // allowed values. `key` names the action of a hotkey.
 std::string ReadSetting(const SettingsStore& store, Setting setting, std::string_view key = {});
-// Writes a value (an empty one removes the key).
-void WriteSetting(SettingsStore& store, Setting setting, const std::string& text,
-                  std::string_view key = {});
+// Writes a value (an empty one removes the key): none when the file took it, else why not.
+std::optional<std::string> WriteSetting(SettingsStore& store, Setting setting,
+                                        const std::string& text, std::string_view key = {},
+                                        Unkept unkept = Unkept::HoldsForTheRun);
 
 // A text as the table reads a value of that kind; none when it is not one.
 std::optional<std::string> Allowed(const SettingSpec& spec, std::string_view text);

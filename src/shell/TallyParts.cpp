@@ -13,12 +13,13 @@ TallyParts::TallyParts(const PlatformSeams& platform)
 
 PlayerShell& TallyParts::MakeShell(const WindowSeams& window) {
     return shell_.emplace(
-        tally_, ShellSeams{face_, window.host, platform_.store, settings_, platform_.places,
-                           platform_.keys, platform_.speaker, window.desktop, window.announcer,
-                           platform_.crypto, [this](FeedAct act) -> std::unique_ptr<FeedEndpoint> {
-                               return std::make_unique<FeedServer>(platform_.crypto, std::move(act),
-                                                                   FeedPageHtml(face_));
-                           }});
+        tally_,
+        ShellSeams{face_, window.host, platform_.store, settings_, platform_.places, platform_.keys,
+                   platform_.speaker, window.desktop, window.announcer, platform_.crypto,
+                   [this](FeedAct act, FeedFault fault) -> std::unique_ptr<FeedEndpoint> {
+                       return std::make_unique<FeedServer>(platform_.crypto, std::move(act),
+                                                           std::move(fault), FeedPageHtml(face_));
+                   }});
 }
 
 }  // namespace brine

@@ -20,6 +20,8 @@ enum class ShellTimer {
     EarlyPoll,   // once, when content still settling may be taken
     TapRelease,  // once, when a tapped action's button is let go
     PlaceSave,   // once, when a moved window has come to rest
+    FeedSecret,  // every second while the live feed is on, its secret read again
+    FeedRetry,   // every second while the live feed waits for its port
 };
 
 class WindowHost {

@@ -49,6 +49,8 @@ check "no CORS header lets another site read" \
 token=$("$program" --feed-secret)
 check "--feed-secret prints a 128-bit token" "$(grep -cE '^[0-9a-f]{32}$' <<<"$token")" 1
 check "and the settings keep only its hash" "$(grep -c "$token" "$ini" || true)" 0
+check "in a file only its owner may read, in a folder only its owner may enter" \
+    "$(stat -c %a "$ini" "$(dirname "$ini")" | tr '\n' ' ')" "600 700 "
 answer() { curl -s -X POST -H "Authorization: Bearer $token" "$feed/action/$1"; }
 check_soon "the running window takes it: an action runs and answers as --send" "ok" answer own-hit
 check_soon "and records its hit" "4" field "['own']['damage']"

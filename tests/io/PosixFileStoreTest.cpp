@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
+#include <thread>
 
 namespace brine {
 namespace {
@@ -44,6 +47,77 @@ TEST_F(PosixFileStoreTest, ReplacesBytesAndKeepsPermissions) {
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A new file takes the mode the umask leaves, learnt without changing the umask (other threads
+// make files meanwhile); one for its owner only is made so, and an existing one loses its other
+// readers.
+TEST_F(PosixFileStoreTest, NewFilesTakeTheirModeWithoutTouchingTheUmask) {
+    const mode_t before = ::umask(027);
+    std::atomic<bool> changed{false};
+    std::atomic<bool> done{false};
+    // The umask as another thread sees it while saves run: it must never read 0.
+    std::thread watcher([&] {
+        while (!done) {
+            const mode_t now = ::umask(027);
+            if (now != 027) {
+                changed = true;
+            }
+            ::umask(027);
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        store.Replace(Path("shared.txt"), "x");
+        store.ReplaceOwnerOnly(Path("own.ini"), "x");
+        fs::remove(Path("shared.txt"));
+        fs::remove(Path("own.ini"));
+    }
+    done = true;
+    watcher.join();
+    EXPECT_FALSE(changed) << "a save set the process's umask";
+
+    const auto mode = [this](const char* name) {
+        struct stat info {};
+        ::stat(Path(name).c_str(), &info);
+        return info.st_mode & 0777;
+    };
+    store.Replace(Path("shared.txt"), "x");
+    EXPECT_EQ(mode("shared.txt"), 0640u);
+    store.ReplaceOwnerOnly(Path("own.ini"), "x");
+    EXPECT_EQ(mode("own.ini"), 0600u);
+    ::chmod(Path("own.ini").c_str(), 0644);
+    store.ReplaceOwnerOnly(Path("own.ini"), "y");
+    EXPECT_EQ(mode("own.ini"), 0600u);
+    ::umask(before);
+}
+
+// The lock is one process's at a time: another's try waits and, past its time, gives up.
+TEST_F(PosixFileStoreTest, ALockIsOneProcesssAtATime) {
+    const std::string lockFile = Path("settings.lock");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        PosixFileStore other;
+        const auto held = other.Lock(lockFile, std::chrono::milliseconds(0));
+        const char byte = held ? 'y' : 'n';
+        (void)!::write(ready[1], &byte, 1);
+        ::usleep(400 * 1000);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'y');
+    EXPECT_EQ(store.Lock(lockFile, std::chrono::milliseconds(50)), nullptr) << "held by the child";
+    EXPECT_NE(store.Lock(lockFile, std::chrono::milliseconds(5000)), nullptr)
+        << "had once the child let go";
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    struct stat info {};
+    ASSERT_EQ(::stat(lockFile.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(PosixFileStoreTest, SavesThroughASymbolicLinkIntoItsTarget) {

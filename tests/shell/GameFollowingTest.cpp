@@ -144,6 +144,26 @@ TEST(GameFollowing, DimmedInsteadOfHiddenBesideAnotherWindow) {
     EXPECT_EQ(h.settings.values["follow/away"], "hide");
 }
 
+// Dimmed is never brighter than the player's own opacity: the fade is the lower of the two.
+TEST(GameFollowing, DimmedIsNeverBrighterThanThePlayersOpacity) {
+    const struct {
+        const char* opacity;
+        const char* dim;
+        int faded;
+    } cases[] = {{"100", "40", 40}, {"50", "90", 50}, {"70", "70", 70}, {"85", "10", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.opacity) + " and " + c.dim);
+        Started h;
+        h.settings.values["window/opacity"] = c.opacity;
+        h.settings.values["follow/away"] = "dim";
+        h.settings.values["follow/dim"] = c.dim;
+        h.shell.Choose({MenuCommand::FollowGame});
+        h.desktop.Activate("game");
+        h.desktop.Activate("browser");
+        EXPECT_EQ(h.host.faded, c.faded);
+    }
+}
+
 // The tally comes back from the way it went away, even when the choice between dimming and
 // hiding changed meanwhile (a player editing the settings file beside the game).
 TEST(GameFollowing, ComesBackFromTheWayItWentAway) {

@@ -83,24 +83,179 @@ TEST(LiveFeed, EachChangeSendsOneMessageWhateverMadeIt) {
     EXPECT_EQ(h.feed.published.size(), sent);
 }
 
-// An action from the feed runs on the window's thread as --send runs it, with --send's reply.
+// What the server hands the window's thread, with the ticket it keeps.
+struct Handed {
+    std::shared_ptr<FeedTicket> ticket = std::make_shared<FeedTicket>();
+    std::string reply;
+};
+
+void Hand(FeedOn& h, Handed& handed, PlayerAction action = PlayerAction::OwnHit) {
+    h.feed.act(action, handed.ticket, [&handed](std::string r) { handed.reply = std::move(r); });
+}
+
+// Runs what the window's thread was handed, and lets a tapped action's button go.
+void RunHanded(FeedOn& h) {
+    h.host.RunPosted();
+    h.Pass(milliseconds(100));
+    if (h.host.Running(ShellTimer::TapRelease)) {
+        h.host.Fire(ShellTimer::TapRelease);
+    }
+}
+
+// An action from the feed runs on the window's thread as --send runs it, with --send's reply;
+// the ticket it took is no longer the server's to withdraw.
 TEST(LiveFeed, AnActionRunsOnTheWindowsThreadWithSendsReply) {
     FeedOn h;
-    std::string reply;
-    h.feed.act(PlayerAction::OwnHit, [&reply](std::string r) { reply = std::move(r); });
+    Handed handed;
+    Hand(h, handed);
     EXPECT_EQ(h.State().Home.Hits, 0);  // not on the server's thread
-    h.host.RunPosted();
-    h.Pass(milliseconds(100));
-    h.host.Fire(ShellTimer::TapRelease);
-    EXPECT_EQ(reply, "ok\n");
+    RunHanded(h);
+    EXPECT_EQ(handed.reply, "ok\n");
     EXPECT_EQ(h.State().Home.Hits, 1);
+    EXPECT_FALSE(handed.ticket->Withdraw());
+}
 
-    // One queued on the window's thread when the feed stops is dropped, not run.
-    h.feed.act(PlayerAction::OwnHit, [&reply](std::string r) { reply = std::move(r); });
+// An action that does not run: one the server withdrew (its 503) before the window came to it,
+// and one queued when the feed stopped or started anew. Neither presses a button, records or
+// answers, even once the release timer has fired.
+TEST(LiveFeed, AnActionWithdrawnOrQueuedAtAStopNeverRuns) {
+    const struct {
+        const char* name;
+        void (*meanwhile)(FeedOn&, Handed&);
+    } cases[] = {
+        {"withdrawn by the server",
+         [](FeedOn&, Handed& handed) { EXPECT_TRUE(handed.ticket->Withdraw()); }},
+        {"the feed stopped", [](FeedOn& h, Handed&) { h.shell.Choose({MenuCommand::StopFeed}); }},
+        {"the feed started anew",
+         [](FeedOn& h, Handed&) {
+             h.shell.Choose({MenuCommand::StopFeed});
+             h.shell.Choose({MenuCommand::LiveFeed});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FeedOn h;
+        Handed handed;
+        Hand(h, handed);
+        c.meanwhile(h, handed);
+        const std::string data = h.Data();
+        RunHanded(h);
+        EXPECT_EQ(h.State().Home.Hits, 0);
+        EXPECT_EQ(h.Data(), data);
+        EXPECT_EQ(handed.reply, "");
+        EXPECT_TRUE(h.form.PictureOf(PictureId::Image7).shown) << "no button was left pressed";
+    }
+}
+
+// The first state goes with the start, before the port opens: no client meets an empty one.
+TEST(LiveFeed, TheFirstStateGoesWithTheStart) {
+    FeedOn h;
+    ASSERT_EQ(h.feed.published.size(), 1u);
+    EXPECT_NE(h.feed.published[0].find("\"vessel\":\"Sloop\""), std::string::npos);
+    EXPECT_EQ(h.Last("version"), "1");
+}
+
+// A secret another process made (brinecount --feed-secret) is taken within a second, whatever
+// state the tally is in: a start that failed runs no poll, and the feed's own timer reads it.
+TEST(LiveFeed, ASecretMadeElsewhereCountsWithinASecondEvenAfterAFailedStart) {
+    test::ShellHarness h;
+    h.files.files.erase(test::Harness::kConfig);
+    h.settings.values["feed/on"] = "true";
+    h.shell.Prepare();
+    h.shell.Start();
+    ASSERT_EQ(h.host.boxes.size(), 1u) << "the start failed";
+    EXPECT_FALSE(h.host.Running(ShellTimer::Poll));
+    ASSERT_TRUE(h.feed.running);
+    h.settings.values["feed/secret"] = std::string(64, 'b');
+    ASSERT_TRUE(h.host.Running(ShellTimer::FeedSecret));
+    EXPECT_EQ(h.host.timers[ShellTimer::FeedSecret].interval, milliseconds(1000));
+    h.host.Fire(ShellTimer::FeedSecret);
+    EXPECT_EQ(h.feed.secretHash, std::string(64, 'b'));
     h.shell.Choose({MenuCommand::StopFeed});
+    EXPECT_FALSE(h.host.Running(ShellTimer::FeedSecret));
+}
+
+// A fault the server's thread lived through reaches the player as a note, on the window's
+// thread.
+TEST(LiveFeed, AFaultOfTheServersThreadIsANote) {
+    FeedOn h;
+    h.feed.fault("bad_alloc");
+    EXPECT_TRUE(h.host.notes.empty());
     h.host.RunPosted();
-    h.Pass(milliseconds(100));
-    EXPECT_EQ(h.State().Home.Hits, 1);
+    ASSERT_EQ(h.host.notes.size(), 1u);
+    EXPECT_NE(h.host.notes[0].find("bad_alloc"), std::string::npos);
+}
+
+// A port the system still holds for a run that just closed (Windows, after clients were
+// connected) is tried again each second for up to 60 s, with a note while it waits and one
+// when the feed is on or given up; a port another program holds is refused at once.
+TEST(LiveFeed, APassingRefusalIsTriedAgainForABoundedTime) {
+    {
+        test::ShellHarness h;
+        h.shell.Prepare();
+        h.shell.Start();
+        h.feed.refuse = true;
+        h.feed.passing = true;
+        h.shell.Choose({MenuCommand::LiveFeed});
+        ASSERT_EQ(h.host.notes.size(), 1u);
+        EXPECT_NE(h.host.notes[0].find("waits for its port"), std::string::npos);
+        EXPECT_TRUE(h.host.copyTexts.empty());
+        ASSERT_TRUE(h.host.Running(ShellTimer::FeedRetry));
+        for (int i = 0; i < 10; ++i) {
+            h.host.Fire(ShellTimer::FeedRetry);
+        }
+        EXPECT_EQ(h.host.notes.size(), 1u) << "no note at each try";
+        h.feed.refuse = false;
+        h.host.Fire(ShellTimer::FeedRetry);
+        EXPECT_TRUE(h.shell.FeedOn());
+        EXPECT_FALSE(h.host.Running(ShellTimer::FeedRetry));
+        EXPECT_EQ(h.settings.values["feed/on"], "true");
+        EXPECT_EQ(h.host.notes.back(), "The live feed is on at http://127.0.0.1:48620/.");
+    }
+    {
+        test::ShellHarness h;
+        h.shell.Prepare();
+        h.shell.Start();
+        h.feed.refuse = true;
+        h.feed.passing = true;
+        h.shell.Choose({MenuCommand::LiveFeed});
+        for (int i = 0; i < LiveFeed::kPortTries; ++i) {
+            h.host.Fire(ShellTimer::FeedRetry);
+        }
+        EXPECT_EQ(h.feed.starts, 1 + LiveFeed::kPortTries) << "bounded";
+        EXPECT_FALSE(h.host.Running(ShellTimer::FeedRetry));
+        EXPECT_FALSE(h.shell.FeedOn());
+        EXPECT_FALSE(h.settings.values.contains("feed/on"));
+        EXPECT_NE(h.host.notes.back().find("The live feed is off: 127.0.0.1:48620 is in use"),
+                  std::string::npos);
+    }
+    {
+        test::ShellHarness h;
+        h.shell.Prepare();
+        h.shell.Start();
+        h.feed.refuse = true;
+        h.shell.Choose({MenuCommand::LiveFeed});
+        EXPECT_EQ(h.feed.starts, 1);
+        EXPECT_FALSE(h.host.Running(ShellTimer::FeedRetry));
+        EXPECT_NE(h.host.notes.back().find("is in use"), std::string::npos);
+    }
+}
+
+// A new secret the settings cannot keep is not shown as new, and the old one stays in force.
+TEST(LiveFeed, ANewSecretThatCannotBeKeptIsNotShownAndTheOldHolds) {
+    FeedOn h;
+    h.settings.values["feed/secret"] = std::string(64, 'c');
+    h.host.Fire(ShellTimer::FeedSecret);
+    h.settings.failing = true;
+    h.shell.Choose({MenuCommand::FeedSecret});
+    EXPECT_TRUE(h.host.copyTexts.empty());
+    ASSERT_FALSE(h.host.notes.empty());
+    EXPECT_NE(h.host.notes.back().find("cannot be kept in memory.ini (Read-only file system)"),
+              std::string::npos);
+    EXPECT_NE(h.host.notes.back().find("The secret before still holds."), std::string::npos);
+    EXPECT_EQ(h.settings.values["feed/secret"], std::string(64, 'c'));
+    h.host.Fire(ShellTimer::FeedSecret);
+    EXPECT_EQ(h.feed.secretHash, std::string(64, 'c'));
 }
 
 // The menu turns it on and shows the address; a port another program holds is named in a note
@@ -113,7 +268,8 @@ TEST(LiveFeed, TheMenuTurnsItOnShowsTheAddressAndMakesSecrets) {
     h.feed.refuse = true;
     h.shell.Choose({MenuCommand::LiveFeed});
     ASSERT_EQ(h.host.notes.size(), 1u);
-    EXPECT_NE(h.host.notes[0].find("127.0.0.1:48620 is in use"), std::string::npos);
+    EXPECT_NE(h.host.notes[0].find("The live feed is off: 127.0.0.1:48620 is in use."),
+              std::string::npos);
     EXPECT_FALSE(h.shell.FeedOn());
     EXPECT_FALSE(h.settings.values.contains("feed/on"));
 
@@ -134,13 +290,15 @@ TEST(LiveFeed, TheMenuTurnsItOnShowsTheAddressAndMakesSecrets) {
     h.shell.Choose({MenuCommand::FeedSecret});
     EXPECT_EQ(h.host.copyTexts.size(), 2u);
     EXPECT_EQ(h.settings.values["feed/secret"], kept);
-    EXPECT_NE(h.host.notes.back().find("No feed secret was made"), std::string::npos);
+    EXPECT_NE(
+        h.host.notes.back().find("No new feed secret: the system's randomness or hash failed"),
+        std::string::npos);
     h.crypto.fails = false;
     EXPECT_EQ(h.feed.secretHash, kept);
     EXPECT_EQ(h.settings.values["feed/secret"].find(token), std::string::npos);
-    // One made by another process (brinecount --feed-secret) is taken at the next poll.
+    // One made by another process (brinecount --feed-secret) is taken within a second.
     h.settings.values["feed/secret"] = std::string(64, 'a');
-    h.host.Fire(ShellTimer::Poll);
+    h.host.Fire(ShellTimer::FeedSecret);
     EXPECT_EQ(h.feed.secretHash, std::string(64, 'a'));
 
     h.shell.Choose({MenuCommand::StopFeed});

@@ -69,6 +69,28 @@ INSTANTIATE_TEST_SUITE_P(Entries, MenuChoices,
                                                     WindowLook{true, 100, 3}}),
                          [](const auto& info) { return info.param.name; });
 
+// A choice the settings file cannot keep says so once, and holds until the tally closes; the
+// next kept write lets a later failure be told again.
+TEST(PlayerShell, AChoiceTheSettingsCannotKeepIsToldAndHoldsForTheRun) {
+    ShellHarness h;
+    h.shell.Start();
+    h.settings.failing = true;
+    h.shell.Choose({MenuCommand::SoundCues});
+    ASSERT_EQ(h.host.notes.size(), 1u);
+    EXPECT_EQ(h.host.notes[0],
+              "This choice cannot be kept in memory.ini (Read-only file system); it holds until "
+              "Brinecount closes.");
+    EXPECT_TRUE(h.shell.Settings().PlaysCues());
+    h.shell.Choose({MenuCommand::Zoom, 2});
+    EXPECT_EQ(h.host.notes.size(), 1u) << "told once";
+    EXPECT_EQ(h.host.look->zoom, 2);
+    h.settings.failing = false;
+    h.shell.Choose({MenuCommand::Zoom, 3});
+    h.settings.failing = true;
+    h.shell.Choose({MenuCommand::StayOnTop});
+    EXPECT_EQ(h.host.notes.size(), 2u);
+}
+
 // The options and the template are the data file's: the menu edits the file and the poll
 // takes the edit over.
 TEST(PlayerShell, OptionsAndTheTemplateAreWrittenIntoTheDataFile) {

@@ -97,22 +97,58 @@ TEST(SettingsFile, HandEditedFilesReadAsTheyLook) {
     }
 }
 
-// A file that cannot be read holds no setting, and one that cannot be written is left as it was.
-TEST(SettingsFile, AFileThatFailsChangesNothing) {
+// A file that cannot be read holds no setting; one that cannot be written is left as it was
+// and says why, while the value holds for this run (a secret's is dropped instead), until the
+// file takes a write again.
+TEST(SettingsFile, AFileThatFailsIsLeftAsItWasAndSaysWhy) {
     test::MemoryFileStore files;
     files.files[kPath] = "[window]\nzoom=3\n";
     SettingsFile settings(files, kPath);
     files.failingReads = 1;
     EXPECT_EQ(settings.Read("window", "zoom"), std::nullopt);
     EXPECT_EQ(settings.Read("window", "zoom"), "3");
-    files.failingWrites = 1;
-    settings.Write("window", "zoom", "1");
+    files.failingWrites = 2;
+    EXPECT_EQ(settings.Write("window", "zoom", "1"), "No space left on device");
     EXPECT_EQ(files.files[kPath], "[window]\nzoom=3\n");
+    EXPECT_EQ(settings.Read("Window", "ZOOM"), "1") << "held for this run";
+    EXPECT_EQ(settings.Write("feed", "secret", std::string("abc"), Unkept::Dropped),
+              "No space left on device");
+    EXPECT_EQ(settings.Read("feed", "secret"), std::nullopt) << "dropped";
+    EXPECT_EQ(settings.Write("window", "zoom", "2"), std::nullopt);
+    EXPECT_EQ(files.files[kPath], "[window]\nzoom=2\n");
+    files.files[kPath] = "[window]\nzoom=4\n";  // another process's change is seen again
+    EXPECT_EQ(settings.Read("window", "zoom"), "4");
+
     files.files[kPath] = std::string(300 * 1024, 'x');  // past what a settings file holds
     EXPECT_EQ(settings.Read("window", "zoom"), std::nullopt);
     SettingsFile nowhere(files, "");
-    nowhere.Write("window", "zoom", "2");
-    EXPECT_EQ(nowhere.Read("window", "zoom"), std::nullopt);
+    EXPECT_EQ(nowhere.Write("window", "zoom", "2"), "there is no settings file");
+    EXPECT_EQ(nowhere.Read("window", "zoom"), "2");
+}
+
+// Each change is a read, a change and a replacement under the lock file beside the settings;
+// one that cannot have the lock in time fails and changes nothing.
+TEST(SettingsFile, EachChangeHoldsTheLockAndOneThatCannotFails) {
+    struct LockingStore : test::MemoryFileStore {
+        std::vector<std::string> locked;
+        bool busy = false;
+        std::unique_ptr<FileLock> Lock(const std::string& path,
+                                       std::chrono::milliseconds within) override {
+            locked.push_back(path + " " + std::to_string(within.count()));
+            return busy ? nullptr : std::make_unique<FileLock>();
+        }
+        void ReplaceOwnerOnly(const std::string& path, std::string_view bytes) override {
+            operations.push_back("owner only");
+            Replace(path, bytes);
+        }
+    } files;
+    SettingsFile settings(files, kPath);
+    EXPECT_EQ(settings.Write("window", "zoom", "2"), std::nullopt);
+    EXPECT_EQ(files.locked, std::vector<std::string>{"/c/brinecount.ini.lock 1000"});
+    EXPECT_EQ(files.operations[0], "owner only");
+    files.busy = true;
+    EXPECT_EQ(settings.Write("window", "zoom", "3"), "another program holds it");
+    EXPECT_EQ(files.files[kPath], "[window]\nzoom=2\n");
 }
 
 }  // namespace

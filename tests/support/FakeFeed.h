@@ -41,14 +41,16 @@ struct FakeFeed {
         FakeFeed& feed;
         explicit Endpoint(FakeFeed& f) : feed(f) {}
         ~Endpoint() override { feed.running = false; }
-        bool Start(std::uint16_t port, std::string& why) override {
+        std::optional<FeedRefusal> Start(std::uint16_t port, std::string firstState) override {
+            ++feed.starts;
             if (feed.refuse) {
-                why = "127.0.0.1:" + std::to_string(port) + " is in use";
-                return false;
+                return FeedRefusal{"127.0.0.1:" + std::to_string(port) + " is in use",
+                                   feed.passing};
             }
             feed.port = port;
             feed.running = true;
-            return true;
+            feed.published.push_back(std::move(firstState));
+            return std::nullopt;
         }
         std::uint16_t Port() const override { return feed.port; }
         void Publish(std::string state) override { feed.published.push_back(std::move(state)); }
@@ -56,14 +58,18 @@ struct FakeFeed {
     };
 
     bool refuse = false;
+    bool passing = false;  // a refusal the system may take back soon
+    int starts = 0;
     bool running = false;
     std::uint16_t port = 0;
     std::vector<std::string> published;
     std::string secretHash;
-    FeedAct act;  // what the server hands an action to
+    FeedAct act;      // what the server hands an action to
+    FeedFault fault;  // what the server tells of a fault it lived through
 
-    std::unique_ptr<FeedEndpoint> Make(FeedAct a) {
+    std::unique_ptr<FeedEndpoint> Make(FeedAct a, FeedFault f) {
         act = std::move(a);
+        fault = std::move(f);
         return std::make_unique<Endpoint>(*this);
     }
 };

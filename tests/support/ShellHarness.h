@@ -26,10 +26,13 @@ struct ShellHarness : Harness {
     FakeCrypto crypto;
     FakeFeed feed;
     std::chrono::steady_clock::time_point steady{};
-    PlayerShell shell{tool,
-                      {form, host, files, settings, places, keys, speaker, desktop, announcer,
-                       crypto, [this](FeedAct act) { return feed.Make(std::move(act)); }},
-                      [this] { return steady; }};
+    PlayerShell shell{
+        tool,
+        {form, host, files, settings, places, keys, speaker, desktop, announcer, crypto,
+         [this](FeedAct act, FeedFault fault) {
+             return feed.Make(std::move(act), std::move(fault));
+         }},
+        [this] { return steady; }};
 
     ShellHarness() {
         places.state = "/state";

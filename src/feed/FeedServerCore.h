@@ -1,0 +1,76 @@
+// What the feed's server thread works with: its context, its acceptors, the state it serves,
+// the open streams and the actions waiting for the window. Shared by the server and its
+// sessions; the sessions go with the context, before the core.
+#pragma once
+
+// Boost 1.74's Asio uses std::exchange without including its header.
+#include <utility>
+
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "feed/FeedEndpoint.h"
+#include "feed/FeedLimits.h"
+#include "feed/FeedSecret.h"
+
+namespace brine {
+
+class FeedSession;
+
+struct FeedServerCore {
+    const FeedCrypto& crypto;
+    FeedAct act;
+    FeedFault fault;
+    FeedLimits limits;
+    std::unique_ptr<boost::asio::io_context> io = std::make_unique<boost::asio::io_context>();
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
+    std::mutex postMutex;
+    bool running = false;
+    std::vector<std::unique_ptr<boost::asio::ip::tcp::acceptor>> acceptors;
+    std::thread thread;
+    std::uint16_t port = 0;
+    std::atomic<int> connections{0};
+    std::mutex secretMutex;
+    std::string secretHash;
+    // Only on the server's thread once it runs:
+    std::shared_ptr<const std::string> state;
+    std::set<std::shared_ptr<FeedSession>> streams;
+    std::set<std::shared_ptr<FeedSession>> answering;  // waiting for the window's reply
+    std::weak_ptr<FeedServerCore> self;
+    std::string page;
+    std::string pagePolicy;
+
+    FeedServerCore(const FeedCrypto& c, FeedAct a, FeedFault f, FeedLimits l)
+        : crypto(c), act(std::move(a)), fault(std::move(f)), limits(l) {}
+
+    bool IsSecret(std::string_view token) {
+        std::string hash;
+        {
+            const std::lock_guard<std::mutex> lock(secretMutex);
+            hash = secretHash;
+        }
+        return !hash.empty() && FeedTokenMatches(crypto, token, hash);
+    }
+    void Accept(boost::asio::ip::tcp::acceptor& acceptor);
+    // Runs `task` on the server's thread, unless the server has stopped.
+    template <typename Task>
+    void Post(Task task) {
+        const std::lock_guard<std::mutex> lock(postMutex);
+        if (running) {
+            boost::asio::post(*io, std::move(task));
+        }
+    }
+    // The server thread's loop: a handler that throws is told of and the serving goes on.
+    void Run();
+};
+
+}  // namespace brine

@@ -1,0 +1,66 @@
+// One connection to the feed: requests read one at a time within the time limit, each judged,
+// answered, and on /events turned into a push stream.
+#pragma once
+
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <array>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "feed/FeedServerCore.h"
+#include "feed/FeedTicket.h"
+
+namespace brine {
+
+class FeedSession : public std::enable_shared_from_this<FeedSession> {
+  public:
+    // The core outlives its sessions: each goes with the server's context, or before.
+    FeedSession(FeedServerCore* core, boost::asio::ip::tcp::socket socket);
+    ~FeedSession();
+    FeedSession(const FeedSession&) = delete;
+    FeedSession& operator=(const FeedSession&) = delete;
+
+    void Read();
+    // A state for the push stream; the oldest waiting are dropped past the bound.
+    void Push(const std::shared_ptr<const std::string>& state);
+    // The window's reply to an action.
+    void Answered(const std::string& reply, bool again);
+
+  private:
+    FeedServerCore* core_;
+    boost::beast::tcp_stream stream_;
+    boost::beast::flat_buffer buffer_;
+    std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
+    std::deque<std::string> waiting_;
+    std::string writing_;
+    bool streaming_ = false;
+    bool busy_ = false;
+    boost::asio::steady_timer keepAlive_;
+    std::shared_ptr<FeedTicket> ticket_;  // the action waiting for the window
+    std::array<char, 256> ignored_{};     // what a stream's client sends, passed over
+
+    void Judge(boost::beast::error_code error);
+    void Act(PlayerAction action, bool again);
+    // The window did not answer within the limit: withdrawn, or, when it took the action
+    // already, one more wait for its reply.
+    void AnswerLate(bool again, bool taken);
+    void Headers(boost::beast::http::response_header<>& head, int status, std::string_view type,
+                 bool page);
+    void Answer(int status, std::string_view type, std::string body, bool again,
+                bool page = false);
+    void Stream();
+    void WatchForGoing();
+    void Write();
+    void WriteNext();
+    void WaitIdle();
+    void Close();
+};
+
+}  // namespace brine
