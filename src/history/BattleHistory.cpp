@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <iterator>
 #include <unordered_map>
 
 namespace brine {
@@ -105,9 +107,20 @@ bool SameBattle(const BattleRecord& a, const BattleRecord& b) {
 
 }  // namespace
 
-// Read newest first, so that the newest whole battles are the ones that keep their events.
+// Read newest first, so that the newest whole battles are the ones that keep their events. The
+// notes are the first kNotedLines damaged lines of the file: read backward, each new one has
+// the lowest number yet, and the highest held goes.
 BattleHistory ReadBattleHistory(std::string_view text, std::size_t withEvents) {
     BattleHistory history;
+    std::deque<std::string> notes;  // newest first, as met
+    std::size_t unnoted = 0;
+    const auto note = [&notes, &unnoted](std::string line) {
+        notes.push_back(std::move(line));
+        if (notes.size() > kNotedLines) {
+            notes.pop_front();
+            ++unnoted;
+        }
+    };
     bool unknownFields = false;
     // A battle is known by its folder and its start; a line that holds the same battle again
     // (an append that a kill kept from being noted as done, and that was made again) is passed
@@ -134,15 +147,17 @@ BattleHistory ReadBattleHistory(std::string_view text, std::size_t withEvents) {
             unknownFields = unknownFields || unknown;
         } else if (last) {
             // A battle whose append a kill cut short: the next append starts on a line of its own.
-            history.notes.push_back("line " + std::to_string(number) +
-                                    " is a battle cut short and was skipped");
+            note("line " + std::to_string(number) + " is a battle cut short and was skipped");
         } else {
-            history.notes.push_back("line " + std::to_string(number) + " is " + why +
-                                    " and was skipped");
+            note("line " + std::to_string(number) + " is " + why + " and was skipped");
         }
     }
     std::reverse(history.battles.begin(), history.battles.end());
-    std::reverse(history.notes.begin(), history.notes.end());
+    history.notes.assign(std::make_move_iterator(notes.rbegin()),
+                         std::make_move_iterator(notes.rend()));
+    if (unnoted > 0) {
+        history.notes.push_back("and " + std::to_string(unnoted) + " more damaged lines");
+    }
     if (unknownFields) {
         history.notes.push_back(
             "some battles hold fields this version does not know; they were passed over");

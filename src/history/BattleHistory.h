@@ -1,5 +1,6 @@
-// battles.jsonl read back: every whole battle in it, oldest first, and a note for each line it
-// passed over. Nothing in the file stops the reading.
+// battles.jsonl read back: every whole battle in it, oldest first, and a note for each of the
+// first kNotedLines lines it passed over, then one line that counts the rest. Nothing in the
+// file stops the reading, and what it holds does not grow with the damaged lines.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@ namespace brine {
 
 inline constexpr std::string_view kBattlesFileName = "battles.jsonl";
 inline constexpr std::string_view kHistoryPageName = "history.html";
+inline constexpr std::size_t kNotedLines = 20;
 
 struct BattleHistory {
     std::vector<BattleRecord> battles;

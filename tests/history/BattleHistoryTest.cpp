@@ -96,5 +96,60 @@ TEST(BattleHistory, TheNewestWholeBattlesKeepTheirEvents) {
               std::vector<std::string>{"line 4 is damaged (not a value) and was skipped"});
 }
 
+// However many lines are damaged, the notes are the first 20 and one line that counts the
+// rest, so what the reader holds does not grow with them.
+TEST(BattleHistory, NotesTheFirstTwentyDamagedLinesAndCountsTheRest) {
+    std::string text = a + "\n";
+    for (int i = 0; i < 5000; ++i) {
+        text += "x\n";
+    }
+    text += b + "\n";
+    const BattleHistory history = ReadBattleHistory(text);
+    ASSERT_EQ(history.battles.size(), 2u);
+    ASSERT_EQ(history.notes.size(), kNotedLines + 1);
+    EXPECT_EQ(history.notes.front(), "line 2 is damaged (not a value) and was skipped");
+    EXPECT_EQ(history.notes[kNotedLines - 1], "line 21 is damaged (not a value) and was skipped");
+    EXPECT_EQ(history.notes.back(), "and 4980 more damaged lines");
+
+    const BattleHistory few = ReadBattleHistory(a + "\nx\n");
+    EXPECT_EQ(few.notes.size(), 1u) << "no count when every damaged line is noted";
+}
+
+// The file is searched a 16 KiB block at a time from its end. With line breaks on the first
+// and on the last bytes of the blocks, every battle is read whole: a search that passes over a
+// byte at either end of a block runs two battles together. A tail after the battles of 0, 1, 2
+// or 16383 bytes moves the blocks' edges over each place a break can stand.
+TEST(BattleHistory, ReadsEveryLineWithBreaksOnTheBlocksEdges) {
+    constexpr std::size_t kBlock = 16 << 10;
+    std::string padded = Line(999999, "T");
+    padded.resize(kBlock - 2, ' ');  // blanks after a battle are no part of it
+    const struct {
+        std::string tail;
+        bool battle;
+    } tails[] = {{"", false}, {"\n", false}, {" \n", false}, {padded + "\n", true}};
+    for (const auto& t : tails) {
+        SCOPED_TRACE(t.tail.size());
+        std::string text;
+        std::vector<std::string> vessels;
+        for (int i = 0; i < 40; ++i) {
+            vessels.push_back("V" + std::to_string(i));
+            std::string line = Line(1000 * (i + 1), vessels.back());
+            line.resize(kBlock - 1, ' ');
+            text += line + "\n";
+        }
+        text += t.tail;
+        if (t.battle) {
+            vessels.push_back("T");
+        }
+        const BattleHistory history = ReadBattleHistory(text);
+        std::vector<std::string> read;
+        for (const BattleRecord& battle : history.battles) {
+            read.push_back(battle.own.vessel);
+        }
+        EXPECT_EQ(read, vessels);
+        EXPECT_TRUE(history.notes.empty());
+    }
+}
+
 }  // namespace
 }  // namespace brine
