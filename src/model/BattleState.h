@@ -46,6 +46,8 @@ struct ShipFigures {
     Extended DamageFromCounters() const;
     // The three event counters to 0.
     void ClearCounters() { Hits = Rocks = Rams = 0; }
+
+    bool operator==(const ShipFigures&) const = default;
 };
 
 struct BattleState {
@@ -72,6 +74,8 @@ struct BattleState {
 
     // The enemy's damage := its maximum when it is not at most its maximum.
     void HoldEnemyAtMaximum();
+
+    bool operator==(const BattleState&) const = default;
 };
 
 }  // namespace brine

@@ -182,13 +182,22 @@ TEST_P(HeldKept, StaysUntilAStartRestoresItOrTheBattleIsReset) {
     Kept held;
     held.files.files = before.files.files;
     c.spoil(held);
+    // The same files, and no battle kept: what a start that takes nothing of it leaves.
+    Kept fresh;
+    fresh.files.files = held.files.files;
+    fresh.files.files.erase(kKept);
+    fresh.Start();
     held.Start();
     ASSERT_EQ(held.notes.size(), 1u);
     EXPECT_NE(held.notes[0].find(c.note), std::string::npos) << held.notes[0];
     EXPECT_EQ(held.tool.KeptBattleNotRestored().empty(), !c.toldInABox)
         << held.tool.KeptBattleNotRestored();
-    EXPECT_EQ(held.State().Enemy.Hits, 0);
-    EXPECT_EQ(held.form.ListText(ListId::ComboBox2), "Sloop");  // nothing of it taken
+    // Nothing of it taken: vessels, maxima, ball and ram damage, counts, logs, readouts, the
+    // gauges and the lists are the fresh start's, and so is the battle under way.
+    EXPECT_TRUE(held.State() == fresh.State());
+    EXPECT_EQ(DumpFace(held.form), DumpFace(fresh.form));
+    ASSERT_EQ(held.tool.Recorder().UnderWay(), fresh.tool.Recorder().UnderWay());
+    EXPECT_EQ(held.form.ListText(ListId::ComboBox2), "Sloop");
     held.Press("HhxU");
     EXPECT_EQ(held.files.files.at(kKept), kept);
 

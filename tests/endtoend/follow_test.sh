@@ -110,15 +110,34 @@ opacity() {  # the window's _NET_WM_WINDOW_OPACITY as a percent; 100 when it has
 activate "$browser"
 check_soon "dimmed beside another window: still shown" "IsViewable" shown
 check_soon "and faded to 30 %" "30" opacity
+# The other program's window spreads under the whole tally; the presses it was given.
+xdotool windowmove "$browser" 0 0 windowsize "$browser" 700 500
+sleep 0.3
+below() { cat "$work/browser.txt.clicks" 2>/dev/null | wc -l; }
 logged=$(data_value "==HDRepair==")
+before=$(below)
 xdotool mousemove --window "$face" 77 42 click 1
 sleep 0.5
 check "a stray click on it records nothing" "$(data_value "==HDRepair==")" "$logged"
+check "and reaches the window below it" "$(( $(below) - before ))" 1
 activate "$game"
 check_soon "beside the game at full opacity again" "100" opacity
 sleep 0.3
+before=$(below)
 xdotool mousemove --window "$face" 77 42 click 1
 check_soon "and taking clicks" "$logged:HMHT:" data_value "==HDRepair=="
+check "which no longer reach the window below" "$(( $(below) - before ))" 0
+stop_app
+
+# --- 8. Never brighter than the player's own opacity -----------------------------------------
+printf '[window]\nopacity=50\n[follow]\naway=dim\ndim=90\ngame=Game\n' \
+    >"$XDG_CONFIG_HOME/brinecount/brinecount.ini"
+activate "$game"
+start_app "$program"
+face=$(main_window)
+check_soon "beside the game: the player's 50 %" "50" opacity
+activate "$browser"
+check_soon "dimmed to 90 % would be brighter: it stays at 50 %" "50" opacity
 stop_app
 
 exit $((failures > 0))
