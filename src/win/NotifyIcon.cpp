@@ -55,6 +55,10 @@ void NotifyIcon::Show(bool shown) {
     wanted_ = shown;
 }
 
+bool NotifyIcon::IsItsMessage(WPARAM w) const {
+    return wanted_ && w == kIconId;
+}
+
 bool NotifyIcon::TaskbarRestarted(UINT message) {
     if (message != taskbarCreated_ || taskbarCreated_ == 0) {
         return false;

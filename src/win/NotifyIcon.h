@@ -22,6 +22,9 @@ class NotifyIcon {
     // Whether a taskbar with a notification area runs now.
     static bool Available();
     void Show(bool shown);
+    // Whether a callback message's wParam is this icon's while it is shown: another program
+    // may post kMessage with anything in it.
+    bool IsItsMessage(WPARAM w) const;
     // A taskbar started anew (Explorer restarted) has lost the icon: a shown one is added back.
     // True when `message` is that notice.
     bool TaskbarRestarted(UINT message);

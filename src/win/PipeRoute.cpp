@@ -219,11 +219,12 @@ bool PipeRoute::Open(std::string& error) {
     return true;
 }
 
-void PipeRoute::Start(HWND window) {
+void PipeRoute::Start(WindowTasks& tasks, Handler handler) {
     if (first_ == INVALID_HANDLE_VALUE) {
         return;
     }
-    window_ = window;
+    tasks_ = &tasks;
+    handler_ = std::move(handler);
     thread_ = std::thread([this] { Serve(); });
 }
 
@@ -285,8 +286,9 @@ bool PipeRoute::Answer(HANDLE pipe) {
         return false;  // silent too long, or gone
     }
     Client client;
-    Request handed{request, client};
-    ::SendMessageW(window_, kRequest, 0, reinterpret_cast<LPARAM>(&handed));
+    if (!tasks_->RunAndWait([this, &request, &client] { handler_(request, client); })) {
+        return false;  // the window is gone
+    }
     return client.AwaitAnswer(stop_) && Deliver(pipe, client.Reply(), stop_);
 }
 

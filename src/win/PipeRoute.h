@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -14,15 +16,12 @@
 
 #include "command/CommandRequest.h"
 #include "shell/CommandExchange.h"
+#include "win/WindowTasks.h"
 
 namespace brine {
 
 class PipeRoute {
   public:
-    // The message the window receives for a whole request: lParam points at a Request, which
-    // lives until the client has its answer.
-    static constexpr UINT kRequest = WM_APP + 1;
-
     // The client of one request, as the window sees it.
     class Client {
       public:
@@ -42,10 +41,8 @@ class PipeRoute {
         std::string reply_;
     };
 
-    struct Request {
-        const CommandRequest& request;
-        Client& client;
-    };
+    // Serves one whole request, on the window's thread.
+    using Handler = std::function<void(const CommandRequest& request, Client& client)>;
 
     // The pipe's name for the user and the working folder.
     static std::wstring NameFor(const std::string& workDir);
@@ -60,11 +57,13 @@ class PipeRoute {
     PipeRoute& operator=(const PipeRoute&) = delete;
     // Takes the pipe's name; false, with the reason, when that fails.
     bool Open(std::string& error);
-    // Serves the window's clients from now on.
-    void Start(HWND window);
+    // Serves the window's clients from now on, each request handed to the window's thread
+    // through its task queue.
+    void Start(WindowTasks& tasks, Handler handler);
 
   private:
-    HWND window_ = nullptr;
+    WindowTasks* tasks_ = nullptr;
+    Handler handler_;
     std::wstring name_;
     std::wstring mark_;  // the file that names the open route
     std::atomic<bool> stopping_ = false;

@@ -155,18 +155,14 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
                 return reinterpret_cast<LRESULT>(brush);
             }
             break;
-        case PipeRoute::kRequest: {
-            const auto* handed = reinterpret_cast<const PipeRoute::Request*>(l);
-            PipeRoute::Client& client = handed->client;
-            Serve(handed->request, shell_,
-                  [&client](const std::string& reply) { client.Answer(reply); });
-            return 0;
-        }
-        case Win32Host::kRunTask:
-            Win32Host::RunTask(l);
+        case WindowTasks::kMessage:
+            // Carries nothing: what runs is what this process queued.
+            host_.Tasks().Drain();
             return 0;
         case NotifyIcon::kMessage:
-            TrayMessage(static_cast<UINT>(LOWORD(l)));
+            if (host_.Tray().IsItsMessage(w)) {
+                TrayMessage(static_cast<UINT>(LOWORD(l)));
+            }
             return 0;
         case WM_DPICHANGED:
             look_->DisplayChanged(HIWORD(w), *reinterpret_cast<const RECT*>(l));
@@ -196,6 +192,7 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
             }
             break;
         case WM_DESTROY:
+            host_.Tasks().Attach(nullptr);  // what is still queued is freed, not run
             if (accessible_ != nullptr) {
                 accessible_->Disconnect();
                 std::exchange(accessible_, nullptr)->Release();
@@ -213,6 +210,10 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
 
 // COM is started on the window's thread only once a client asks, so a player without assistive
 // technology starts nothing more.
+void Win32Form::ServeRequest(const CommandRequest& request, PipeRoute::Client& client) {
+    Serve(request, shell_, [&client](const std::string& reply) { client.Answer(reply); });
+}
+
 void Win32Form::TrayMessage(UINT mouse) {
     if (mouse == WM_LBUTTONUP) {
         shell_.TrayClicked();

@@ -23,6 +23,7 @@
 #include "shell/TallyParts.h"
 #include "win/FaceAccessible.h"
 #include "win/FacePainter.h"
+#include "win/PipeRoute.h"
 #include "win/VesselLists.h"
 #include "win/Win32Host.h"
 #include "win/Win32Look.h"
@@ -50,6 +51,10 @@ class Win32Form : public FaceView {
     // in the error box, and the poll then stays off.
     void FormShow();
     HWND Window() const { return window_; }
+    // The tasks handed to the window's thread from others.
+    WindowTasks& Tasks() { return host_.Tasks(); }
+    // On the window's thread: one whole request of the command route.
+    void ServeRequest(const CommandRequest& request, PipeRoute::Client& client);
 
     // FaceView
     void Changed(const FaceChange& change) override;

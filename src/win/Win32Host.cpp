@@ -24,6 +24,7 @@ constexpr UINT_PTR kShellTimerBase = 10;  // + the ShellTimer (1 is the hotkeys'
 void Win32Host::Attach(HWND window, Win32Look& look) {
     window_ = window;
     look_ = &look;
+    tasks_.Attach(window);
     tray_.Attach(window,
                  static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
                                                  IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
@@ -114,19 +115,6 @@ std::vector<ScreenRect> Win32Host::Screens() const {
 void Win32Host::ShowCopyText(std::string_view title, const std::string& prompt,
                              const std::string& text) {
     ShowTextToCopy(window_, WideMessage(title), WideMessage(prompt), WideMessage(text));
-}
-
-void Win32Host::RunOnWindow(std::function<void()> task) {
-    auto* posted = new std::function<void()>(std::move(task));
-    if (!::PostMessageW(window_, kRunTask, 0, reinterpret_cast<LPARAM>(posted))) {
-        delete posted;  // the window is gone: the task with it
-    }
-}
-
-void Win32Host::RunTask(LPARAM task) {
-    const std::unique_ptr<std::function<void()>> posted(
-        reinterpret_cast<std::function<void()>*>(task));
-    (*posted)();
 }
 
 std::optional<std::u16string> Win32Host::AskTemplate(const std::u16string& prompt,

@@ -9,6 +9,7 @@
 
 #include "shell/WindowHost.h"
 #include "win/NotifyIcon.h"
+#include "win/WindowTasks.h"
 
 namespace brine {
 
@@ -42,10 +43,9 @@ class Win32Host : public WindowHost {
     std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) override;
     void ShowCopyText(std::string_view title, const std::string& prompt,
                       const std::string& text) override;
-    // Posted as kRunTask, with the task in lParam; the window runs it (RunTask).
-    void RunOnWindow(std::function<void()> task) override;
-    static constexpr UINT kRunTask = WM_APP + 3;
-    static void RunTask(LPARAM task);
+    // Queued for the window, which drains the queue at its message (WindowTasks).
+    void RunOnWindow(std::function<void()> task) override { tasks_.Post(std::move(task)); }
+    WindowTasks& Tasks() { return tasks_; }
     void OpenPath(const std::string& path) override;
     void ShowAbout(const std::string& text) override;
     void Quit() override;
@@ -60,6 +60,7 @@ class Win32Host : public WindowHost {
     Win32Look* look_ = nullptr;
     std::map<UINT_PTR, Timer> timers_;
     NotifyIcon tray_;
+    WindowTasks tasks_;
 };
 
 }  // namespace brine

@@ -182,7 +182,10 @@ void Win32LaunchPlatform::StartWindow() {
 }
 
 bool Win32LaunchPlatform::ServeRoute(std::string&) {
-    route_->Start(form_->Window());
+    route_->Start(form_->Tasks(),
+                  [form = form_.get()](const CommandRequest& request, PipeRoute::Client& client) {
+                      form->ServeRequest(request, client);
+                  });
     return true;
 }
 

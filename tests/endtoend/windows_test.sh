@@ -362,5 +362,22 @@ check_soon "and the click records the hit" "$hits_before:HMHT:" data_value "==HD
 stop_app
 rm -f "$settings_file"
 
+# --- Another program's messages carry no addresses the window trusts --------------------------
+# Wine (as 64-bit Windows) lets a window live through a fault in its procedure, so the faults
+# themselves are counted: Wine names each access violation on standard error.
+WINEDEBUG=warn+seh start_in "$work" "${program[@]}"
+face=$(main_window)
+before=$(md5sum <"$work/KeelData.txt")
+posted=$(/usr/lib/wine/wine64 "$(dirname "$exe")/tests/post-garbage.exe" 2>/dev/null | tr -d '\r')
+check "another program posted the window's private messages" "$(( ${posted:-0} > 0 ))" 1
+sleep 1
+check "the window lives through them" "$(kill -0 "$app_pid" 2>/dev/null && echo alive)" "alive"
+check "and took no fault: no access violation" \
+    "$(grep -c 'EXCEPTION_ACCESS_VIOLATION' "$work/.app.log" || true)" 0
+check "and they recorded nothing" "$(md5sum <"$work/KeelData.txt")" "$before"
+check "and its own tasks still run: --send answers" \
+    "$(cd "$work" && "${program[@]}" --send own-hit; echo "exit $?")" "exit 0"
+stop_app
+
 echo "$failures failed"
 [ "$failures" -eq 0 ]

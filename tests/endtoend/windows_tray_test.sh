@@ -39,6 +39,8 @@ style() {  # the window's extended style has WS_EX_TRANSPARENT: yes or no
     [ -n "$bits" ] && (( (16#$bits & 0x20) == 0x20 )) && echo yes || echo no
 }
 check "and the tally lets the mouse through" "$(style)" yes
+locked_setting() { grep -o '^locked=[a-z]*' "$settings_file" | tr -d '\r'; }
+check "and the settings keep the lock" "$(locked_setting)" "locked=true"
 # The icon's menu, as an X window: its geometry WxH+X+Y, the tallest of the program's.
 menu_geometry() {
     xwininfo -root -tree | awk '/"brinecount.exe"/ { split($0, f, ")  "); split(f[2], g, " ");
@@ -51,6 +53,9 @@ sleep 0.8
 IFS='x+' read -r mw mh mx my <<<"$(menu_geometry)"
 xdotool mousemove $((mx + 30)) $((my + mh - 3 - 16 * 3 - 8)) click 1
 check_soon "Unlock in the icon's menu unlocks" no style
+# A window that crashed has no style either: it must live and have written the unlock.
+check "the window lives" "$(kill -0 "$app_pid" 2>/dev/null && echo alive)" "alive"
+check "and the settings say it is unlocked" "$(locked_setting)" "locked=false"
 check_soon "and the icon goes with the lock" 0 icons
 stop_app
 
