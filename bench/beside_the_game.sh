@@ -77,4 +77,7 @@ if len(onsets) != len(saves):
 late = sorted(1000 * (origin + cue - saved) for saved, cue in zip(saves, onsets))
 print("cue after the save: median %.1f ms, max %.1f ms" % (late[len(late) // 2], late[-1]))
 MEASURE
+echo "== a quick fight: an event every 0.35 s, five cues due a round, each event to its cue's first"
+echo "   sample (4 rounds)"
+python3 "$root/bench/cue_latency.py" "$build/brinecount" "$work" "$XDG_STATE_HOME/brinecount" 4
 stop_app

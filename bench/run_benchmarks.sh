@@ -51,6 +51,9 @@ printf "CPU per own hit after 10,000 against after 250: ratio %s (goal <= 1.3)\n
 echo "== memory after 10,000 recorded events and polls"
 "$build/bench/memory-growth"
 
+echo "== peak memory of --history on a history of 100 MB, of damaged lines and of whole battles"
+"$root/bench/history_memory.sh" "$build/brinecount" 100
+
 source "$root/tests/endtoend/xvfb-session.sh" "$root/sample"
 echo "== start-up to the first painted frame, and peak memory (median of 10 starts, Xvfb)"
 for _ in $(seq 10); do

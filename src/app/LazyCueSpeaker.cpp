@@ -39,9 +39,15 @@ void LazyCueSpeaker::Load() {
     Warn("sound cues are not played: their module brinecount-cues.so is not installed");
 }
 
-// After the window's first frame, so the start is not held up by it.
+// After the window's first frame, so the start is not held up by it; the sound stream is
+// opened then too, so the first cue finds it open.
 void LazyCueSpeaker::Prepare() {
-    QTimer::singleShot(0, QCoreApplication::instance(), [this] { Load(); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+        Load();
+        if (speaker_) {
+            speaker_->Prepare();
+        }
+    });
 }
 
 void LazyCueSpeaker::Play(Cue cue) {

@@ -1,44 +1,89 @@
 #include "app/QtCueSpeaker.h"
 
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
-#include <QUrl>
 
 namespace brine {
 
 namespace {
 
-constexpr std::chrono::seconds kCueDone{2};
+constexpr int kRate = 22050;
+// What the stream holds ahead: a cue's first sample is heard within it.
+constexpr int kBufferMs = 40;
+// How often the rest of a cue is handed on while one plays: well within the buffer.
+constexpr int kFeedMs = 10;
 
 }  // namespace
 
+QtCueSpeaker::~QtCueSpeaker() {
+    feed_.stop();
+    if (sink_) {
+        sink_->stop();
+    }
+}
+
+void QtCueSpeaker::Prepare() {
+    if (!made_) {
+        Make();
+    }
+}
+
 void QtCueSpeaker::Make() {
     made_ = true;
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
         GoSilent("there is no sound device");
         return;
     }
+    CueMixer::Sounds sounds;
     for (int k = 0; k < kCueCount; ++k) {
-        ready_[static_cast<std::size_t>(k)] = Load(static_cast<Cue>(k));
+        const std::string& source = sounds_.sources[static_cast<std::size_t>(k)];
+        // "qrc:/sounds/NAME" names the resource ":/sounds/NAME".
+        QFile file(QString::fromStdString(source.substr(source.find(':'))));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        std::optional<std::vector<std::int16_t>> samples =
+            WaveSamples(std::span<const char>(bytes.constData(), bytes.size()), kRate);
+        if (!samples) {
+            GoSilent("the sound " + source + " is not 16-bit mono PCM at 22050 Hz");
+            return;
+        }
+        sounds[static_cast<std::size_t>(k)] = std::move(*samples);
     }
-}
-
-std::unique_ptr<QSoundEffect> QtCueSpeaker::Load(Cue cue) {
-    auto effect = std::make_unique<QSoundEffect>();
-    QSoundEffect* raw = effect.get();
-    QObject::connect(raw, &QSoundEffect::statusChanged, raw, [this, raw] {
-        if (raw->status() == QSoundEffect::Error) {
-            GoSilent("the sound device cannot play them");
+    QAudioFormat format;
+    format.setSampleRate(kRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) {
+        GoSilent("the sound device does not take 16-bit mono sound at 22050 Hz");
+        return;
+    }
+    mixer_.emplace(std::move(sounds));
+    sink_ = std::make_unique<QAudioSink>(device, format);
+    sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
+    stream_ = sink_->start();
+    if (stream_ == nullptr || sink_->error() != QAudio::NoError) {
+        GoSilent("the sound device cannot play them");
+        return;
+    }
+    feed_.setInterval(kFeedMs);
+    QObject::connect(&feed_, &QTimer::timeout, [this] { Feed(); });
+    // A quiet stream is held, not closed: it costs nothing between cues and resumes at once.
+    rest_.setSingleShot(true);
+    rest_.setInterval(kBufferMs * 3);
+    QObject::connect(&rest_, &QTimer::timeout, [this] {
+        if (!mixer_->Playing()) {
+            sink_->suspend();
         }
     });
-    effect->setSource(QUrl(QString::fromStdString(sounds_.sources[static_cast<std::size_t>(cue)])));
-    return effect;
+    sink_->suspend();
 }
 
-void QtCueSpeaker::GoSilent(const char* why) {
+void QtCueSpeaker::GoSilent(const std::string& why) {
     if (!silent_) {
         silent_ = true;
-        sounds_.warn(std::string("sound cues are not played: ") + why);
+        feed_.stop();
+        sounds_.warn("sound cues are not played: " + why);
     }
 }
 
@@ -46,15 +91,36 @@ void QtCueSpeaker::Play(Cue cue) {
     if (!made_) {
         Make();
     }
-    if (silent_) {
+    if (silent_ || !mixer_) {
         return;
     }
-    const auto now = std::chrono::steady_clock::now();
-    std::erase_if(played_, [now](const Played& p) { return now - p.at > kCueDone; });
-    std::unique_ptr<QSoundEffect>& ready = ready_[static_cast<std::size_t>(cue)];
-    ready->play();
-    played_.push_back({std::move(ready), now});
-    ready = Load(cue);
+    mixer_->Add(cue);
+    rest_.stop();
+    if (sink_->state() == QAudio::SuspendedState) {
+        sink_->resume();
+    }
+    Feed();
+}
+
+void QtCueSpeaker::Feed() {
+    if (sink_->error() == QAudio::FatalError || sink_->state() == QAudio::StoppedState) {
+        GoSilent("the sound device stopped playing them");
+        return;
+    }
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(sink_->bytesFree()) / 2);
+    samples.resize(mixer_->Take(samples));
+    if (!samples.empty()) {
+        stream_->write(reinterpret_cast<const char*>(samples.data()),
+                       static_cast<qint64>(samples.size() * 2));
+    }
+    if (mixer_->Playing()) {
+        if (!feed_.isActive()) {
+            feed_.start();
+        }
+    } else {
+        feed_.stop();   // nothing runs while no cue plays
+        rest_.start();  // once what the stream holds has played out
+    }
 }
 
 }  // namespace brine

@@ -1,17 +1,18 @@
-// The cues on Linux: Qt Multimedia's sound effects, each cue's loaded ahead of its turn. A played
-// effect is not played again: under PulseAudio, Qt's stream of a short effect now and then
-// stalls after it played, and the stalled effect then plays nothing (measured: 4 of 10 cues lost
-// when one effect played every two seconds). Each play therefore uses the effect loaded for it
-// and loads the next.
+// The cues on Linux: one Qt Multimedia sound stream, opened once when cues are about to play and
+// kept for the run, into which the cues are mixed (CueMixer) and written as they are due. No
+// stream is opened, stalled or torn down per cue: under PulseAudio a sound effect's stream now
+// and then stalls after it played, and tearing one down may wait on it, so a cue played through
+// one could come late or not at all.
 #pragma once
 
-#include <QSoundEffect>
-#include <array>
-#include <chrono>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QTimer>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "app/CueModule.h"
+#include "shell/CueMixer.h"
 #include "shell/CueSpeaker.h"
 
 namespace brine {
@@ -19,22 +20,24 @@ namespace brine {
 class QtCueSpeaker : public CueSpeaker {
   public:
     explicit QtCueSpeaker(CueSounds sounds) : sounds_(std::move(sounds)) {}
+    ~QtCueSpeaker() override;
+    void Prepare() override;
     void Play(Cue cue) override;
 
   private:
-    struct Played {
-        std::unique_ptr<QSoundEffect> effect;
-        std::chrono::steady_clock::time_point at;
-    };
     CueSounds sounds_;
-    std::array<std::unique_ptr<QSoundEffect>, kCueCount> ready_;
-    std::vector<Played> played_;  // kept until surely done: a cue lasts under half a second
+    std::optional<CueMixer> mixer_;
+    std::unique_ptr<QAudioSink> sink_;
+    QIODevice* stream_ = nullptr;
+    QTimer feed_;
+    QTimer rest_;  // holds the stream once the last cue has played out
     bool made_ = false;
     bool silent_ = false;  // no sound device: told once, then nothing is tried
 
     void Make();
-    std::unique_ptr<QSoundEffect> Load(Cue cue);
-    void GoSilent(const char* why);
+    // Hands the stream what it takes of the cues still playing; the feed runs while any is.
+    void Feed();
+    void GoSilent(const std::string& why);
 };
 
 }  // namespace brine

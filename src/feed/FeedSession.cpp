@@ -51,10 +51,9 @@ void FeedSession::Read() {
     parser_->header_limit(static_cast<std::uint32_t>(core_->limits.headerBytes));
     parser_->body_limit(core_->limits.bodyBytes);
     stream_.expires_after(core_->limits.requestTime);
-    http::async_read(stream_, buffer_, *parser_,
-                     [self = shared_from_this()](beast::error_code error, std::size_t) {
-                         self->Judge(error);
-                     });
+    http::async_read(
+        stream_, buffer_, *parser_,
+        [self = shared_from_this()](beast::error_code error, std::size_t) { self->Judge(error); });
 }
 
 void FeedSession::Push(const std::shared_ptr<const std::string>& state) {

@@ -2,13 +2,13 @@
 // answered, and on /events turned into a push stream.
 #pragma once
 
+#include <array>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
-#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -53,8 +53,7 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
     void AnswerLate(bool again, bool taken);
     void Headers(boost::beast::http::response_header<>& head, int status, std::string_view type,
                  bool page);
-    void Answer(int status, std::string_view type, std::string body, bool again,
-                bool page = false);
+    void Answer(int status, std::string_view type, std::string body, bool again, bool page = false);
     void Stream();
     void WatchForGoing();
     void Write();

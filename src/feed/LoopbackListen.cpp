@@ -8,16 +8,16 @@ namespace {
 constexpr int kFreePortTries = 8;
 
 FeedRefusal Refused(std::string_view address, std::uint16_t port, const AddressTry& tried) {
-    return {std::string(address) + ":" + std::to_string(port) +
-                " cannot be listened on: " + tried.why,
-            tried.passing};
+    return {
+        std::string(address) + ":" + std::to_string(port) + " cannot be listened on: " + tried.why,
+        tried.passing};
 }
 
 }  // namespace
 
 std::variant<std::uint16_t, FeedRefusal> ListenOnLoopback(std::uint16_t port,
-                                                         const AddressBinder& bind,
-                                                         const std::function<void()>& drop) {
+                                                          const AddressBinder& bind,
+                                                          const std::function<void()>& drop) {
     for (int attempt = 1;; ++attempt) {
         const AddressTry v4 = bind(false, port);
         if (v4.result != AddressTry::Result::Listening) {

@@ -29,7 +29,7 @@ using AddressBinder = std::function<AddressTry(bool v6, std::uint16_t port)>;
 // a free port for both, trying a few ports when another program holds the one ::1 was given.
 // The port listened on, or why not.
 std::variant<std::uint16_t, FeedRefusal> ListenOnLoopback(std::uint16_t port,
-                                                         const AddressBinder& bind,
-                                                         const std::function<void()>& drop);
+                                                          const AddressBinder& bind,
+                                                          const std::function<void()>& drop);
 
 }  // namespace brine

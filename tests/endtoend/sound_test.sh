@@ -56,6 +56,20 @@ done
 stop_recording
 check "six crossings, six cues" "$(cues_in "$work/repeated.raw" | tr '\n' ',')" \
     "440 Hz 1,440 Hz 1,440 Hz 1,440 Hz 1,440 Hz 1,440 Hz 1,"
+
+# A quick fight: an event every 0.35 s, five cues due among them, each heard in its turn.
+quick() {
+    (cd "$work" && "$program" --send "$1") >/dev/null || check "--send $1" "failed" "0"
+    sleep 0.35
+}
+send reset
+record "$work/quick.raw"
+for k in $(seq 20); do quick own-rock; done
+for k in $(seq 20); do quick enemy-rock; done
+for action in undo-own undo-own own-rock own-rock; do quick "$action"; done
+stop_recording
+check "a quick fight: every due cue, in order" "$(cues_in "$work/quick.raw" | tr '\n' ',')" \
+    "440 Hz 1,330 Hz 2,880 Hz 1,1320 Hz 2,330 Hz 2,"
 stop_app
 
 # Off: the same fight is silent. A start over a damaged ship plays nothing either.

@@ -10,6 +10,15 @@ src=$1
 out=$2/fuzz
 seconds=${3:-15}
 mkdir -p "$out"
+# The compilers run at most this many at once: the timed suites beside this one keep their cores.
+most=${FUZZ_JOBS:-$(( $(nproc) / 4 > 0 ? $(nproc) / 4 : 1 ))}
+# Starts a command in the background once fewer than $most are running.
+limited() {
+    while [ "$(jobs -rp | wc -l)" -ge "$most" ]; do
+        wait -n || true
+    done
+    "$@" &
+}
 
 flags=(-std=c++20 -O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
        -D_GLIBCXX_ASSERTIONS -DBOOST_BEAST_USE_STD_STRING_VIEW -DBOOST_ASIO_NO_DEPRECATED -pthread
@@ -21,7 +30,7 @@ for source in "$src"/src/{text,io,model,face,datafile,gauge,history,report,battl
     object="$out/$(basename "$source" .cpp).o"
     # Rebuilt when any source or header of the core is newer than the object.
     if [ ! -f "$object" ] || [ -n "$(find "$src/src" -newer "$object" -print -quit)" ]; then
-        clang++ "${flags[@]}" -c "$source" -o "$object" &
+        limited clang++ "${flags[@]}" -c "$source" -o "$object"
     fi
     objects+=("$object")
 done
@@ -36,8 +45,8 @@ fewest=1000
 
 for entry in "${targets[@]}"; do
     target=${entry%%:*}
-    clang++ "${flags[@]}" -fsanitize=fuzzer "$src/tests/fuzz/Fuzz$target.cpp" "${objects[@]}" \
-        -o "$out/Fuzz$target" &
+    limited clang++ "${flags[@]}" -fsanitize=fuzzer "$src/tests/fuzz/Fuzz$target.cpp" \
+        "${objects[@]}" -o "$out/Fuzz$target"
 done
 wait
 

@@ -65,11 +65,17 @@ TEST(MouseLock, EachWayInLocksAndUnlocks) {
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
+        // The face of a tally that recorded the same hit and was never locked.
+        test::ShellHarness never;
+        BindUnlockKey(never);
+        never.shell.Start();
+        EXPECT_EQ(Send(never, PlayerAction::OwnHit), "ok\n");
         test::ShellHarness h;
         BindUnlockKey(h);
         h.shell.Start();
         const std::string unlocked = DumpFace(h.form);
         way.lock(h);
+        EXPECT_EQ(DumpFace(h.form), unlocked + "LockMark shown\n") << "the mark, and nothing else";
         const Locked locked = StateOf(h);
         EXPECT_FALSE(locked.takesClicks);
         EXPECT_TRUE(locked.markShown);
@@ -83,6 +89,7 @@ TEST(MouseLock, EachWayInLocksAndUnlocks) {
         EXPECT_TRUE(after.takesClicks);
         EXPECT_FALSE(after.markShown);
         EXPECT_EQ(after.setting, "false");
+        EXPECT_EQ(DumpFace(h.form), DumpFace(never.form)) << "unlocked, no trace of the lock";
         h.shell.Choose({MenuCommand::Opacity, 100});  // the menu is reached again
         EXPECT_EQ(StateOf(h).takesClicks, true);
     }

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 // Two processes changing the settings at once (the window and brinecount --feed-secret, say)
 // never lose each other's change: each reads, changes and replaces the file under the lock.
 TEST(SettingsFileProcesses, NeverLoseEachOthersChange) {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("brinecount-settings-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("brinecount-settings-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string path = (dir / "brinecount.ini").string();
