@@ -1,6 +1,7 @@
 #include "app/ControlAccessible.h"
 
-#include "app/AccessibleTag.h"
+#include <algorithm>
+
 #include "app/ShownText.h"
 
 namespace brine {
@@ -25,65 +26,68 @@ QAccessible::Role QtRole(AccessibleRole role) {
 
 }  // namespace
 
-const AccessibleControl* ControlAccessible::Control() const {
-    return ControlOf(object());
+QWindow* ControlAccessible::window() const {
+    return pane_ ? pane_->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* ControlAccessible::parent() const {
+    return pane_ ? QAccessible::queryAccessibleInterface(pane_.data()) : nullptr;
+}
+
+QRect ControlAccessible::rect() const {
+    if (!pane_) {
+        return {};
+    }
+    const PixelRect place = Zoomed(AccessiblePlace(control_), canvas_.Zoom());
+    return QRect(pane_->mapToGlobal(QPoint(place.left, place.top)),
+                 QSize(place.Width(), place.Height()));
 }
 
 QAccessible::Role ControlAccessible::role() const {
-    if (const AccessibleControl* control = Control()) {
-        return QtRole(control->role);
-    }
-    return IsPane(object()) ? QAccessible::Pane : QAccessibleWidget::role();
+    return QtRole(control_.role);
+}
+
+// Nothing here takes the keyboard from the game.
+QAccessible::State ControlAccessible::state() const {
+    QAccessible::State state;
+    state.focusable = false;
+    state.readOnly = control_.readOnly;
+    state.invisible = !pane_ || !pane_->isVisible();
+    return state;
 }
 
 bool ControlAccessible::ShowsText() const {
-    const AccessibleControl* control = Control();
-    return control != nullptr && (control->role == AccessibleRole::StaticText ||
-                                  control->role == AccessibleRole::ProgressBar ||
-                                  control->role == AccessibleRole::ComboBox);
+    return control_.role == AccessibleRole::StaticText ||
+           control_.role == AccessibleRole::ProgressBar ||
+           control_.role == AccessibleRole::ComboBox;
 }
 
 void* ControlAccessible::interface_cast(QAccessible::InterfaceType type) {
-    const AccessibleControl* control = Control();
     switch (type) {
         case QAccessible::ActionInterface:
-            return control != nullptr && AccessibleAction(*control)
-                       ? static_cast<QAccessibleActionInterface*>(this)
-                       : nullptr;
+            return AccessibleAction(control_) ? static_cast<QAccessibleActionInterface*>(this)
+                                              : nullptr;
         case QAccessible::ValueInterface:
-            return control != nullptr && control->role == AccessibleRole::ProgressBar
+            return control_.role == AccessibleRole::ProgressBar
                        ? static_cast<QAccessibleValueInterface*>(this)
                        : nullptr;
         case QAccessible::TextInterface:
             return ShowsText() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
         default:
-            return QAccessibleWidget::interface_cast(type);
+            return nullptr;
     }
-}
-
-// Nothing here takes the keyboard from the game.
-QAccessible::State ControlAccessible::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.focusable = false;
-    state.focused = false;
-    state.readOnly = Control() != nullptr && Control()->readOnly;
-    return state;
 }
 
 QString ControlAccessible::text(QAccessible::Text kind) const {
-    const AccessibleControl* control = Control();
-    if (control == nullptr) {
-        return QAccessibleWidget::text(kind);
-    }
     switch (kind) {
         case QAccessible::Name:
-            return MessageText(control->name);
+            return MessageText(control_.name);
         case QAccessible::Description:
-            return MessageText(control->description);
+            return MessageText(control_.description);
         case QAccessible::Value:
             return Shown();
         default:
-            return QAccessibleWidget::text(kind);
+            return {};
     }
 }
 
@@ -92,25 +96,18 @@ QStringList ControlAccessible::actionNames() const {
 }
 
 void ControlAccessible::doAction(const QString& action) {
-    if (const AccessibleControl* control = Control(); control && action == pressAction()) {
-        shell_.PressButton(*control);
+    if (action == pressAction()) {
+        shell_.PressButton(control_);
     }
 }
 
 QVariant ControlAccessible::currentValue() const {
-    const AccessibleControl* control = Control();
-    if (control == nullptr) {
-        return {};
-    }
-    const AccessibleReading reading = shell_.Reading(*control);
-    return reading.percent.has_value()
-               ? QVariant(static_cast<qlonglong>(reading.percent.value_or(0)))
-               : QVariant();
+    const AccessibleReading reading = shell_.Reading(control_);
+    return reading.percent ? QVariant(static_cast<qlonglong>(*reading.percent)) : QVariant();
 }
 
 QString ControlAccessible::Shown() const {
-    const AccessibleControl* control = Control();
-    return control ? ShownText(shell_.Reading(*control).text) : QString();
+    return ShownText(shell_.Reading(control_).text);
 }
 
 QString ControlAccessible::text(int startOffset, int endOffset) const {

@@ -2,23 +2,20 @@
 
 #include <QAccessible>
 
-#include "app/AccessibleTag.h"
 #include "app/ControlAccessible.h"
+#include "app/PaneAccessible.h"
 #include "app/ShownText.h"
 
 namespace brine {
 
 namespace {
 
-// Every control of a tally window, the panel included, whether or not it is named yet: a label
-// or list asked for while it is made keeps its first interface.
+// The face's pane, known by the children its window's accessibility made for it.
 QAccessibleInterface* InterfaceOf(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr || widget == widget->window()) {
+    if (!object->property(PaneAccessible::kChildren).isValid()) {
         return nullptr;
     }
-    PlayerShell* shell = ShellOf(widget->window());
-    return shell != nullptr ? new ControlAccessible(widget, *shell) : nullptr;
+    return new PaneAccessible(static_cast<QWidget*>(object));
 }
 
 }  // namespace
@@ -31,9 +28,28 @@ void QtAccessibility::InstallInterfaces() {
     (void)installed;
 }
 
-void QtAccessibility::Tag(QWidget* widget, const AccessibleControl& control) {
-    TagControl(widget, control);
-    widgets_[&control] = widget;
+QtAccessibility::~QtAccessibility() {
+    if (pane_ != nullptr) {
+        pane_->setProperty(PaneAccessible::kChildren, QVariant());
+    }
+    for (const QAccessible::Id id : ids_) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+void QtAccessibility::Attach(QWidget* pane, const std::array<QComboBox*, 2>& lists,
+                             PlayerShell& shell, const FaceCanvas& canvas) {
+    pane_ = pane;
+    for (QComboBox* list : lists) {
+        list->setParent(pane);  // its place is the pane's, and its reader's name the table's
+    }
+    for (const AccessibleControl& control : AccessibleControls()) {
+        auto* child = new ControlAccessible(control, pane, shell, canvas);
+        ids_.push_back(QAccessible::registerAccessibleInterface(child));
+        children_.push_back(child);
+    }
+    pane->setProperty(PaneAccessible::kChildren,
+                      QVariant::fromValue(static_cast<void*>(&children_)));
 }
 
 bool QtAccessibility::Listening() const {
@@ -42,15 +58,16 @@ bool QtAccessibility::Listening() const {
 
 void QtAccessibility::Changed(const AccessibleControl& control, const AccessibleReading& before,
                               const AccessibleReading& now) {
-    const auto found = widgets_.find(&control);
-    if (found == widgets_.end()) {
+    const std::size_t index = AccessibleIndex(control);
+    if (index >= children_.size()) {
         return;
     }
+    QAccessibleInterface* child = children_[index];
     if (now.percent) {
-        QAccessibleValueChangeEvent value(found->second, static_cast<qlonglong>(*now.percent));
+        QAccessibleValueChangeEvent value(child, static_cast<qlonglong>(*now.percent));
         QAccessible::updateAccessibility(&value);
     }
-    QAccessibleTextUpdateEvent text(found->second, 0, ShownText(before.text), ShownText(now.text));
+    QAccessibleTextUpdateEvent text(child, 0, ShownText(before.text), ShownText(now.text));
     QAccessible::updateAccessibility(&text);
 }
 

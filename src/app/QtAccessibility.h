@@ -1,23 +1,34 @@
-// The window's controls as Qt's accessibility shows them: each control tagged with its entry of
-// the core's table (its name and hint), and what changes announced with Qt's update events.
+// The face as Qt's accessibility shows it: the pane's interface (PaneAccessible) with a child
+// for each control of the core's table, and what changes announced with Qt's update events on
+// those children.
 #pragma once
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QWidget>
-#include <map>
+#include <array>
+#include <memory>
+#include <vector>
 
+#include "face/FaceCanvas.h"
 #include "shell/ControlAnnouncer.h"
+#include "shell/PlayerShell.h"
 
 namespace brine {
 
+class ControlAccessible;
+
 class QtAccessibility : public ControlAnnouncer {
   public:
-    // Once per program, before any control is asked for: Qt then asks the tagged controls'
-    // interfaces of this window's own kind.
+    // Once per program, before any control is asked for: Qt then asks a face pane's interface
+    // of this window's own kind.
     static void InstallInterfaces();
+    ~QtAccessibility() override;
 
-    // The control that shows `control`; it takes its name and hint, and its changes are
-    // announced.
-    void Tag(QWidget* widget, const AccessibleControl& control);
+    // The pane that shows the face, over whose lists (children of it) and picture the controls
+    // stand.
+    void Attach(QWidget* pane, const std::array<QComboBox*, 2>& lists, PlayerShell& shell,
+                const FaceCanvas& canvas);
 
     // ControlAnnouncer
     bool Listening() const override;
@@ -25,7 +36,9 @@ class QtAccessibility : public ControlAnnouncer {
                  const AccessibleReading& now) override;
 
   private:
-    std::map<const AccessibleControl*, QWidget*> widgets_;
+    QWidget* pane_ = nullptr;
+    std::vector<QAccessibleInterface*> children_;  // registered with Qt, which deletes them
+    std::vector<QAccessible::Id> ids_;
 };
 
 }  // namespace brine

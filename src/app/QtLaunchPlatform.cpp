@@ -113,8 +113,8 @@ bool QtLaunchPlatform::PrepareRoute(const std::string& workDir, std::string&) {
 bool QtLaunchPlatform::OpenWindow(const std::string&, std::string&) {
     keys_ = std::make_unique<X11Hotkeys>();
     speaker_ = std::make_unique<LazyCueSpeaker>();
-    form_ = std::make_unique<TForm10>(
-        PlatformSeams{store_, places_, pictures_, *keys_, *speaker_, LineBreak(), crypto_});
+    form_ = std::make_unique<TForm10>(PlatformSeams{store_, places_, pictures_, letters_, *keys_,
+                                                    *speaker_, LineBreak(), crypto_});
     form_->setWindowIcon(QApplication::windowIcon());
     return true;
 }

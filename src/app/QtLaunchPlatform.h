@@ -12,6 +12,7 @@
 #include "app/LazyCueSpeaker.h"
 #include "app/QtFeedCrypto.h"
 #include "app/QtPictures.h"
+#include "app/QtTextPainter.h"
 #include "app/TForm10.h"
 #include "app/X11Hotkeys.h"
 #include "io/PosixFileStore.h"
@@ -54,6 +55,7 @@ class QtLaunchPlatform : public LaunchPlatform {
     std::unique_ptr<InstanceLock> lock_;
     std::string socketPath_;
     QtPictures pictures_;
+    QtTextPainter letters_;
     QtFeedCrypto crypto_;
     std::unique_ptr<X11Hotkeys> keys_;
     std::unique_ptr<LazyCueSpeaker> speaker_;

@@ -21,10 +21,15 @@ void PixelPicture::CopyFrom(PixelRect to, const PixelPicture& source, PixelRect 
 
 void PixelPicture::DrawOnto(PixelPicture& target, int left, int top, int boxWidth,
                             int boxHeight) const {
-    const int right = std::min({left + boxWidth, left + width, target.width});
-    const int bottom = std::min({top + boxHeight, top + height, target.height});
-    for (int y = std::max(0, top); y < bottom; ++y) {
-        for (int x = std::max(0, left); x < right; ++x) {
+    DrawOnto(target, left, top, boxWidth, boxHeight, PixelRect{0, 0, target.width, target.height});
+}
+
+void PixelPicture::DrawOnto(PixelPicture& target, int left, int top, int boxWidth, int boxHeight,
+                            PixelRect clip) const {
+    const int right = std::min({left + boxWidth, left + width, target.width, clip.right});
+    const int bottom = std::min({top + boxHeight, top + height, target.height, clip.bottom});
+    for (int y = std::max({0, top, clip.top}); y < bottom; ++y) {
+        for (int x = std::max({0, left, clip.left}); x < right; ++x) {
             const std::uint32_t source = At(x - left, y - top);
             const std::uint32_t alpha = source >> 24;
             std::uint32_t& dest = target.pixels[static_cast<std::size_t>(y * target.width + x)];

@@ -24,6 +24,9 @@ struct PixelPicture {
     // Draws this picture with its top-left corner at (left, top) of `target`, cut to the
     // `width` × `height` box there, over what `target` shows.
     void DrawOnto(PixelPicture& target, int left, int top, int width, int height) const;
+    // The same, only where `target` lies within `clip`.
+    void DrawOnto(PixelPicture& target, int left, int top, int width, int height,
+                  PixelRect clip) const;
 };
 
 }  // namespace brine

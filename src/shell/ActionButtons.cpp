@@ -32,16 +32,4 @@ bool ActionButtons::Act(PlayerAction action, ActionEdge edge) {
     return true;
 }
 
-void ActionButtons::PressPicture(PictureId picture) {
-    if (const std::optional<PlayerAction> action = ActionOfButton(picture)) {
-        Act(*action, ActionEdge::Press);
-    }
-}
-
-void ActionButtons::ReleasePicture(PictureId picture) {
-    if (const std::optional<PlayerAction> action = ActionOfButton(picture)) {
-        Act(*action, ActionEdge::Release);
-    }
-}
-
 }  // namespace brine

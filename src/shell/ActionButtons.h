@@ -29,10 +29,6 @@ class ActionButtons {
     // again.
     bool Act(PlayerAction action, ActionEdge edge);
 
-    // A left press and release on a picture; pictures that are no button do nothing.
-    void PressPicture(PictureId picture);
-    void ReleasePicture(PictureId picture);
-
   private:
     Tally& tally_;
     FormControls& form_;

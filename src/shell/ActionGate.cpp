@@ -9,6 +9,9 @@
 namespace brine {
 
 void ActionGate::ShowErrorBox(const std::string& errorText) {
+    if (boxOpens_) {
+        boxOpens_();
+    }
     ++openBoxes_;
     host_.ShowErrorBox(ErrorShowing::BoxText(errorText));
     --openBoxes_;

@@ -30,12 +30,15 @@ class ActionGate {
 
     // While an error box is open the window takes no action: no button, key or request.
     bool TakesActions() const { return openBoxes_ == 0; }
+    // Told just before an error box opens: what is held then (a pressed button) is given up.
+    void WhenABoxOpens(std::function<void()> told) { boxOpens_ = std::move(told); }
     void ShowErrorBox(const std::string& errorText);
 
   private:
     WindowHost& host_;
     std::function<void()> beforeEachRun_;
     std::function<void()> afterEachRun_;
+    std::function<void()> boxOpens_;
     int openBoxes_ = 0;
     Reply failureWitness_;
 };

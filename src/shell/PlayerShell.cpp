@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "face/FaceDump.h"
 #include "io/BrineError.h"
 #include "io/Warn.h"
 #include "report/ScoreMessage.h"
@@ -38,6 +37,7 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
           [this] { FollowChanges(); }),
       buttons_(tally, seams.face, gate_, [this](PlayerAction action) { RunShellAction(action); }),
       keyPresses_(buttons_),
+      pointer_(seams.face, buttons_, [this] { Run([this] { tally_.Label4DblClick(); }); }),
       taps_({buttons_, gate_, poll_, seams.face, seams.host}, clock),
       hotkeys_(seams.keys),
       following_(settings_, seams.desktop, seams.host,
@@ -54,11 +54,10 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
           [this](PlayerAction action, std::function<void(const std::string&)> reply) {
               Tap(action, std::move(reply));
           },
-          seams.makeFeed) {
-    if (const char* dump = std::getenv("BRINECOUNT_FACE_DUMP")) {
-        faceDumpPath_ = dump;
-    }
+          seams.makeFeed),
+      witness_(seams.face, seams.canvas, seams.store) {
     settings_.TellUnkept([this](const std::string& note) { ShowNote({note}); });
+    gate_.WhenABoxOpens([this] { pointer_.Cancel(); });
     hotkeys_.DeliverTo([this](PlayerAction action, bool pressed) {
         pressed ? keyPresses_.Down(action) : keyPresses_.Up(action);
     });
@@ -82,16 +81,7 @@ void PlayerShell::FollowChanges() {
     readings_.Follow();
     FollowReach();
     feed_.Follow();
-    if (!faceDumpPath_.empty()) {
-        if (std::string dump = DumpFace(face_); dump != faceDumped_) {
-            try {
-                store_.Replace(faceDumpPath_, dump);
-                faceDumped_ = std::move(dump);
-            } catch (const std::exception&) {
-                // a test's file: the tally goes on without it
-            }
-        }
-    }
+    witness_.Follow();
 }
 
 void PlayerShell::PressButton(const AccessibleControl& control) {
@@ -194,10 +184,6 @@ void PlayerShell::ListChanged(ListId list) {
 void PlayerShell::ListChosen(ListId list, int position) {
     face_.SetListPosition(list, position);
     ListChanged(list);
-}
-
-void PlayerShell::Label4DoubleClicked() {
-    Run([this] { tally_.Label4DblClick(); });
 }
 
 MenuContext PlayerShell::Context() const {

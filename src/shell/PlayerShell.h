@@ -10,6 +10,7 @@
 
 #include "battle/Tally.h"
 #include "face/Face.h"
+#include "face/FaceCanvas.h"
 #include "io/FileStore.h"
 #include "io/PlayerPlaces.h"
 #include "shell/AccessibleReadings.h"
@@ -18,6 +19,8 @@
 #include "shell/ControlAnnouncer.h"
 #include "shell/CueSpeaker.h"
 #include "shell/DesktopWatch.h"
+#include "shell/FacePointer.h"
+#include "shell/FaceWitness.h"
 #include "shell/GameFollowing.h"
 #include "shell/HotkeyBinder.h"
 #include "shell/KeyBackend.h"
@@ -36,6 +39,7 @@ namespace brine {
 
 struct ShellSeams {
     Face& face;
+    FaceCanvas& canvas;  // the face's picture, as the window shows it
     WindowHost& host;
     FileStore& store;
     SettingsStore& settings;
@@ -70,16 +74,23 @@ class PlayerShell {
     // the press or the release away.
     bool Act(PlayerAction action, ActionEdge edge) { return buttons_.Act(action, edge); }
 
-    // The form: a left press and release on a picture (a button shows its pressed look while
-    // held and acts on its release; other pictures do nothing), a vessel chosen in a list, a
-    // double click on the enemy's name.
-    void PressPicture(PictureId picture) { buttons_.PressPicture(picture); }
-    void ReleasePicture(PictureId picture) { buttons_.ReleasePicture(picture); }
+    // The mouse on the face, at its points (FacePointer): a left press (`twice` for a double
+    // click's second), its release wherever the pointer is, and a press the system took away.
+    void PointerDown(int x, int y, bool twice) { pointer_.Down(x, y, twice); }
+    void PointerUp() { pointer_.Up(); }
+    void PointerCancel() { pointer_.Cancel(); }
+    // Whether a press is held (the window keeps the mouse for it meanwhile).
+    bool PointerHolding() const { return pointer_.Holding(); }
+    // Whether a right click at the point opens the menu (anywhere but on a button).
+    bool OpensMenuAt(int x, int y) const { return pointer_.OpensMenuAt(x, y); }
+    // The hint where the pointer rests, Windows-1252 text; "" for none.
+    std::string HintAt(int x, int y) const { return pointer_.HintAt(x, y); }
+
+    // A vessel chosen in a list.
     void ListChanged(ListId list);
     // The player chose the entry at `position` in a list's drop-down: the face takes the choice,
     // then the list's change handler runs.
     void ListChosen(ListId list, int position);
-    void Label4DoubleClicked();
     // The command route: `reply` is told "ok" once the action ran, else why not.
     void Tap(PlayerAction action, ActionGate::Reply reply) { taps_.Tap(action, std::move(reply)); }
 
@@ -123,6 +134,7 @@ class PlayerShell {
     PollTicker poll_;
     ActionButtons buttons_;
     KeyPresses keyPresses_;
+    FacePointer pointer_;
     TapQueue taps_;
     std::string battlesFile_;
     HotkeyBinder hotkeys_;
@@ -130,6 +142,7 @@ class PlayerShell {
     MouseLock lock_;
     TrayIcon tray_;
     LiveFeed feed_;
+    FaceWitness witness_;
 
     MenuContext Context() const;
     void ChooseEntry(MenuChoice choice);
@@ -140,10 +153,8 @@ class PlayerShell {
     void RunShellAction(PlayerAction action);
 
     // After every handler, the poll's included: what it changed is heard (and the face is
-    // written out where BRINECOUNT_FACE_DUMP names a file, for the window tests).
+    // written out for the window tests, FaceWitness).
     void FollowChanges();
-    std::string faceDumpPath_;
-    std::string faceDumped_;
     // Battles that end go into the player's history.
     void RecordHistory();
     // Writes the history page and opens it.

@@ -8,18 +8,22 @@ namespace brine {
 TallyParts::TallyParts(const PlatformSeams& platform)
     : platform_(platform),
       face_(platform.pictures, platform.store),
+      canvas_(face_, platform.letters),
       settings_(platform.store, SettingsPathIn(platform.places), platform.lineBreak),
-      tally_(face_, platform.store) {}
+      tally_(face_, platform.store) {
+    face_.DrawIn(&canvas_);
+}
 
 PlayerShell& TallyParts::MakeShell(const WindowSeams& window) {
     return shell_.emplace(
-        tally_,
-        ShellSeams{face_, window.host, platform_.store, settings_, platform_.places, platform_.keys,
-                   platform_.speaker, window.desktop, window.announcer, platform_.crypto,
-                   [this](FeedAct act, FeedFault fault) -> std::unique_ptr<FeedEndpoint> {
-                       return std::make_unique<FeedServer>(platform_.crypto, std::move(act),
-                                                           std::move(fault), FeedPageHtml(face_));
-                   }});
+        tally_, ShellSeams{face_, canvas_, window.host, platform_.store, settings_,
+                           platform_.places, platform_.keys, platform_.speaker, window.desktop,
+                           window.announcer, platform_.crypto,
+                           [this](FeedAct act, FeedFault fault) -> std::unique_ptr<FeedEndpoint> {
+                               return std::make_unique<FeedServer>(platform_.crypto, std::move(act),
+                                                                   std::move(fault),
+                                                                   FeedPageHtml(face_));
+                           }});
 }
 
 }  // namespace brine

@@ -1,8 +1,8 @@
 // The one place where the core is put together, the same for every window: from what the
-// platform hands over (its files, its places, its pictures, its keys and its speaker) the core
-// makes the face, the settings file and the tally; once the window exists, the shell over its
-// host, its desktop and its announcer. A window makes one, draws its face and reports to its
-// shell.
+// platform hands over (its files, its places, its pictures, its letters, its keys and its
+// speaker) the core makes the face and its picture, the settings file and the tally; once the
+// window exists, the shell over its host, its desktop and its announcer. A window makes one,
+// shows the picture and reports to its shell.
 #pragma once
 
 #include <optional>
@@ -10,6 +10,7 @@
 
 #include "battle/Tally.h"
 #include "face/Face.h"
+#include "face/FaceCanvas.h"
 #include "face/PictureSource.h"
 #include "feed/FeedSecret.h"
 #include "io/FileStore.h"
@@ -28,6 +29,7 @@ struct PlatformSeams {
     FileStore& store;
     PlayerPlaces& places;
     const PictureSource& pictures;
+    TextPainter& letters;  // the captions' letters, drawn into the face's picture
     KeyBackend& keys;
     CueSpeaker& speaker;
     std::string_view lineBreak;  // a new settings file's, as the system writes text files
@@ -49,6 +51,8 @@ class TallyParts {
 
     Face& Shown() { return face_; }
     const Face& Shown() const { return face_; }
+    // The face composed into one picture, which the window shows.
+    FaceCanvas& Canvas() { return canvas_; }
     Tally& Core() { return tally_; }
     const Tally& Core() const { return tally_; }
 
@@ -58,6 +62,7 @@ class TallyParts {
   private:
     PlatformSeams platform_;
     Face face_;
+    FaceCanvas canvas_;
     SettingsFile settings_;
     Tally tally_;
     std::optional<PlayerShell> shell_;

@@ -13,6 +13,7 @@
 #include "shell/CommandExchange.h"
 #include "text/WideText.h"
 #include "text/Windows1252.h"
+#include "win/DibHeader.h"
 #include "win/MenuPopup.h"
 #include "win/PipeRoute.h"
 
@@ -25,15 +26,14 @@ constexpr wchar_t kClassName[] = L"Brinecount";
 }  // namespace
 
 Win32Form::Win32Form(FileStore& store, PlayerPlaces& places, std::string_view lineBreak)
-    : parts_({store, places, pictures_, hotkeys_, speaker_, lineBreak, crypto_}),
+    : parts_({store, places, pictures_, letters_, hotkeys_, speaker_, lineBreak, crypto_}),
       face_(parts_.Shown()),
       core_(parts_.Core()),
-      shell_(parts_.MakeShell({host_, desktop_, announcer_})) {
-    face_.DrawIn(this);
-}
+      shell_(parts_.MakeShell({host_, desktop_, announcer_})),
+      canvas_(parts_.Canvas()) {}
 
 Win32Form::~Win32Form() {
-    face_.DrawIn(nullptr);
+    canvas_.ShowOn(nullptr);
 }
 
 bool Win32Form::Create(HINSTANCE instance, const std::string& workDir) {
@@ -57,7 +57,9 @@ bool Win32Form::Create(HINSTANCE instance, const std::string& workDir) {
         return false;
     }
     lists_.Create(window_, face_);
-    look_ = std::make_unique<Win32Look>(window_, lists_.Windows());
+    canvas_.ShowOn(this);
+    look_ = std::make_unique<Win32Look>(window_, lists_.Windows(),
+                                        [this](int zoom) { canvas_.SetZoom(zoom); });
     look_->AddHints();
     host_.Attach(window_, *look_);
     announcer_.Attach(window_);
@@ -97,42 +99,31 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_PAINT: {
             PAINTSTRUCT paint{};
             HDC target = ::BeginPaint(window_, &paint);
-            Paint(target);
+            Paint(target, paint.rcPaint);
             ::EndPaint(window_, &paint);
             return 0;
         }
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: {
-            const int x = GET_X_LPARAM(l) / zoom;
-            const int y = GET_Y_LPARAM(l) / zoom;
+        case WM_LBUTTONDBLCLK:
             // A quick second click arrives as a double click: on a button it is a press.
-            if (const std::optional<PictureId> button = ButtonAt(x, y)) {
-                pressed_ = button;
-                ::SetCapture(window_);
-                shell_.PressPicture(*button);
-            } else if (message == WM_LBUTTONDBLCLK && face_.OverCaption(LabelId::Label4, x, y)) {
-                shell_.Label4DoubleClicked();
+            shell_.PointerDown(GET_X_LPARAM(l) / zoom, GET_Y_LPARAM(l) / zoom,
+                               message == WM_LBUTTONDBLCLK);
+            if (shell_.PointerHolding()) {
+                ::SetCapture(window_);  // the release comes here wherever the pointer goes
             }
             return 0;
-        }
         case WM_CAPTURECHANGED:
-            // The mouse was taken away while a button was held (a box opened): the button shows
-            // again and runs nothing.
-            if (pressed_) {
-                shell_.Act(*ActionOfButton(*std::exchange(pressed_, std::nullopt)),
-                           ActionEdge::Cancel);
-            }
+            // The mouse was taken away while a button was held: it shows again, runs nothing.
+            shell_.PointerCancel();
             return 0;
         case WM_LBUTTONUP:
-            if (pressed_) {
-                const PictureId id = *std::exchange(pressed_, std::nullopt);
+            if (shell_.PointerHolding()) {
+                shell_.PointerUp();
                 ::ReleaseCapture();
-                shell_.ReleasePicture(id);
             }
             return 0;
         case WM_RBUTTONUP:
-            // A right click on a button records nothing and opens nothing.
-            if (!ButtonAt(GET_X_LPARAM(l) / zoom, GET_Y_LPARAM(l) / zoom)) {
+            if (shell_.OpensMenuAt(GET_X_LPARAM(l) / zoom, GET_Y_LPARAM(l) / zoom)) {
                 POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
                 ::ClientToScreen(window_, &at);
                 if (const auto choice = ShowMenuPopup(window_, at, shell_.Menu())) {
@@ -246,40 +237,30 @@ LRESULT Win32Form::AccessibleObject(WPARAM w, LPARAM l) {
     return object > 0 ? object : 0;
 }
 
-// The face at ×1 from the face painter, shown whole at the zoom: COLORONCOLOR repeats pixels,
-// so the zoomed face is the ×1 face, pixel for pixel.
-void Win32Form::Paint(HDC target) {
-    painter_.Paint(face_, picture_);
-    BITMAPINFO info{};
-    info.bmiHeader = TopDownBitmapHeader(kFaceWidth, kFaceHeight);
-    const int zoom = look_->Zoom();
-    ::SetStretchBltMode(target, COLORONCOLOR);
-    ::StretchDIBits(target, 0, 0, kFaceWidth * zoom, kFaceHeight * zoom, 0, 0, kFaceWidth,
-                    kFaceHeight, picture_.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
-}
-
-void Win32Form::Invalidate(const PixelRect& area) {
-    if (look_) {
-        const RECT rect = look_->OnWindow(area);
-        ::InvalidateRect(window_, &rect, FALSE);
-    }
-}
-
-std::optional<PictureId> Win32Form::ButtonAt(int x, int y) const {
-    const std::optional<PictureId> picture = face_.PictureAt(x, y);
-    return picture && ActionOfButton(*picture) ? picture : std::nullopt;
-}
-
-// --- FaceView ----------------------------------------------------------------------------------
-
-void Win32Form::Changed(const FaceChange& change) {
-    if (change.part != FacePart::List) {
-        Invalidate(change.area);
+// Only the part the system asks for is copied, from the face's picture (at the window's zoom
+// already) into the screen sheet and from it to the window.
+void Win32Form::Paint(HDC target, const RECT& area) {
+    const PixelPicture& picture = canvas_.Picture();
+    const RECT part{std::max(0L, area.left), std::max(0L, area.top),
+                    std::min<LONG>(picture.width, area.right),
+                    std::min<LONG>(picture.height, area.bottom)};
+    if (part.right <= part.left || part.bottom <= part.top) {
         return;
     }
-    const auto list = static_cast<ListId>(change.id);
+    sheet_.Copy(picture, part);
+    sheet_.Show(target, part);
+}
+
+// --- FaceScreen --------------------------------------------------------------------------------
+
+void Win32Form::Invalidate(PixelRect area) {
+    const RECT rect{area.left, area.top, area.right, area.bottom};
+    ::InvalidateRect(window_, &rect, FALSE);
+}
+
+void Win32Form::ListChanged(ListId list, ListEdit edit) {
     const Face::List& shown = face_.ListOf(list);
-    switch (change.edit) {
+    switch (edit) {
         case ListEdit::Cleared:
             lists_.Clear(list);
             break;
@@ -292,10 +273,11 @@ void Win32Form::Changed(const FaceChange& change) {
     }
 }
 
-// Paints what changed at once, so a slow disk never holds back what the player sees.
-void Win32Form::Present() {
+// Paints what changed at once, and only that, so a slow disk never holds back what the player
+// sees.
+void Win32Form::PaintNow() {
     if (::IsWindowVisible(window_)) {
-        ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        ::UpdateWindow(window_);
         ::GdiFlush();
     }
 }

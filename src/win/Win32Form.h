@@ -17,13 +17,15 @@
 
 #include "battle/Tally.h"
 #include "face/Face.h"
-#include "face/FaceView.h"
+#include "face/FaceCanvas.h"
+#include "face/FaceScreen.h"
 #include "io/PlayerPlaces.h"
 #include "shell/PlayerShell.h"
 #include "shell/TallyParts.h"
 #include "win/FaceAccessible.h"
-#include "win/FacePainter.h"
+#include "win/GdiTextPainter.h"
 #include "win/PipeRoute.h"
+#include "win/ScreenSheet.h"
 #include "win/VesselLists.h"
 #include "win/Win32Host.h"
 #include "win/Win32Look.h"
@@ -36,7 +38,7 @@
 
 namespace brine {
 
-class Win32Form : public FaceView {
+class Win32Form : public FaceScreen {
   public:
     // Over the launch's file store, places and line break: the core is made of them and the
     // window's own pieces.
@@ -56,9 +58,10 @@ class Win32Form : public FaceView {
     // On the window's thread: one whole request of the command route.
     void ServeRequest(const CommandRequest& request, PipeRoute::Client& client);
 
-    // FaceView
-    void Changed(const FaceChange& change) override;
-    void Present() override;
+    // FaceScreen
+    void Invalidate(PixelRect area) override;
+    void PaintNow() override;
+    void ListChanged(ListId list, ListEdit edit) override;
     void OfferText(const std::string& text) override;
 
   private:
@@ -66,6 +69,7 @@ class Win32Form : public FaceView {
     WindowsHotkeys hotkeys_;
     WindowsCueSpeaker speaker_;
     WindowsFeedCrypto crypto_;
+    GdiTextPainter letters_;
     TallyParts parts_;
     Face& face_;
     Tally& core_;
@@ -76,10 +80,9 @@ class Win32Form : public FaceView {
     HWND window_ = nullptr;
     std::unique_ptr<Win32Look> look_;
     FaceAccessible* accessible_ = nullptr;  // the window's reference
-    FacePainter painter_;
-    PixelPicture picture_;  // the face at ×1, as last painted
+    FaceCanvas& canvas_;
+    ScreenSheet sheet_;
     VesselLists lists_;
-    std::optional<PictureId> pressed_;
     bool placed_ = false;  // shown, so a move is the player's
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -88,10 +91,8 @@ class Win32Form : public FaceView {
     void TrayMessage(UINT mouse);
     // WM_GETOBJECT: the client area's accessible object, for the client that asks.
     LRESULT AccessibleObject(WPARAM w, LPARAM l);
-    void Paint(HDC target);
-    void Invalidate(const PixelRect& area);
-    // The button under a point of the face, the topmost first; none over no button.
-    std::optional<PictureId> ButtonAt(int x, int y) const;
+    // Copies the part of the face's picture that `area` of the window covers.
+    void Paint(HDC target, const RECT& area);
 };
 
 }  // namespace brine

@@ -39,8 +39,11 @@ BOOL CALLBACK AddScreen(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
 
 }  // namespace
 
-Win32Look::Win32Look(HWND window, std::array<HWND, 2> lists)
-    : window_(window), lists_(lists), displayScale_(WholeScale(DisplayDpi(window) / 96.0)) {}
+Win32Look::Win32Look(HWND window, std::array<HWND, 2> lists, std::function<void(int zoom)> zoomed)
+    : window_(window),
+      lists_(lists),
+      displayScale_(WholeScale(DisplayDpi(window) / 96.0)),
+      zoomed_(std::move(zoomed)) {}
 
 Win32Look::~Win32Look() {
     if (listFont_ != nullptr) {
@@ -150,7 +153,9 @@ void Win32Look::Resize() {
     if (previous != nullptr) {
         ::DeleteObject(previous);
     }
-    ::InvalidateRect(window_, nullptr, FALSE);
+    if (zoomed_) {
+        zoomed_(zoom_);  // the face's picture at the new size, the whole window invalidated
+    }
 }
 
 RECT Win32Look::OnWindow(const PixelRect& area) const {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
@@ -21,7 +22,8 @@ inline constexpr DWORD kWindowExStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX
 
 class Win32Look {
   public:
-    Win32Look(HWND window, std::array<HWND, 2> lists);
+    // `zoomed` is told the factor the face is drawn at, each time it changes.
+    Win32Look(HWND window, std::array<HWND, 2> lists, std::function<void(int zoom)> zoomed);
     ~Win32Look();
     Win32Look(const Win32Look&) = delete;
     Win32Look& operator=(const Win32Look&) = delete;
@@ -62,6 +64,7 @@ class Win32Look {
     int opacity_ = 100;
     bool takesClicks_ = true;
     std::optional<int> faded_;
+    std::function<void(int)> zoomed_;
 
     void Resize();
     void ApplyStyles();

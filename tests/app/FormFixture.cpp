@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ShownText.h"
+#include "face/FormLayout.h"
 #include "io/LineBuffer.h"
 
 namespace brine::test {
@@ -39,7 +41,7 @@ void FormFixture::TearDown() {
 void FormFixture::Open() {
     fs::current_path(dir);
     form = std::make_unique<TForm10>(
-        PlatformSeams{store, places, pictures, keys, speaker, "\n", crypto});
+        PlatformSeams{store, places, pictures, letters, keys, speaker, "\n", crypto});
     form->Host().SetBoxPresenter([this](const QString& text) { boxes.push_back(text); });
     form->FormShow();
     form->show();
@@ -72,8 +74,45 @@ void FormFixture::SetDataValue(const std::string& marker, const std::string& val
     WriteFile("KeelData.txt", buffer.Text());
 }
 
+namespace {
+
+QPoint Middle(const ControlSpec& c, int zoom) {
+    return QPoint((c.left + c.width / 2) * zoom, (c.top + c.height / 2) * zoom);
+}
+
+}  // namespace
+
+QPoint FormFixture::PointAt(PictureId id) const {
+    return Middle(*form->Shown().PictureOf(id).spec, form->Canvas().Zoom());
+}
+
+QPoint FormFixture::PointAt(LabelId id) const {
+    for (const ControlSpec& c : FormLayout()) {
+        if (c.kind == ControlKind::Label && c.id == static_cast<int>(id)) {
+            return Middle(c, form->Canvas().Zoom());
+        }
+    }
+    return {};
+}
+
 void FormFixture::Click(PictureId id, Qt::MouseButton button) {
-    QTest::mouseClick(form->Picture(id), button);
+    QTest::mouseClick(form->Pane(), button, {}, PointAt(id));
+}
+
+QString FormFixture::Caption(LabelId id) const {
+    return ShownText(form->Shown().CaptionOf(id));
+}
+
+void FormFixture::Choose(ListId list, int position) {
+    form->List(list)->setCurrentIndex(position);
+    emit form->List(list)->activated(position);
+}
+
+QImage FormFixture::CorePicture() const {
+    const PixelPicture& picture = form->Canvas().Picture();
+    return QImage(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                  picture.height, picture.width * 4, QImage::Format_ARGB32_Premultiplied)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace brine::test

@@ -14,6 +14,7 @@
 #include "RecordingSpeaker.h"
 #include "app/QtFeedCrypto.h"
 #include "app/QtPictures.h"
+#include "app/QtTextPainter.h"
 #include "app/TForm10.h"
 #include "io/PosixFileStore.h"
 
@@ -29,6 +30,7 @@ class FormFixture : public testing::Test {
     RecordingSpeaker speaker;
     QtFeedCrypto crypto;
     QtPictures pictures;
+    QtTextPainter letters;
     std::unique_ptr<TForm10> form;
     std::vector<QString> boxes;  // texts of the error boxes shown
 
@@ -45,9 +47,17 @@ class FormFixture : public testing::Test {
     std::string DataValue(const std::string& marker) const;
     void SetDataValue(const std::string& marker, const std::string& value) const;
 
+    // Where the player points at a control: the middle of its place, at the window's zoom.
+    QPoint PointAt(PictureId id) const;
+    QPoint PointAt(LabelId id) const;
     void Click(PictureId id, Qt::MouseButton button = Qt::LeftButton);
+    bool Shown(PictureId id) const { return form->Shown().PictureOf(id).shown; }
     const BattleState& State() const { return form->Core().State(); }
-    QString Caption(LabelId id) const { return form->Label(id)->text(); }
+    QString Caption(LabelId id) const;
+    // A vessel chosen in a list as the player chooses it.
+    void Choose(ListId list, int position);
+    // The core's picture, as an image of the same pixels.
+    QImage CorePicture() const;
 };
 
 }  // namespace brine::test

@@ -29,23 +29,28 @@ std::vector<std::string> Entries(const QComboBox* list) {
     return entries;
 }
 
-TEST_F(FormFixture, OpensWithEveryControlInPlace) {
+// Everything but the two lists is one pane, and what it shows is the core's picture, pixel for
+// pixel; the lists stand where the form's table puts them.
+TEST_F(FormFixture, OpensWithThePaneShowingTheCoresPicture) {
     Open();
     EXPECT_EQ(form->windowTitle(), "Brinecount");
     EXPECT_EQ(form->size(), QSize(213, 89));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(form->Picture(PictureId::Image7)->geometry(), QRect(69, 35, 17, 14));
-    EXPECT_EQ(form->Picture(PictureId::Image11)->toolTip(),
-              "Record a collsion between you and the enemy.");
+    EXPECT_EQ(form->Pane()->geometry(), QRect(0, 0, 213, 89));
+    EXPECT_EQ(form->List(ListId::ComboBox1)->geometry(), QRect(3, 66, 83, 21));
     EXPECT_EQ(form->List(ListId::ComboBox2)->geometry(), QRect(127, 66, 83, 21));
-    EXPECT_FALSE(form->Picture(PictureId::Image13)->isVisible());
     EXPECT_TRUE(form->Host().TimerActive(ShellTimer::Poll));
     EXPECT_EQ(Entries(form->List(ListId::ComboBox1)), kFormNames);  // the sample fleet
     EXPECT_EQ(Caption(LabelId::Label1), "0.0");
     EXPECT_EQ(Caption(LabelId::Label3), "Mx:6.0");
     EXPECT_TRUE(boxes.empty());
+    // The pane's own pixels, without the lists above it.
+    for (QComboBox* list : {form->List(ListId::ComboBox1), form->List(ListId::ComboBox2)}) {
+        list->hide();
+    }
+    EXPECT_EQ(form->Pane()->grab().toImage().convertToFormat(QImage::Format_RGB32), CorePicture());
 }
 
 TEST_F(FormFixture, WithoutConfigTheStartUpStopsAtItsFirstStep) {
@@ -90,12 +95,11 @@ TEST_P(PressConvention, HidesWhilePressedAndActsOnTheLeftRelease) {
     const PressCase& c = GetParam();
     Open();
     const std::string before = Effect(c.picture);
-    PictureBox* button = form->Picture(c.picture);
-    QTest::mousePress(button, c.button);
-    EXPECT_EQ(!button->IsShown(), c.acts);
-    // The release reaches the pressed picture wherever the pointer is by then.
-    QTest::mouseRelease(button, c.button, {}, QPoint(-300, 500));
-    EXPECT_TRUE(button->IsShown());
+    QTest::mousePress(form->Pane(), c.button, {}, PointAt(c.picture));
+    EXPECT_EQ(!Shown(c.picture), c.acts);
+    // The release reaches the pressed button wherever the pointer is by then.
+    QTest::mouseRelease(form->Pane(), c.button, {}, QPoint(-300, 500));
+    EXPECT_TRUE(Shown(c.picture));
     EXPECT_EQ(Effect(c.picture) != before, c.acts) << Effect(c.picture);
 }
 
@@ -130,14 +134,31 @@ TEST_F(FormFixture, ABadVesselHeaderEndsTheStartUpWithTheFormsCaptions) {
 TEST_F(FormFixture, ADoubleClickActsTwice) {
     Open();
     // What a real double click delivers: press, release, double click (a second press), release.
-    PictureBox* button = form->Picture(PictureId::Image7);
-    QTest::mousePress(button, Qt::LeftButton);
-    QTest::mouseRelease(button, Qt::LeftButton);
-    QTest::mouseDClick(button, Qt::LeftButton);
-    EXPECT_FALSE(button->IsShown());
-    QTest::mouseRelease(button, Qt::LeftButton);
+    const QPoint at = PointAt(PictureId::Image7);
+    QTest::mousePress(form->Pane(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(form->Pane(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(form->Pane(), Qt::LeftButton, {}, at);
+    EXPECT_FALSE(Shown(PictureId::Image7));
+    QTest::mouseRelease(form->Pane(), Qt::LeftButton, {}, at);
     EXPECT_EQ(State().Home.Damage, 4);
     EXPECT_EQ(DataValue("==HDRepair=="), ":HMHT::HMHT:");
+}
+
+// An error box that opens while a button is held (the poll takes over a vessel whose portrait
+// is gone) gives the press up: the button shows again and the release runs nothing.
+TEST_F(FormFixture, ABoxOpeningWhileAButtonIsHeldGivesThePressUp) {
+    Open();
+    QTest::mousePress(form->Pane(), Qt::LeftButton, {}, PointAt(PictureId::Image7));
+    ASSERT_FALSE(Shown(PictureId::Image7));
+    SetDataValue("==HomeVessel==", "Cutter");
+    fs::remove(dir / "images" / "cutter.bmp");
+    for (int i = 0; i < 30 && boxes.empty(); ++i) {
+        QTest::qWait(100);  // the next poll
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(Shown(PictureId::Image7));
+    QTest::mouseRelease(form->Pane(), Qt::LeftButton, {}, PointAt(PictureId::Image7));
+    EXPECT_EQ(State().Home.Hits, 0);
 }
 
 TEST_F(FormFixture, AFailingActionLeavesItsButtonShownAndShowsTheError) {
@@ -145,7 +166,7 @@ TEST_F(FormFixture, AFailingActionLeavesItsButtonShownAndShowsTheError) {
     SetDataValue("==HomeVessel==", "Cutter");  // its portrait is gone
     fs::remove(dir / "images" / "cutter.bmp");
     Click(PictureId::Image7);
-    EXPECT_TRUE(form->Picture(PictureId::Image7)->IsShown());
+    EXPECT_TRUE(Shown(PictureId::Image7));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0],
               QString::fromStdString("Cannot open file " + dir.string() + "/images/cutter.bmp."));
@@ -160,7 +181,7 @@ TEST_F(FormFixture, AnErrorShowsAWindows1252NameAsItsCharacter) {
     WriteFile("Config.txt", config);
     Open();
     SetDataValue("==HomeVessel==", "Cutter");
-    form->Label4DblClick();
+    QTest::mouseDClick(form->Pane(), Qt::LeftButton, {}, PointAt(LabelId::Label4));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], QString::fromStdString("Cannot open file " + dir.string() +
                                                "/images/cutt\u00E9r.bmp."));
@@ -172,23 +193,20 @@ TEST_F(FormFixture, GaugesAndPortraitsArePaintedIntoTheRealPictures) {
         Click(PictureId::Image7);  // 4 of 20: two full rows of blocks
     }
     EXPECT_EQ(State().Home.Blocks, 12);
-    const QImage& face = form->Picture(PictureId::Image1)->Picture();
-    const QImage& block = form->Picture(PictureId::Image14)->Picture();
-    const QImage& board = form->Picture(PictureId::Image13)->Picture();
+    const PixelPicture& face = form->Shown().PictureOf(PictureId::Image1).picture;
+    const PixelPicture& block = form->Shown().PictureOf(PictureId::Image14).picture;
+    const PixelPicture& board = form->Shown().PictureOf(PictureId::Image13).picture;
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 4; ++x) {
-            EXPECT_EQ(face.pixel(42 + x, 58 + y), block.pixel(x, y));  // block 1
-            EXPECT_EQ(face.pixel(58 + x, 48 + y),
-                      board.pixel(17 + x, 45 + y));  // block 18: not drawn
+            EXPECT_EQ(face.At(42 + x, 58 + y), block.At(x, y));            // block 1
+            EXPECT_EQ(face.At(58 + x, 48 + y), board.At(17 + x, 45 + y));  // block 18: not drawn
         }
     }
     // A BMP portrait, drawn from the top-left and cut at 33 × 35.
-    form->List(ListId::ComboBox2)->setCurrentIndex(1);
-    form->ComboBox2Change(1);
+    Choose(ListId::ComboBox2, 1);
     EXPECT_TRUE(boxes.empty());
     const QImage bmp(QString::fromStdString((dir / "images" / "cutter.bmp").string()));
-    EXPECT_EQ(form->Picture(PictureId::Image3)->Picture().pixel(5, 30), bmp.pixel(5, 30));
-    EXPECT_EQ(form->Picture(PictureId::Image3)->size(), QSize(33, 35));
+    EXPECT_EQ(CorePicture().pixel(176 + 5, 18 + 30), bmp.pixel(5, 30));
 }
 
 class Zoom : public FormFixture, public testing::WithParamInterface<int> {};
@@ -204,20 +222,22 @@ TEST_P(Zoom, EnlargesTheWholeFacePixelForPixel) {
     for (int i = 0; i < 12; ++i) {
         Click(PictureId::Image10);  // past the enemy's maximum: the overflow bar shows
     }
-    form->List(ListId::ComboBox2)->setCurrentIndex(6);  // the longest name
-    form->ComboBox2Change(6);
+    Choose(ListId::ComboBox2, 6);  // the longest name
     ASSERT_TRUE(boxes.empty());
     const QImage atOne = form->grab().toImage();
 
     form->SetZoom(zoom);
     EXPECT_EQ(form->size(), QSize(213, 89) * zoom);
-    EXPECT_EQ(form->Picture(PictureId::Image7)->geometry(),
-              QRect(QPoint(69, 35) * zoom, QSize(17, 14) * zoom));
+    EXPECT_EQ(form->List(ListId::ComboBox1)->geometry(),
+              QRect(QPoint(3, 66) * zoom, QSize(83, 21) * zoom));
     const QImage zoomed = form->grab().toImage();
     EXPECT_EQ(zoomed,
               atOne.scaled(atOne.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    Click(PictureId::Image7);  // a click at the zoom finds its button
+    EXPECT_EQ(State().Home.Hits, 4);
 
     form->SetZoom(1);
+    Click(PictureId::Image19);
     EXPECT_EQ(form->grab().toImage(), atOne);
 }
 
@@ -228,18 +248,16 @@ INSTANTIATE_TEST_SUITE_P(Form, Zoom, testing::Values(2, 3),
 
 TEST_F(FormFixture, ModeButtonsSwapTheirPictures) {
     Open();
-    QTest::mousePress(form->Picture(PictureId::Image5), Qt::LeftButton);
-    EXPECT_FALSE(form->Picture(PictureId::Image5)->IsShown());
-    QTest::mouseRelease(form->Picture(PictureId::Image5), Qt::LeftButton);
-    EXPECT_TRUE(form->Picture(PictureId::Image5)->IsShown());
+    const auto pixels = [this](PictureId id) { return form->Shown().PictureOf(id).picture.pixels; };
+    QTest::mousePress(form->Pane(), Qt::LeftButton, {}, PointAt(PictureId::Image5));
+    EXPECT_FALSE(Shown(PictureId::Image5));
+    QTest::mouseRelease(form->Pane(), Qt::LeftButton, {}, PointAt(PictureId::Image5));
+    EXPECT_TRUE(Shown(PictureId::Image5));
     EXPECT_FALSE(State().SwordFightMode);
-    EXPECT_EQ(form->Picture(PictureId::Image5)->Picture(),
-              form->Picture(PictureId::Image18)->Picture());
-    EXPECT_EQ(form->Picture(PictureId::Image4)->Picture(),
-              form->Picture(PictureId::Image15)->Picture());
+    EXPECT_EQ(pixels(PictureId::Image5), pixels(PictureId::Image18));
+    EXPECT_EQ(pixels(PictureId::Image4), pixels(PictureId::Image15));
     Click(PictureId::Image4);
-    EXPECT_EQ(form->Picture(PictureId::Image4)->Picture(),
-              form->Picture(PictureId::Image16)->Picture());
+    EXPECT_EQ(pixels(PictureId::Image4), pixels(PictureId::Image16));
 }
 
 struct SequenceCase {
@@ -291,9 +309,7 @@ TEST_F(FormFixture, TheScoreButtonWritesTheMessageFile) {
 
 TEST_F(FormFixture, ChoosingAVesselInTheListStoresIt) {
     Open();
-    QComboBox* list = form->List(ListId::ComboBox1);
-    list->setCurrentIndex(3);
-    emit list->activated(3);
+    Choose(ListId::ComboBox1, 3);
     EXPECT_EQ(DataValue("==HomeVessel=="), "War Brig");
     EXPECT_EQ(Caption(LabelId::Label3), "Mx:12.0");
 }
@@ -326,12 +342,11 @@ TEST_F(FormFixture, EightBitNamesPassThroughTheWindowByteForByte) {
     QComboBox* own = form->List(ListId::ComboBox1);
     EXPECT_EQ(own->currentText(), QString::fromUtf8("Caf\u00E9 Brig"));
     EXPECT_EQ(own->itemText(1), QString::fromUtf8("Fr\u00E9gate"));
-    own->setCurrentIndex(1);
-    emit own->activated(1);
+    Choose(ListId::ComboBox1, 1);
     EXPECT_EQ(DataValue("==HomeVessel=="), "Fr\xE9gate");
     // Another program writes a name the list holds: it is taken, not written over.
     SetDataValue("==HomeVessel==", "Caf\xE9 Brig");
-    form->Label4DblClick();
+    QTest::mouseDClick(form->Pane(), Qt::LeftButton, {}, PointAt(LabelId::Label4));
     EXPECT_EQ(State().Home.VesselName, "Caf\xE9 Brig");
     EXPECT_EQ(DataValue("==HomeVessel=="), "Caf\xE9 Brig");
     EXPECT_EQ(own->currentIndex(), own->findText(QString::fromUtf8("Caf\u00E9 Brig")));

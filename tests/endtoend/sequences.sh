@@ -8,6 +8,28 @@
 # Each action is a click on its button, or whatever SEQUENCE_DRIVER names (a function given the
 # action's name), such as its hotkey.
 # With RECORD_SEQUENCES=1 the files made are stored as the expected ones instead.
+# After each sequence the window's pixels are read back (XGetImage on its X window, under Wine
+# too) and must equal the core's picture of the face (written out through
+# BRINECOUNT_FACE_PICTURE) byte for byte, but where the two native lists stand.
+
+# The lists are the system's own controls: blacked out of both pictures before they are
+# compared, as raw RGB bytes.
+without_lists() {  # picture out.rgb
+    convert "$1" -fill black -draw "rectangle 3,66 85,86" -draw "rectangle 127,66 209,86" \
+        -depth 8 rgb:"$2"
+}
+
+# "same" when the window shows the core's picture, else how many pixels differ.
+shows_core_picture() {  # window core.ppm
+    import -window "$1" ppm:"$work/.shown.ppm"
+    without_lists "$work/.shown.ppm" "$work/.shown.rgb"
+    without_lists "$2" "$work/.core.rgb"
+    if cmp -s "$work/.shown.rgb" "$work/.core.rgb"; then
+        echo same
+    else
+        echo "$(compare -metric AE "$work/.shown.ppm" "$2" null: 2>&1) pixels differ, the lists' too"
+    fi
+}
 
 # Where each action's button is on the window's face.
 button_point() {
@@ -45,16 +67,19 @@ play_sequences() {
         cp -r "$sample_dir"/. "$folder"/
         # A sequence may start from files of its own (a fleet, a data file).
         [ -d "$sequence/start" ] && cp -r "$sequence/start"/. "$folder"/
-        export BRINECOUNT_FACE_DUMP="$folder/face.txt"
+        export BRINECOUNT_FACE_DUMP="$folder/face.txt" BRINECOUNT_FACE_PICTURE="$folder/face.ppm"
         start_in "$folder" "$@"
-        unset BRINECOUNT_FACE_DUMP
+        unset BRINECOUNT_FACE_DUMP BRINECOUNT_FACE_PICTURE
         wait_for "==HomeDmg==" "$folder/KeelData.txt" >/dev/null || true
         for action in $(cat "$sequence/clicks") score; do
             "${SEQUENCE_DRIVER:-click_action}" "$action"
             sleep 0.3
         done
         for _ in $(seq 50); do [ -s "$folder/KeelMsg.txt" ] && break; sleep 0.1; done
-        sleep 0.3
+        xdotool mousemove 630 390  # no hint over the face
+        sleep 0.8
+        local shown
+        shown=$(shows_core_picture "$(main_window)" "$folder/face.ppm")
         stop_app
         if [ "${RECORD_SEQUENCES:-}" = 1 ]; then
             cp "$folder/KeelData.txt" "$folder/KeelMsg.txt" "$folder/face.txt" "$sequence"
@@ -67,5 +92,7 @@ play_sequences() {
             "$(cmp "$folder/KeelMsg.txt" "$sequence/KeelMsg.txt" 2>&1 && echo same)" "same"
         check "sequence $name${SEQUENCE_DRIVER:+ by $SEQUENCE_DRIVER}: the face" \
             "$(diff "$folder/face.txt" "$sequence/face.txt" 2>&1 && echo same)" "same"
+        check "sequence $name${SEQUENCE_DRIVER:+ by $SEQUENCE_DRIVER}: the window shows the core's picture" \
+            "$shown" "same"
     done
 }

@@ -22,8 +22,8 @@ const AccessibleControl& Named(std::string_view name) {
 }
 
 void Click(test::ShellHarness& h, PictureId picture) {
-    h.shell.PressPicture(picture);
-    h.shell.ReleasePicture(picture);
+    h.Press(picture);
+    h.shell.PointerUp();
 }
 
 // Another program writes the own damage, and the next poll takes it over.

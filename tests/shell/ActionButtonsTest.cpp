@@ -11,14 +11,14 @@ namespace {
 TEST(ActionButtons, AClickedButtonIsHiddenWhilePressedAndActsOnItsRelease) {
     test::ShellHarness h;
     h.shell.Start();
-    h.shell.PressPicture(PictureId::Image7);
+    h.Press(PictureId::Image7);
     EXPECT_FALSE(h.form.PictureOf(PictureId::Image7).shown);
     EXPECT_EQ(h.State().Home.Damage, 0);
-    h.shell.ReleasePicture(PictureId::Image7);
+    h.shell.PointerUp();
     EXPECT_TRUE(h.form.PictureOf(PictureId::Image7).shown);
     EXPECT_EQ(h.State().Home.Damage, 2);
-    h.shell.PressPicture(PictureId::Image1);  // no button: nothing
-    h.shell.ReleasePicture(PictureId::Image1);
+    h.Press(PictureId::Image1);  // no button: nothing
+    h.shell.PointerUp();
     EXPECT_TRUE(h.form.PictureOf(PictureId::Image1).shown);
     EXPECT_EQ(h.State().Home.Damage, 2);
 }

@@ -25,7 +25,7 @@ TEST(ActionGate, AnOpenErrorBoxHoldsTicksKeysAndRequests) {
         EXPECT_EQ(h.State().Home.Damage, 0);
     };
     h.LosePortrait();
-    h.shell.Label4DoubleClicked();
+    h.DoubleClickLabel4();
     EXPECT_EQ(h.events, std::vector<std::string>{"inside box: " + ErrorReply(kBoxOpenReason)});
     EXPECT_TRUE(h.shell.HeldKeys().empty());
     EXPECT_TRUE(h.shell.TakesActions());
@@ -43,8 +43,8 @@ struct HeldAcross {
 const HeldAcross kHeldAcross[] = {
     {"key", [](test::ShellHarness& h) { h.keys.Type(PlayerAction::OwnHit, true); },
      [](test::ShellHarness& h) { h.keys.Type(PlayerAction::OwnHit, false); }},
-    {"mouse", [](test::ShellHarness& h) { h.shell.PressPicture(PictureId::Image7); },
-     [](test::ShellHarness& h) { h.shell.ReleasePicture(PictureId::Image7); }},
+    {"mouse", [](test::ShellHarness& h) { h.Press(PictureId::Image7); },
+     [](test::ShellHarness& h) { h.shell.PointerUp(); }},
     {"tap", [](test::ShellHarness& h) { h.shell.Tap(PlayerAction::OwnHit, h.Record("tap: ")); },
      [](test::ShellHarness& h) {
          h.Pass(std::chrono::milliseconds(100));
@@ -61,7 +61,7 @@ TEST(ActionGate, AnActionHeldAcrossAnErrorBoxRunsNothing) {
         EXPECT_FALSE(h.form.PictureOf(PictureId::Image7).shown);
         h.host.whileBoxOpen = [&h, &way](const std::string&) { way.release(h); };
         h.LosePortrait();
-        h.shell.Label4DoubleClicked();
+        h.DoubleClickLabel4();
         EXPECT_EQ(h.State().Home.Hits, 0);
         EXPECT_TRUE(h.form.PictureOf(PictureId::Image7).shown);
         EXPECT_TRUE(h.shell.HeldKeys().empty());
@@ -83,7 +83,7 @@ TEST(ActionGate, AKeyPressedWhileABoxIsOpenRunsNothingAfterIt) {
     h.shell.Start();
     h.host.whileBoxOpen = [&h](const std::string&) { h.keys.Type(PlayerAction::OwnHit, true); };
     h.LosePortrait();
-    h.shell.Label4DoubleClicked();
+    h.DoubleClickLabel4();
     h.host.whileBoxOpen = nullptr;
     h.keys.Type(PlayerAction::OwnHit, true);  // a repeat once the box has closed
     EXPECT_TRUE(h.form.PictureOf(PictureId::Image7).shown);

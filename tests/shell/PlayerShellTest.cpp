@@ -230,8 +230,8 @@ TEST(PlayerShell, AStartInAFolderThatRefusesWritingSaysWhatToDo) {
     ShellHarness later;
     later.shell.Start();
     later.files.failingWrites = 1000;
-    later.shell.PressPicture(PictureId::Image7);
-    later.shell.ReleasePicture(PictureId::Image7);
+    later.Press(PictureId::Image7);
+    later.shell.PointerUp();
     ASSERT_EQ(later.host.boxes.size(), 1u);
     EXPECT_EQ(later.host.boxes[0].find("Write elsewhere."), std::string::npos);
 }

@@ -25,10 +25,12 @@ struct ShellHarness : Harness {
     RecordingAnnouncer announcer;
     FakeCrypto crypto;
     FakeFeed feed;
+    BlockLetters letters;
+    FaceCanvas canvas{form, letters};
     std::chrono::steady_clock::time_point steady{};
     PlayerShell shell{
         tool,
-        {form, host, files, settings, places, keys, speaker, desktop, announcer, crypto,
+        {form, canvas, host, files, settings, places, keys, speaker, desktop, announcer, crypto,
          [this](FeedAct act, FeedFault fault) {
              return feed.Make(std::move(act), std::move(fault));
          }},
@@ -53,10 +55,25 @@ struct ShellHarness : Harness {
         return "Cannot open file " + PathIn(kWork, "images/cutter.png") + ".";
     }
 
+    using Harness::Press;
+    // A left press in the middle of a picture's place, as the window reports it.
+    void Press(PictureId picture) {
+        const PixelRect area = AreaOf(*form.PictureOf(picture).spec);
+        shell.PointerDown((area.left + area.right) / 2, (area.top + area.bottom) / 2, false);
+    }
     // A click on a picture button, pressed and released.
     void Click(PictureId picture) {
-        shell.PressPicture(picture);
-        shell.ReleasePicture(picture);
+        Press(picture);
+        shell.PointerUp();
+    }
+    // A double click on the enemy's scale figure: its second press, and the release.
+    void DoubleClickLabel4() {
+        for (const ControlSpec& c : FormLayout()) {
+            if (c.kind == ControlKind::Label && c.id == static_cast<int>(LabelId::Label4)) {
+                shell.PointerDown(c.left + c.width / 2, c.top + c.height / 2, true);
+                shell.PointerUp();
+            }
+        }
     }
 
     // Lets time pass on both clocks.

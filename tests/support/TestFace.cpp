@@ -1,5 +1,6 @@
 #include "TestFace.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace brine::test {
@@ -33,6 +34,28 @@ void WritePpm(const PixelPicture& picture, const std::string& path) {
 std::pair<int, int> BarPlace(const Face& face, ShapeId shape) {
     const PixelRect& area = face.BarOf(shape).area;
     return {area.Height(), area.top};
+}
+
+void BlockLetters::DrawCentred(PixelPicture& target, PixelRect box, std::string_view text, int,
+                               Colour colour) {
+    ++drawn;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const bool letter = x - box.left < static_cast<int>(text.size());
+            target.pixels[static_cast<std::size_t>(y * target.width + x)] =
+                letter ? 0xffffffffu
+                       : 0xff000000u | (std::uint32_t{colour.red} << 16) |
+                             (std::uint32_t{colour.green} << 8) | colour.blue;
+        }
+    }
+}
+
+// Each character 6 pixels wide, lines broken at the width.
+TextSize BlockLetters::Measure(std::string_view text, int pixelHeight, int wrapWidth) {
+    const int perLine = std::max(1, wrapWidth / 6);
+    const int characters = static_cast<int>(text.size());
+    const int lines = std::max(1, (characters + perLine - 1) / perLine);
+    return {std::min(characters, perLine) * 6, lines * pixelHeight};
 }
 
 std::optional<PixelPicture> TestArt::BuiltIn(std::string_view name) const {

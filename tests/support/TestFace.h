@@ -11,6 +11,7 @@
 #include "MemoryFileStore.h"
 #include "face/Face.h"
 #include "face/PictureSource.h"
+#include "face/TextPainter.h"
 
 namespace brine::test {
 
@@ -30,6 +31,16 @@ bool AllOf(const PixelPicture& picture, PixelRect rect, std::uint32_t colour);
 void WritePpm(const PixelPicture& picture, const std::string& path);
 // A bar's height and top.
 std::pair<int, int> BarPlace(const Face& face, ShapeId shape);
+
+// Letters as a test can find them: the whole box filled with the caption's colour, and one
+// pixel column of white for each character, from the box's left.
+class BlockLetters : public TextPainter {
+  public:
+    int drawn = 0;
+    void DrawCentred(PixelPicture& target, PixelRect box, std::string_view text, int,
+                     Colour colour) override;
+    TextSize Measure(std::string_view text, int pixelHeight, int wrapWidth) override;
+};
 
 class TestArt : public PictureSource {
   public:

@@ -13,7 +13,11 @@ int main() {
         std::fprintf(stderr, "no Brinecount window\n");
         return 1;
     }
-    const std::uintptr_t garbage[] = {0, 1, 0x10, 0xDEADBEEF, 0x7FFE0000,
+    const std::uintptr_t garbage[] = {0,
+                                      1,
+                                      0x10,
+                                      0xDEADBEEF,
+                                      0x7FFE0000,
                                       static_cast<std::uintptr_t>(-1),
                                       static_cast<std::uintptr_t>(0x0000123456789ABCull)};
     int posted = 0;
