@@ -2,47 +2,52 @@
 
 #include <array>
 
-#include "history/EventKind.h"
-
 namespace brine {
 
 namespace {
 
 using P = PictureId;
-// The player's events are named as the history names them.
-using T = Tally;
+using A = PlayerAction;
 
+// The player's events first, named as the list of them names them.
 constexpr std::array<PlayerActionInfo, kActionCount> kActions{{
-    {PlayerAction::OwnHit, KindName(EventKind::OwnHit), "a cannon ball hit on your own ship",
-     "Your ship: hit by a ball", P::Image7, &T::Image7MouseUp},
-    {PlayerAction::EnemyHit, KindName(EventKind::EnemyHit), "a cannon ball hit on the enemy ship",
-     "Enemy ship: hit by a ball", P::Image8, &T::Image8MouseUp},
-    {PlayerAction::OwnRock, KindName(EventKind::OwnRock),
-     "your ship hit rocks or the edge of the map", "Your ship: hit rocks", P::Image9,
-     &T::Image9MouseUp},
-    {PlayerAction::EnemyRock, KindName(EventKind::EnemyRock),
-     "the enemy hit rocks or the edge of the map", "Enemy ship: hit rocks", P::Image10,
-     &T::Image10MouseUp},
-    {PlayerAction::Ram, KindName(EventKind::Ram), "a collision between you and the enemy",
-     "Both ships: ram", P::Image11, &T::Image11MouseUp},
-    {PlayerAction::UndoOwn, KindName(EventKind::UndoOwn), "undo your ship's last event",
-     "Your ship: undo last event", P::Image19, &T::Image19MouseUp},
-    {PlayerAction::UndoEnemy, KindName(EventKind::UndoEnemy), "undo the enemy's last event",
-     "Enemy ship: undo last event", P::Image23, &T::Image23MouseUp},
-    {PlayerAction::Reset, "reset", "reset all damage", "Reset all damage", P::Image12,
-     &T::Image12MouseUp},
-    {PlayerAction::Score, "score", "write the score report", "Score report", P::Image6,
-     &T::Image6MouseUp},
-    {PlayerAction::SwordFight, "sword-fight", "show the sword-fight board", "Sword-fight board",
-     P::Image4, &T::Image4MouseUp},
-    {PlayerAction::Rumble, "rumble", "show the rumble board", "Rumble board", P::Image5,
-     &T::Image5MouseUp},
-    {PlayerAction::Reread, "reread", "read the data file again now", "", std::nullopt,
-     &T::Label4DblClick},
-    {PlayerAction::Lock, "lock", "let clicks on the tally go through to the game", "", std::nullopt,
-     nullptr},
-    {PlayerAction::Unlock, "unlock", "take clicks on the tally again", "", std::nullopt, nullptr},
+    {A::OwnHit, "own-hit", "a cannon ball hit on your own ship", "Your ship: hit by a ball",
+     P::Image7},
+    {A::EnemyHit, "enemy-hit", "a cannon ball hit on the enemy ship", "Enemy ship: hit by a ball",
+     P::Image8},
+    {A::OwnRock, "own-rock", "your ship hit rocks or the edge of the map", "Your ship: hit rocks",
+     P::Image9},
+    {A::EnemyRock, "enemy-rock", "the enemy hit rocks or the edge of the map",
+     "Enemy ship: hit rocks", P::Image10},
+    {A::Ram, "ram", "a collision between you and the enemy", "Both ships: ram", P::Image11},
+    {A::UndoOwn, "undo-own", "undo your ship's last event", "Your ship: undo last event",
+     P::Image19},
+    {A::UndoEnemy, "undo-enemy", "undo the enemy's last event", "Enemy ship: undo last event",
+     P::Image23},
+    {A::Reset, "reset", "reset all damage", "Reset all damage", P::Image12},
+    {A::Score, "score", "write the score report", "Score report", P::Image6},
+    {A::SwordFight, "sword-fight", "show the sword-fight board", "Sword-fight board", P::Image4,
+     false},
+    {A::Rumble, "rumble", "show the rumble board", "Rumble board", P::Image5, false},
+    {A::Reread, "reread", "read the data file again now", "", std::nullopt},
+    {A::Lock, "lock", "let clicks on the tally go through to the game", "", std::nullopt},
+    {A::Unlock, "unlock", "take clicks on the tally again", "", std::nullopt},
 }};
+
+// Each row where its action is, and each of the player's events named as their list names it.
+constexpr bool InOrder() {
+    for (std::size_t i = 0; i < kActions.size(); ++i) {
+        if (static_cast<std::size_t>(kActions[i].action) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InOrder());
+#define BRINECOUNT_SAME_NAME(member, text) \
+    static_assert(kActions[static_cast<std::size_t>(A::member)].name == std::string_view(text));
+BRINECOUNT_PLAYER_EVENTS(BRINECOUNT_SAME_NAME)
+#undef BRINECOUNT_SAME_NAME
 
 }  // namespace
 

@@ -1,25 +1,22 @@
-// The player's actions: one per picture button, and the re-read of the data file. This one table
-// says, for every window, which picture is whose button, what its release runs, and how hotkeys,
-// the command route and --help name and describe it.
+// The player's actions: the player's events (model/PlayerEvents), the other picture buttons, the
+// re-read of the data file and the lock. This one table says, as data, for every window, which
+// picture is whose button, how it shows its release, and how hotkeys, the command route and
+// --help name and describe each action; what each runs, the shell's one way in decides
+// (ActionButtons).
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string_view>
 
-#include "battle/Tally.h"
 #include "face/FormControls.h"
+#include "model/PlayerEvents.h"
 
 namespace brine {
 
+#define BRINECOUNT_PLAYER_ACTION(member, name) member,
 enum class PlayerAction {
-    OwnHit,
-    EnemyHit,
-    OwnRock,
-    EnemyRock,
-    Ram,
-    UndoOwn,
-    UndoEnemy,
+    BRINECOUNT_PLAYER_EVENTS(BRINECOUNT_PLAYER_ACTION)  //
     Reset,
     Score,
     SwordFight,
@@ -28,6 +25,7 @@ enum class PlayerAction {
     Lock,
     Unlock,
 };
+#undef BRINECOUNT_PLAYER_ACTION
 
 inline constexpr std::size_t kActionCount = static_cast<std::size_t>(PlayerAction::Unlock) + 1;
 
@@ -37,11 +35,12 @@ struct PlayerActionInfo {
     std::string_view description;  // one line for --help and the binding dialog
     // What assistive technology calls the action's button; "" for the re-read, which has none.
     std::string_view buttonName;
-    // The picture button whose press and release the action runs; none for the re-read.
+    // The picture button whose press and release the action runs; none for the re-read and the
+    // lock, which have none.
     std::optional<PictureId> button;
-    // What the release runs (for the re-read, the double click's routine); none for the
-    // shell's own actions, the lock and the unlock, which the shell runs.
-    void (Tally::*handler)();
+    // The release shows the button again before the action runs; the mode buttons, whose
+    // action gives them other pictures, are shown by it instead.
+    bool shownBeforeAction = true;
 };
 
 // Every action, in the order of the help text and the binding dialog.

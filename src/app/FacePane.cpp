@@ -4,8 +4,8 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QToolTip>
 
 namespace brine {

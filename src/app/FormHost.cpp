@@ -226,8 +226,9 @@ std::optional<std::u16string> FormHost::AskTemplate(const std::u16string& prompt
     return text.toStdU16String();
 }
 
-std::optional<HotkeyTexts> FormHost::AskHotkeys(const HotkeyTexts& current) {
-    HotkeyDialog dialog(current, &form_);
+std::optional<HotkeyTexts> FormHost::AskHotkeys(const HotkeyTexts& current,
+                                                const HotkeyRefusal& refusal) {
+    HotkeyDialog dialog(current, refusal, &form_);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -49,7 +49,8 @@ class FormHost : public WindowHost {
     std::vector<ScreenRect> Screens() const override;
     std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
                                               const std::u16string& current) override;
-    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) override;
+    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current,
+                                          const HotkeyRefusal& refusal) override;
     void ShowCopyText(std::string_view title, const std::string& prompt,
                       const std::string& text) override;
     void RunOnWindow(std::function<void()> task) override;

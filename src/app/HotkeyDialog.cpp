@@ -17,8 +17,9 @@ std::size_t IndexOf(PlayerAction action) {
 
 }  // namespace
 
-HotkeyDialog::HotkeyDialog(const HotkeyTexts& keys, QWidget* parent)
-    : QDialog(parent), current_(keys) {
+HotkeyDialog::HotkeyDialog(const HotkeyTexts& keys, WindowHost::HotkeyRefusal refusal,
+                           QWidget* parent)
+    : QDialog(parent), current_(keys), refusal_(std::move(refusal)) {
     setWindowTitle(MessageText(HotkeyDialogModel::kTitle));
     auto* grid = new QGridLayout(this);
     auto* heading = new QLabel(MessageText(HotkeyDialogModel::kHeading), this);
@@ -71,7 +72,7 @@ HotkeyTexts HotkeyDialog::Edited() const {
 }
 
 void HotkeyDialog::accept() {
-    if (const std::optional<std::string> refusal = HotkeyDialogModel::Refusal(Keys())) {
+    if (const std::optional<std::string> refusal = refusal_(Keys())) {
         problem_->setText(MessageText(*refusal));
         return;
     }

@@ -24,8 +24,8 @@ void QtTextPainter::DrawCentred(PixelPicture& target, PixelRect box, std::string
 
 TextSize QtTextPainter::Measure(std::string_view text, int pixelHeight, int wrapWidth) {
     const QFontMetrics metrics(FormFont(pixelHeight));
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap,
-                                              MessageText(text));
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap, MessageText(text));
     return {bounds.width(), bounds.height()};
 }
 

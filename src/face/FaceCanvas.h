@@ -41,8 +41,8 @@ class FaceCanvas : public FaceView {
     TextPainter& text_;
     FaceScreen* screen_ = nullptr;
     int zoom_ = 1;
-    PixelPicture base_;    // at ×1
-    PixelPicture zoomed_;  // at the zoom
+    PixelPicture base_;               // at ×1
+    PixelPicture zoomed_;             // at the zoom
     std::vector<PixelRect> pending_;  // at ×1: changed, not composed yet
 
     void Invalidate(PixelRect area);

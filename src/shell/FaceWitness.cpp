@@ -38,8 +38,8 @@ void FaceWitness::Write(const std::string& path, std::string bytes, std::string&
 }
 
 std::string PpmOf(const PixelPicture& picture) {
-    std::string ppm = "P6\n" + std::to_string(picture.width) + " " +
-                      std::to_string(picture.height) + "\n255\n";
+    std::string ppm =
+        "P6\n" + std::to_string(picture.width) + " " + std::to_string(picture.height) + "\n255\n";
     ppm.reserve(ppm.size() + picture.pixels.size() * 3);
     for (const std::uint32_t pixel : picture.pixels) {
         ppm += static_cast<char>((pixel >> 16) & 0xff);

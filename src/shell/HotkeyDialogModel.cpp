@@ -1,5 +1,6 @@
 #include "shell/HotkeyDialogModel.h"
 
+#include <array>
 #include <cctype>
 
 namespace brine {
@@ -14,10 +15,38 @@ std::string HotkeyDialogModel::Label(PlayerAction action) {
     return name + ": " + std::string(info.description);
 }
 
-std::optional<std::string> HotkeyDialogModel::Refusal(const HotkeyTexts& keys) {
+namespace {
+
+// What a key is on this keyboard: the system's key where it has one, else the chord as
+// written the one way, else the text as it stands.
+struct KeyIdentity {
+    std::optional<SystemKey> system;
+    std::string written;
+    bool operator==(const KeyIdentity&) const = default;
+};
+
+KeyIdentity IdentityOf(const std::string& text, const KeyBackend& keyboard) {
+    const std::optional<KeyChord> chord = KeyChord::Parse(text);
+    if (!chord) {
+        return {std::nullopt, text};
+    }
+    if (const std::optional<SystemKey> key = keyboard.Resolve(*chord)) {
+        return {key, {}};
+    }
+    return {std::nullopt, chord->Text()};
+}
+
+}  // namespace
+
+std::optional<std::string> HotkeyDialogModel::Refusal(const HotkeyTexts& keys,
+                                                      const KeyBackend& keyboard) {
+    std::array<KeyIdentity, kActionCount> identities;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        identities[i] = IdentityOf(keys[i], keyboard);
+    }
     for (std::size_t i = 0; i < keys.size(); ++i) {
         for (std::size_t j = i + 1; j < keys.size(); ++j) {
-            if (!keys[i].empty() && keys[i] == keys[j]) {
+            if (!keys[i].empty() && !keys[j].empty() && identities[i] == identities[j]) {
                 return keys[i] + " is bound to both " + std::string(AllPlayerActions()[i].name) +
                        " and " + std::string(AllPlayerActions()[j].name) + ".";
             }

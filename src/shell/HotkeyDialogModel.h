@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "action/PlayerAction.h"
+#include "shell/KeyBackend.h"
 #include "shell/PlayerSettings.h"
 
 namespace brine {
@@ -23,8 +24,10 @@ struct HotkeyDialogModel {
     static std::string Label(PlayerAction action);
 
     // Why the dialog cannot close with these keys, as the window shows it under the fields: one
-    // key for two actions would run only one of them. None when it can.
-    static std::optional<std::string> Refusal(const HotkeyTexts& keys);
+    // key for two actions would run only one of them. Keys are the same when this keyboard
+    // makes them the same key, however they are written ("ctrl+alt+1", "Ctrl+Alt+1"). None
+    // when it can close.
+    static std::optional<std::string> Refusal(const HotkeyTexts& keys, const KeyBackend& keyboard);
 
     // The keys the dialog gives: a field the player left as it was keeps the settings' text,
     // with whatever the field could not show; a changed field gives what it holds. `shown` is

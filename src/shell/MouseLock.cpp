@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-#include "io/BrineError.h"
-
 namespace brine {
 
 namespace {
@@ -64,16 +62,17 @@ void MouseLock::Resume() {
     }
 }
 
-void MouseLock::Lock() {
+std::optional<std::string> MouseLock::Lock() {
     if (locked_) {
-        return;
+        return std::nullopt;
     }
-    if (const std::optional<std::string> refusal = Refusal()) {
-        throw BrineError(*refusal);
+    if (std::optional<std::string> refusal = Refusal()) {
+        return refusal;
     }
     settings_.SetLocked(true);
     Apply(true);
     host_.ShowPassingNote("Clicks now go through Brinecount to the game. " + WaysOut(), kNoteShown);
+    return std::nullopt;
 }
 
 void MouseLock::GiveUpWithNoWayBack() {

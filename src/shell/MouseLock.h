@@ -24,8 +24,8 @@ class MouseLock {
     // At the start: a lock kept from the last run takes effect again, and the note says how
     // to unlock.
     void Resume();
-    // Throws the refusal, with nothing changed, when there would be no way back.
-    void Lock();
+    // The refusal, with nothing changed, when there would be no way back; none when locked.
+    std::optional<std::string> Lock();
     void Unlock();
     // A lock whose last way back went (the tray it relied on gone) is given up, with a note.
     void GiveUpWithNoWayBack();

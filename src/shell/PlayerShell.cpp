@@ -10,9 +10,17 @@
 #include "shell/BoxTitles.h"
 #include "shell/ErrorShowing.h"
 #include "shell/HistoryFiles.h"
+#include "shell/HotkeyDialogModel.h"
 #include "text/Windows1252.h"
 
 namespace brine {
+
+namespace {
+
+// A refused action's note stays as long as the lock's.
+constexpr std::chrono::milliseconds kRefusalShown{8000};
+
+}  // namespace
 
 PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Clock clock)
     : tally_(tally),
@@ -35,10 +43,17 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
       poll_(
           tally, seams.host, gate_, clock, [this] { readings_.BeforeHandler(); },
           [this] { FollowChanges(); }),
-      buttons_(tally, seams.face, gate_, [this](PlayerAction action) { RunShellAction(action); }),
+      buttons_(
+          tally, seams.face, gate_, [this](PlayerAction action) { return RunShellAction(action); },
+          [this](const std::string& why) {
+              // The same wherever the action came from: told, and nothing holds the player.
+              Warn(why);
+              host_.ShowPassingNote(why, kRefusalShown);
+          }),
       keyPresses_(buttons_),
       pointer_(seams.face, buttons_, [this] { Run([this] { tally_.Label4DblClick(); }); }),
       taps_({buttons_, gate_, poll_, seams.face, seams.host}, clock),
+      keyboard_(seams.keys),
       hotkeys_(seams.keys),
       following_(settings_, seams.desktop, seams.host,
                  [this] {
@@ -63,12 +78,14 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
     });
 }
 
-void PlayerShell::RunShellAction(PlayerAction action) {
+std::optional<std::string> PlayerShell::RunShellAction(PlayerAction action) {
     if (action == PlayerAction::Lock) {
-        lock_.Lock();
-    } else if (action == PlayerAction::Unlock) {
+        return lock_.Lock();
+    }
+    if (action == PlayerAction::Unlock) {
         lock_.Unlock();
     }
+    return std::nullopt;
 }
 
 void PlayerShell::FollowReach() {
@@ -293,20 +310,11 @@ void PlayerShell::ChooseEntry(MenuChoice choice) {
             TrayClicked();
             return;
         case MenuCommand::Unlock:
-            Run([this] { lock_.Unlock(); });
+            buttons_.ActOnce(PlayerAction::Unlock);
             return;
         case MenuCommand::Lock:
             // A choice made in a menu opened before a lock by key is one already done.
-            if (lock_.Locked()) {
-                return;
-            }
-            // With no way back, the dialog to bind a key for one opens after the reason.
-            if (const std::optional<std::string> refusal = lock_.Refusal()) {
-                host_.ShowNote(*refusal);
-                EditHotkeys();
-            } else {
-                Run([this] { lock_.Lock(); });
-            }
+            buttons_.ActOnce(PlayerAction::Lock);
             return;
         case MenuCommand::About:
             host_.ShowAbout(AboutText(settings_.Where()));
@@ -334,7 +342,10 @@ void PlayerShell::BindHotkeys() {
 void PlayerShell::EditHotkeys() {
     hotkeys_.ReleaseAll();
     keyPresses_.Forget();
-    if (const std::optional<HotkeyTexts> keys = host_.AskHotkeys(settings_.Hotkeys())) {
+    const auto refusal = [this](const HotkeyTexts& keys) {
+        return HotkeyDialogModel::Refusal(keys, keyboard_);
+    };
+    if (const std::optional<HotkeyTexts> keys = host_.AskHotkeys(settings_.Hotkeys(), refusal)) {
         settings_.SetHotkeys(*keys);
     }
     BindHotkeys();

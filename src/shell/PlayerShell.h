@@ -70,9 +70,9 @@ class PlayerShell {
     // hotkey is released and none stays held, and the desktop is no longer watched.
     void Close();
 
-    // The one way in for an action, whatever reached it: false when an open error box turned
-    // the press or the release away.
-    bool Act(PlayerAction action, ActionEdge edge) { return buttons_.Act(action, edge); }
+    // The one way in for an action, whatever reached it: turned away while an error box is
+    // open, refused (the reason shown in a passing note) when the shell cannot do it.
+    ActionResult Act(PlayerAction action, ActionEdge edge) { return buttons_.Act(action, edge); }
 
     // The mouse on the face, at its points (FacePointer): a left press (`twice` for a double
     // click's second), its release wherever the pointer is, and a press the system took away.
@@ -137,6 +137,7 @@ class PlayerShell {
     FacePointer pointer_;
     TapQueue taps_;
     std::string battlesFile_;
+    KeyBackend& keyboard_;
     HotkeyBinder hotkeys_;
     GameFollowing following_;
     MouseLock lock_;
@@ -149,8 +150,8 @@ class PlayerShell {
     // Locked, dimmed or hidden: the mouse cannot reach the tally.
     void FollowReach();
 
-    // The actions the shell runs itself: the lock and the unlock.
-    void RunShellAction(PlayerAction action);
+    // The actions the shell runs itself, the lock and the unlock: none when done, else why not.
+    std::optional<std::string> RunShellAction(PlayerAction action);
 
     // After every handler, the poll's included: what it changed is heard (and the face is
     // written out for the window tests, FaceWitness).

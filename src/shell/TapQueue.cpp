@@ -35,16 +35,20 @@ void TapQueue::ReleaseDue() {
     while (!taps_.empty() && taps_.front().due <= clock_()) {
         PendingTap tap = std::move(taps_.front());
         taps_.pop_front();
-        bool taken = true;
+        ActionResult result;
         if (!parts_.gate.RunWitnessed(
-                [this, &tap, &taken] {
-                    taken = parts_.buttons.Act(tap.action, ActionEdge::Release);
+                [this, &tap, &result] {
+                    result = parts_.buttons.Act(tap.action, ActionEdge::Release);
                 },
                 tap.reply)) {
             continue;
         }
-        if (!taken) {  // an error box opened while it was held
+        if (!result) {  // an error box opened while it was held
             tap.reply(ErrorReply(kBoxOpenReason));
+            continue;
+        }
+        if (result.outcome == ActionResult::Outcome::Refused) {
+            tap.reply(ErrorReply(result.refusal));
             continue;
         }
         if (tap.action == PlayerAction::Reread) {

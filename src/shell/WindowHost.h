@@ -68,8 +68,11 @@ class WindowHost {
     // The template dialog: `prompt` above a field holding `current`; none when cancelled.
     virtual std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
                                                       const std::u16string& current) = 0;
-    // The hotkey dialog: a field per action holding its key; none when cancelled.
-    virtual std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) = 0;
+    // The hotkey dialog: a field per action holding its key; none when cancelled. It closes
+    // only when `refusal` gives none for the keys chosen, and shows what it gives.
+    using HotkeyRefusal = std::function<std::optional<std::string>(const HotkeyTexts& keys)>;
+    virtual std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current,
+                                                  const HotkeyRefusal& refusal) = 0;
 
     // A dialog titled `title` that shows `prompt` above a field holding `text`, for the player
     // to copy; returns once it is closed.

@@ -70,8 +70,9 @@ void GdiTextPainter::DrawCentred(PixelPicture& target, PixelRect box, std::strin
             if (a == 0) {
                 continue;
             }
-            std::uint32_t& dest = target.pixels[static_cast<std::size_t>(
-                (box.top + y) * target.width + box.left + x)];
+            std::uint32_t& dest =
+                target
+                    .pixels[static_cast<std::size_t>((box.top + y) * target.width + box.left + x)];
             std::uint32_t result = 0xff000000u;
             for (int k = 0; k < 3; ++k) {
                 const std::uint32_t d = (dest >> (8 * k)) & 0xff;

@@ -46,7 +46,8 @@ std::optional<std::u16string> AskTemplate(HWND owner, const std::u16string& prom
     return std::u16string(text.begin(), text.end());
 }
 
-std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current) {
+std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current,
+                                      const WindowHost::HotkeyRefusal& keysRefusal) {
     std::vector<FieldsDialog::Field> fields;
     for (const PlayerActionInfo& info : AllPlayerActions()) {
         FieldsDialog::Field field;
@@ -61,7 +62,7 @@ std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current) {
     const HotkeyTexts shown = TextsOf(fields);
     const auto refusal = [&](const std::vector<FieldsDialog::Field>& chosen) {
         const std::optional<std::string> why =
-            HotkeyDialogModel::Refusal(HotkeyDialogModel::Chosen(current, shown, TextsOf(chosen)));
+            keysRefusal(HotkeyDialogModel::Chosen(current, shown, TextsOf(chosen)));
         return why ? WideMessage(*why) : std::wstring();
     };
     const std::optional<std::vector<FieldsDialog::Field>> chosen =

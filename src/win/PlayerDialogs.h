@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/PlayerSettings.h"
+#include "shell/WindowHost.h"
 
 namespace brine {
 
@@ -20,6 +21,7 @@ void ShowTextToCopy(HWND owner, const std::wstring& title, const std::wstring& p
 
 // A field per action that records the key pressed in it; none when cancelled. A key left as it
 // was keeps its text, with what the field cannot show (the Windows key).
-std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current);
+std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current,
+                                      const WindowHost::HotkeyRefusal& refusal);
 
 }  // namespace brine

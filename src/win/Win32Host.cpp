@@ -122,8 +122,9 @@ std::optional<std::u16string> Win32Host::AskTemplate(const std::u16string& promp
     return brine::AskTemplate(window_, prompt, current);
 }
 
-std::optional<HotkeyTexts> Win32Host::AskHotkeys(const HotkeyTexts& current) {
-    return brine::AskHotkeys(window_, current);
+std::optional<HotkeyTexts> Win32Host::AskHotkeys(const HotkeyTexts& current,
+                                                 const HotkeyRefusal& refusal) {
+    return brine::AskHotkeys(window_, current, refusal);
 }
 
 void Win32Host::OpenPath(const std::string& path) {

@@ -40,7 +40,8 @@ class Win32Host : public WindowHost {
     std::vector<ScreenRect> Screens() const override;
     std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
                                               const std::u16string& current) override;
-    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current) override;
+    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts& current,
+                                          const HotkeyRefusal& refusal) override;
     void ShowCopyText(std::string_view title, const std::string& prompt,
                       const std::string& text) override;
     // Queued for the window, which drains the queue at its message (WindowTasks).

@@ -393,7 +393,8 @@ TEST(HotkeyDialogFields, AFieldLeftAloneKeepsItsText) {
     HotkeyTexts keys;
     keys[0] = "Ctrl+XF86AudioPlay";
     keys[1] = "F9";
-    HotkeyDialog dialog(keys, nullptr);
+    HotkeyDialog dialog(
+        keys, [](const HotkeyTexts&) { return std::optional<std::string>(); }, nullptr);
     EXPECT_EQ(dialog.Keys(), keys);
     dialog.findChild<QKeySequenceEdit*>(MessageText(InfoOf(PlayerAction::EnemyHit).name))->clear();
     HotkeyTexts cleared = keys;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeKeyBackend.h"
+
 namespace brine {
 namespace {
 
@@ -13,6 +15,8 @@ TEST(HotkeyDialogModel, NamesEachFieldByItsAction) {
 }
 
 // One key for two actions would run only one of them: the dialog stays open and says which.
+// Keys are compared as the keyboard takes them, as the binding does: written in another case
+// they are one key.
 TEST(HotkeyDialogModel, RefusesOneKeyForTwoActions) {
     struct Case {
         std::vector<std::pair<PlayerAction, std::string>> keys;
@@ -26,12 +30,22 @@ TEST(HotkeyDialogModel, RefusesOneKeyForTwoActions) {
           Case{{{PlayerAction::Ram, "Ctrl+Alt+1"},
                 {PlayerAction::Score, "Ctrl+Alt+1"},
                 {PlayerAction::Reset, "Ctrl+Alt+1"}},
-               "Ctrl+Alt+1 is bound to both ram and reset."}}) {
+               "Ctrl+Alt+1 is bound to both ram and reset."},
+          Case{{{PlayerAction::OwnHit, "ctrl+alt+1"}, {PlayerAction::EnemyHit, "Ctrl+Alt+1"}},
+               "ctrl+alt+1 is bound to both own-hit and enemy-hit."},
+          Case{{{PlayerAction::OwnHit, "Alt+Ctrl+1"}, {PlayerAction::EnemyHit, "Ctrl+Alt+1"}},
+               "Alt+Ctrl+1 is bound to both own-hit and enemy-hit."},
+          Case{{{PlayerAction::OwnHit, "F13"}, {PlayerAction::EnemyHit, "F13"}},
+               "F13 is bound to both own-hit and enemy-hit."},
+          Case{{{PlayerAction::OwnHit, "Ctrl+1"}, {PlayerAction::EnemyHit, "Ctrl+Alt+1"}},
+               std::nullopt}}) {
         HotkeyTexts keys;
         for (const auto& [action, key] : c.keys) {
             keys[static_cast<std::size_t>(action)] = key;
         }
-        EXPECT_EQ(HotkeyDialogModel::Refusal(keys), c.refusal);
+        test::FakeKeyBackend keyboard;
+        keyboard.missing = {"F13"};  // no such key here: the chord as written the one way
+        EXPECT_EQ(HotkeyDialogModel::Refusal(keys, keyboard), c.refusal);
     }
 }
 

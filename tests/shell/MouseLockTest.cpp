@@ -95,20 +95,42 @@ TEST(MouseLock, EachWayInLocksAndUnlocks) {
     }
 }
 
-// With no key bound to unlock and no tray, the tally refuses to lock: the menu says why and
-// opens the binding dialog, --send ends with the reason; nothing changes. A tray is a way back.
-TEST(MouseLock, RefusesToLockWithNoWayBack) {
+// With no key bound to unlock and no tray, the tally refuses to lock, the same way whatever
+// asked: a passing note, --send's reason, never a box over the game; nothing changes. A tray is
+// a way back.
+TEST(MouseLock, RefusesToLockWithNoWayBackTheSameWayEverywhere) {
+    const struct {
+        const char* name;
+        void (*lock)(test::ShellHarness&);
+    } ways[] = {
+        {"menu", [](test::ShellHarness& h) { h.shell.Choose({MenuCommand::Lock}); }},
+        {"hotkey",
+         [](test::ShellHarness& h) {
+             h.keys.Type(PlayerAction::Lock, true);
+             h.keys.Type(PlayerAction::Lock, false);
+         }},
+        {"--send", [](test::ShellHarness& h) { EXPECT_NE(Send(h, PlayerAction::Lock), "ok\n"); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        test::ShellHarness h;
+        h.settings.values["hotkeys/lock"] = "Ctrl+Alt+L";
+        h.shell.Start();
+        way.lock(h);
+        EXPECT_TRUE(h.host.boxes.empty()) << "no box over the game";
+        EXPECT_TRUE(h.host.notes.empty());
+        EXPECT_FALSE(h.host.askedHotkeys);
+        ASSERT_EQ(h.host.passingNotes.size(), 1u);
+        EXPECT_NE(h.host.passingNotes[0].find("bind a key to unlock"), std::string::npos);
+        EXPECT_TRUE(h.host.takesClicks);
+        EXPECT_FALSE(h.form.LockMarkShown());
+        EXPECT_FALSE(h.settings.values.contains("window/locked"));
+    }
     test::ShellHarness h;
     h.shell.Start();
-    h.shell.Choose({MenuCommand::Lock});
-    ASSERT_EQ(h.host.notes.size(), 1u);
-    EXPECT_NE(h.host.notes[0].find("bind a key to unlock"), std::string::npos);
-    EXPECT_TRUE(h.host.askedHotkeys);
-    EXPECT_EQ(Send(h, PlayerAction::Lock), ErrorReply(h.host.notes[0]));
-    EXPECT_TRUE(h.host.takesClicks);
-    EXPECT_FALSE(h.form.LockMarkShown());
-    EXPECT_FALSE(h.settings.values.contains("window/locked"));
-
+    const std::string reply = Send(h, PlayerAction::Lock);
+    ASSERT_EQ(h.host.passingNotes.size(), 1u);
+    EXPECT_EQ(reply, ErrorReply(h.host.passingNotes[0])) << "--send's reason is the note's";
     h.host.tray = true;
     EXPECT_EQ(Send(h, PlayerAction::Lock), "ok\n");
     EXPECT_FALSE(h.host.takesClicks);

@@ -91,8 +91,11 @@ class MemoryHost : public WindowHost {
         return typedTemplate;
     }
     bool askedHotkeys = false;
-    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts&) override {
+    HotkeyRefusal hotkeyRefusal;  // what the dialog was given to check its keys by
+    std::optional<HotkeyTexts> AskHotkeys(const HotkeyTexts&,
+                                          const HotkeyRefusal& refusal) override {
         askedHotkeys = true;
+        hotkeyRefusal = refusal;
         return chosenKeys;
     }
     struct CopyText {

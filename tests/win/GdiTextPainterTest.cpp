@@ -15,10 +15,9 @@ constexpr std::uint32_t kGreen = 0xff00ff00;
 struct Art : PictureSource {
     std::optional<PixelPicture> BuiltIn(std::string_view name) const override {
         if (name == "image1") {
-            return PixelPicture{
-                kFaceWidth, kFaceHeight,
-                std::vector<std::uint32_t>(static_cast<std::size_t>(kFaceWidth * kFaceHeight),
-                                           kGreen)};
+            return PixelPicture{kFaceWidth, kFaceHeight,
+                                std::vector<std::uint32_t>(
+                                    static_cast<std::size_t>(kFaceWidth * kFaceHeight), kGreen)};
         }
         return std::nullopt;
     }
@@ -70,8 +69,8 @@ TEST(GdiTextPainter, MeasuresWrappedText) {
     const TextSize longer = letters.Measure("Locked: press Ctrl+Alt+U to unlock", 13, 300);
     EXPECT_GT(short_.width, 0);
     EXPECT_GT(longer.width, short_.width);
-    const TextSize wrapped = letters.Measure(std::string(40, 'w') + " " + std::string(40, 'w'), 13,
-                                             300);
+    const TextSize wrapped =
+        letters.Measure(std::string(40, 'w') + " " + std::string(40, 'w'), 13, 300);
     EXPECT_GE(wrapped.height, 2 * short_.height);
 }
 
