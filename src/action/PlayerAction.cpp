@@ -32,6 +32,7 @@ constexpr std::array<PlayerActionInfo, kActionCount> kActions{{
     {A::Reread, "reread", "read the data file again now", "", std::nullopt},
     {A::Lock, "lock", "let clicks on the tally go through to the game", "", std::nullopt},
     {A::Unlock, "unlock", "take clicks on the tally again", "", std::nullopt},
+    {A::Show, "show", "bring the tally to the front, where following hid it too", "", std::nullopt},
 }};
 
 // Each row where its action is, and each of the player's events named as their list names it.

@@ -24,10 +24,11 @@ enum class PlayerAction {
     Reread,
     Lock,
     Unlock,
+    Show,
 };
 #undef BRINECOUNT_PLAYER_ACTION
 
-inline constexpr std::size_t kActionCount = static_cast<std::size_t>(PlayerAction::Unlock) + 1;
+inline constexpr std::size_t kActionCount = static_cast<std::size_t>(PlayerAction::Show) + 1;
 
 struct PlayerActionInfo {
     PlayerAction action;

@@ -12,10 +12,12 @@
 #include <QWindow>
 #include <utility>
 
+#include "app/FormFonts.h"
 #include "app/HotkeyDialog.h"
 #include "app/ShownText.h"
 #include "app/X11Window.h"
 #include "shell/BoxTitles.h"
+#include "shell/PassingNotes.h"
 
 namespace brine {
 
@@ -50,9 +52,10 @@ void FormHost::ShowNote(const std::string& text) {
 // A tooltip-like window below the tally: it takes neither the mouse nor the keyboard.
 // A note asked for before the window's first show waits for it, the latest only: only a
 // framed window has its place on the desktop.
-void FormHost::ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) {
+void FormHost::ShowPassingNote(const std::string& text, NoteSize size,
+                               std::chrono::milliseconds shown) {
     if (!everShown_) {
-        pendingNote_.emplace(text, shown);
+        pendingNote_ = PendingNote{text, size, shown};
         return;
     }
     auto* note = new QLabel(MessageText(text), nullptr,
@@ -60,41 +63,31 @@ void FormHost::ShowPassingNote(const std::string& text, std::chrono::millisecond
                                 Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
     note->setAttribute(Qt::WA_ShowWithoutActivating);
     note->setAttribute(Qt::WA_DeleteOnClose);
+    // Set as the core measured it: the same font, width and margins.
+    note->setFont(FormFont(kNoteFontPixelHeight));
     note->setWordWrap(true);
-    note->setMargin(6);
-    note->setFixedWidth(320);
-    note->adjustSize();
+    note->setContentsMargins(kNoteMarginX, kNoteMarginY, kNoteMarginX, kNoteMarginY);
+    note->setFixedSize(size.width, size.height);
     const QRect frame = form_.frameGeometry();
     const ScreenPoint at = NotePlace({frame.x(), frame.y(), frame.width(), frame.height()},
-                                     note->width(), note->height(), WorkAreas());
+                                     size.width, size.height, WorkAreas());
     note->move(at.x, at.y);
     note->show();
     QTimer::singleShot(shown, note, &QLabel::close);
 }
 
-// An empty input shape on X11: every click, wheel and hover reaches the window below. It is set
-// once the window manager has framed the window: a shape set before then does not reach the
-// frame it puts around the window (Openbox), and the frame would take the clicks.
-void FormHost::TakeClicks(bool take) {
-    takesClicks_ = take;
-    ApplyClicks();
-}
-
-// What the shell asked for last, on a window that is on the screen; a hidden window takes it
-// when it shows again.
+// Whether it takes clicks: an empty input shape on X11, so every click, wheel and hover
+// reaches the window below. It is set once the window manager has framed the window: a shape
+// set before then does not reach the frame it puts around the window (Openbox), and the frame
+// would take the clicks. A hidden window takes it when it shows again.
 void FormHost::ApplyClicks() {
     QWindow* window = form_.windowHandle();
     if (window == nullptr || !form_.isVisible()) {
         return;
     }
-    form_.setAttribute(Qt::WA_TransparentForMouseEvents, !takesClicks_);
+    form_.setAttribute(Qt::WA_TransparentForMouseEvents, !look_.takesClicks);
     window->setFlag(Qt::WindowTransparentForInput, false);  // set anew, for the frame to see
-    window->setFlag(Qt::WindowTransparentForInput, !takesClicks_);
-}
-
-// _NET_WM_WINDOW_OPACITY on X11, which the compositor fades the window by.
-void FormHost::Fade(std::optional<int> percent) {
-    form_.setWindowOpacity(percent.value_or(lookOpacity_) / 100.0);
+    window->setFlag(Qt::WindowTransparentForInput, !look_.takesClicks);
 }
 
 void FormHost::SetTrayHandlers(TrayView::Handlers handlers) {
@@ -122,7 +115,7 @@ void FormHost::Shown() {
     ApplyClicks();
     everShown_ = true;
     if (const auto note = std::exchange(pendingNote_, std::nullopt)) {
-        ShowPassingNote(note->first, note->second);
+        ShowPassingNote(note->text, note->size, note->shown);
     }
     QTimer::singleShot(250, &form_, [this] { ApplyClicks(); });
 }
@@ -159,7 +152,10 @@ bool FormHost::TimerActive(ShellTimer timer) const {
     return t != timers_.end() && t->second->timer.isActive();
 }
 
+// The whole look, as the core worked it out: the opacity by _NET_WM_WINDOW_OPACITY on X11,
+// which the compositor fades the window by.
 void FormHost::ApplyLook(const WindowLook& look) {
+    look_ = look;
     if (form_.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != look.stayOnTop) {
         const bool visible = form_.isVisible();
         form_.setWindowFlag(Qt::WindowStaysOnTopHint, look.stayOnTop);
@@ -168,9 +164,13 @@ void FormHost::ApplyLook(const WindowLook& look) {
             form_.show();  // changed flags take effect on the next show
         }
     }
-    lookOpacity_ = look.opacity;
     form_.setWindowOpacity(look.opacity / 100.0);
     zoom_(look.zoom);
+    if (look.place) {
+        // The client area's place: before the first show the frame's size is not known yet.
+        form_.setGeometry(QRect(QPoint(look.place->x, look.place->y), form_.size()));
+    }
+    ApplyClicks();
 }
 
 std::optional<ScreenPoint> FormHost::Place() const {
@@ -179,11 +179,6 @@ std::optional<ScreenPoint> FormHost::Place() const {
     }
     const QPoint topLeft = form_.geometry().topLeft();
     return ScreenPoint{topLeft.x(), topLeft.y()};
-}
-
-// The client area's place: before the first show the frame's size is not known yet.
-void FormHost::MoveTo(ScreenPoint place) {
-    form_.setGeometry(QRect(QPoint(place.x, place.y), form_.size()));
 }
 
 std::vector<ScreenRect> FormHost::Screens() const {

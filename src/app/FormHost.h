@@ -31,9 +31,8 @@ class FormHost : public WindowHost {
 
     void ShowErrorBox(const std::string& text) override;
     void ShowNote(const std::string& text) override;
-    void ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) override;
-    void TakeClicks(bool take) override;
-    void Fade(std::optional<int> percent) override;
+    void ShowPassingNote(const std::string& text, NoteSize size,
+                         std::chrono::milliseconds shown) override;
     bool HasTray() const override { return TrayView::Available(); }
     void ShowTrayIcon(bool shown) override;
     void RaiseTally() override;
@@ -45,7 +44,6 @@ class FormHost : public WindowHost {
     bool TimerActive(ShellTimer timer) const;
     void ApplyLook(const WindowLook& look) override;
     std::optional<ScreenPoint> Place() const override;
-    void MoveTo(ScreenPoint place) override;
     std::vector<ScreenRect> Screens() const override;
     std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
                                               const std::u16string& current) override;
@@ -63,15 +61,19 @@ class FormHost : public WindowHost {
 
   private:
     QWidget& form_;
-    bool takesClicks_ = true;
-    int lookOpacity_ = 100;
+    WindowLook look_;  // the core's, as last given: set again on the window as it shows
 
     void ApplyClicks();
     Zoom zoom_;
     BoxPresenter presentBox_;
     std::unique_ptr<TrayView> tray_;
     bool everShown_ = false;
-    std::optional<std::pair<std::string, std::chrono::milliseconds>> pendingNote_;
+    struct PendingNote {
+        std::string text;
+        NoteSize size;
+        std::chrono::milliseconds shown;
+    };
+    std::optional<PendingNote> pendingNote_;
     // What of each screen the panels leave free.
     std::vector<ScreenRect> WorkAreas() const;
     std::vector<ScreenRect> ScreensOf(bool workAreas) const;

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <iostream>
 
-#include "app/CommandClient.h"
 #include "app/DisplayChoice.h"
 #include "app/PrivateFolder.h"
 #include "app/QtPictures.h"
@@ -17,13 +16,13 @@
 #include "app/WholePixelScale.h"
 #include "io/Warn.h"
 #include "io/WorkDir.h"
+#include "route/PosixRouteClient.h"
 #include "shell/BoxTitles.h"
 #include "shell/PlayerFolder.h"
 
 namespace brine {
 
 QtLaunchPlatform::~QtLaunchPlatform() {
-    server_.reset();
     form_.reset();  // before the application it lives in
 }
 
@@ -66,8 +65,10 @@ std::optional<std::string> QtLaunchPlatform::EnterFolder(const std::string& fold
 }
 
 std::unique_ptr<CommandClientTransport> QtLaunchPlatform::Client(const std::string& workDir) {
-    application_ = std::make_unique<QCoreApplication>(argc_, argv_);
-    return std::make_unique<CommandClient>(workDir);
+    std::string why;
+    const std::optional<std::string> folder =
+        privateFolder_ ? privateFolder_ : PrivateFolder::Open(why);
+    return std::make_unique<PosixRouteClient>(folder.value_or(std::string()), workDir, why);
 }
 
 bool QtLaunchPlatform::PrepareWindowSystem(std::string& error) {
@@ -105,9 +106,8 @@ LaunchPlatform::Guard QtLaunchPlatform::TakeGuard(const std::string& workDir, st
     return Guard::Unavailable;
 }
 
-bool QtLaunchPlatform::PrepareRoute(const std::string& workDir, std::string&) {
-    socketPath_ = SocketPathIn(*privateFolder_, workDir);
-    return true;
+std::optional<std::string> QtLaunchPlatform::RouteName(const std::string& workDir, std::string&) {
+    return SocketPathIn(*privateFolder_, workDir);
 }
 
 bool QtLaunchPlatform::OpenWindow(const std::string&, std::string&) {
@@ -124,9 +124,8 @@ void QtLaunchPlatform::StartWindow() {
     form_->show();
 }
 
-bool QtLaunchPlatform::ServeRoute(std::string& error) {
-    server_ = std::make_unique<CommandServer>(form_->Shell());
-    return server_->Listen(QString::fromStdString(socketPath_), error);
+PlayerShell* QtLaunchPlatform::Shell() {
+    return form_ ? &form_->Shell() : nullptr;
 }
 
 int QtLaunchPlatform::RunUntilClosed() {

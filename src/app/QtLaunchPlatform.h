@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/CommandServer.h"
 #include "app/InstanceLock.h"
 #include "app/LazyCueSpeaker.h"
 #include "app/QtFeedCrypto.h"
@@ -39,9 +38,9 @@ class QtLaunchPlatform : public LaunchPlatform {
     std::unique_ptr<CommandClientTransport> Client(const std::string& workDir) override;
     bool PrepareWindowSystem(std::string& error) override;
     Guard TakeGuard(const std::string& workDir, std::string& error) override;
-    bool PrepareRoute(const std::string& workDir, std::string& error) override;
+    std::optional<std::string> RouteName(const std::string& workDir, std::string& error) override;
     bool OpenWindow(const std::string& workDir, std::string& error) override;
-    bool ServeRoute(std::string& error) override;
+    PlayerShell* Shell() override;
     void StartWindow() override;
     int RunUntilClosed() override;
 
@@ -53,14 +52,12 @@ class QtLaunchPlatform : public LaunchPlatform {
     std::unique_ptr<QCoreApplication> application_;
     std::optional<std::string> privateFolder_;
     std::unique_ptr<InstanceLock> lock_;
-    std::string socketPath_;
     QtPictures pictures_;
     QtTextPainter letters_;
     QtFeedCrypto crypto_;
     std::unique_ptr<X11Hotkeys> keys_;
     std::unique_ptr<LazyCueSpeaker> speaker_;
     std::unique_ptr<TForm10> form_;
-    std::unique_ptr<CommandServer> server_;
 };
 
 }  // namespace brine

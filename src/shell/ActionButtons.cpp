@@ -84,6 +84,7 @@ std::optional<std::string> ActionButtons::Run(PlayerAction action) {
             break;
         case A::Lock:
         case A::Unlock:
+        case A::Show:
             return shellAction_(action);
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "feed/FeedSecret.h"
 #include "history/BattleHistory.h"
 #include "model/Extended.h"
+#include "route/RouteServer.h"
 #include "shell/HistoryFiles.h"
 #include "shell/PlayerSettings.h"
 #include "shell/SettingsFile.h"
@@ -59,6 +60,18 @@ int MakeFeedSecret(LaunchPlatform& platform) {
     return 0;
 }
 
+// The folder's window is open already: it comes to the front, and this start ends quietly. A
+// window that does not answer is named as before.
+int BringToFront(LaunchPlatform& platform, const std::string& workDir) {
+    const std::unique_ptr<CommandClientTransport> client = platform.Client(workDir);
+    std::string message;
+    if (SendAction(InfoOf(PlayerAction::Show).name, *client, message) == 0) {
+        return 0;
+    }
+    platform.TellAlreadyRunning(AlreadyRunsText(workDir));
+    return 1;
+}
+
 std::string CannotWorkInText(std::string_view folder, std::string_view reason) {
     return "cannot work in " + std::string(folder) + " (" + std::string(reason) + ")";
 }
@@ -109,17 +122,25 @@ int Launch(std::span<const std::string_view> args, LaunchPlatform& platform) {
         platform.Tell(error, true);
         return 1;
     }
-    // One window per working folder: a second would write the same KeelData.txt.
+    // One window per working folder: a second would write the same KeelData.txt. A second
+    // start brings the one that runs to the front and ends quietly.
+    RouteServer route(
+        [&platform](const CommandRequest& request, std::function<void(std::string)> reply) {
+            if (PlayerShell* shell = platform.Shell()) {
+                shell->Route(request, std::move(reply));
+            }
+        });
     bool routed = false;
     switch (platform.TakeGuard(*workDir, error)) {
         case LaunchPlatform::Guard::HeldElsewhere:
-            platform.TellAlreadyRunning(AlreadyRunsText(*workDir));
-            return 1;
+            return BringToFront(platform, *workDir);
         case LaunchPlatform::Guard::Unavailable:
             platform.Tell(std::string(kNoGuardText) + error, true);
             return 1;
         case LaunchPlatform::Guard::Held:
-            routed = platform.PrepareRoute(*workDir, error);
+            if (const std::optional<std::string> name = platform.RouteName(*workDir, error)) {
+                routed = route.Open(*name, error);
+            }
             if (!routed) {
                 platform.Tell(std::string(kNoRouteText) + error, false);
             }
@@ -131,11 +152,13 @@ int Launch(std::span<const std::string_view> args, LaunchPlatform& platform) {
     }
     // The command route reaches the window as its buttons do. It serves before the start-up,
     // so a sender learns of a start-up's error box rather than finding no window.
-    if (routed && !platform.ServeRoute(error)) {
-        platform.Tell(std::string(kNoRouteText) + error, false);
+    if (routed) {
+        route.Start();
     }
     platform.StartWindow();
-    return platform.RunUntilClosed();
+    const int code = platform.RunUntilClosed();
+    route.Stop();
+    return code;
 }
 
 }  // namespace brine

@@ -11,6 +11,7 @@
 #include "io/FileStore.h"
 #include "io/PlayerPlaces.h"
 #include "shell/CommandExchange.h"
+#include "shell/PlayerShell.h"
 
 namespace brine {
 
@@ -55,12 +56,14 @@ class LaunchPlatform {
     virtual bool PrepareWindowSystem(std::string& error) = 0;
     // The one-window guard of the working folder.
     virtual Guard TakeGuard(const std::string& workDir, std::string& error) = 0;
-    // The command route's name, taken before the window; false with why.
-    virtual bool PrepareRoute(const std::string& workDir, std::string& error) = 0;
+    // The command route's name for the working folder (a socket's path, a pipe's name); none
+    // with why.
+    virtual std::optional<std::string> RouteName(const std::string& workDir,
+                                                 std::string& error) = 0;
     // The window made, not yet started or shown; false with why.
     virtual bool OpenWindow(const std::string& workDir, std::string& error) = 0;
-    // The route hands the window its requests from now on; false with why.
-    virtual bool ServeRoute(std::string& error) = 0;
+    // The window's shell, once it is made: the route's requests go to it.
+    virtual PlayerShell* Shell() = 0;
     // The window's start-up run and the window shown.
     virtual void StartWindow() = 0;
     // Runs the window until it closes; the exit code.

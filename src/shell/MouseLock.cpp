@@ -33,7 +33,7 @@ std::optional<std::string> MouseLock::Refusal() const {
 
 void MouseLock::Apply(bool locked) {
     locked_ = locked;
-    host_.TakeClicks(!(locked_ || dimmed_));
+    look_.SetLocked(locked);
     face_.ShowLockMark(locked);
 }
 
@@ -42,8 +42,7 @@ void MouseLock::SetDimmed(bool dimmed, int percent) {
         return;
     }
     dimmed_ = dimmed;
-    host_.TakeClicks(!(locked_ || dimmed_));
-    host_.Fade(dimmed ? std::optional<int>(percent) : std::nullopt);
+    look_.SetDimmed(dimmed ? std::optional<int>(percent) : std::nullopt);
 }
 
 // A lock kept with no way back left (its key unbound since) is given up, and the note says why.
@@ -57,8 +56,8 @@ void MouseLock::Resume() {
     }
     if (settings_.Locked()) {
         Apply(true);
-        host_.ShowPassingNote("Brinecount is locked: clicks go through to the game. " + WaysOut(),
-                              kNoteShown);
+        notes_.Show("Brinecount is locked: clicks go through to the game. " + WaysOut(),
+                    kNoteShown);
     }
 }
 
@@ -71,7 +70,7 @@ std::optional<std::string> MouseLock::Lock() {
     }
     settings_.SetLocked(true);
     Apply(true);
-    host_.ShowPassingNote("Clicks now go through Brinecount to the game. " + WaysOut(), kNoteShown);
+    notes_.Show("Clicks now go through Brinecount to the game. " + WaysOut(), kNoteShown);
     return std::nullopt;
 }
 

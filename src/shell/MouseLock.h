@@ -9,7 +9,9 @@
 
 #include "face/Face.h"
 #include "shell/HotkeyBinder.h"
+#include "shell/PassingNotes.h"
 #include "shell/PlayerSettings.h"
+#include "shell/TallyLook.h"
 #include "shell/WindowHost.h"
 
 namespace brine {
@@ -18,8 +20,9 @@ class MouseLock {
   public:
     // `keys` tells whether the unlock key works now: written in the settings is not enough, it
     // must be grabbed from the desktop.
-    MouseLock(PlayerSettings& settings, WindowHost& host, Face& face, const HotkeyBinder& keys)
-        : settings_(settings), host_(host), face_(face), keys_(keys) {}
+    MouseLock(PlayerSettings& settings, WindowHost& host, Face& face, const HotkeyBinder& keys,
+              TallyLook& look, PassingNotes& notes)
+        : settings_(settings), host_(host), face_(face), keys_(keys), look_(look), notes_(notes) {}
 
     // At the start: a lock kept from the last run takes effect again, and the note says how
     // to unlock.
@@ -45,6 +48,8 @@ class MouseLock {
     WindowHost& host_;
     Face& face_;
     const HotkeyBinder& keys_;
+    TallyLook& look_;
+    PassingNotes& notes_;
     bool locked_ = false;
     bool dimmed_ = false;
 

@@ -8,6 +8,7 @@
 #include "report/ScoreMessage.h"
 #include "shell/BattleKeeping.h"
 #include "shell/BoxTitles.h"
+#include "shell/CommandExchange.h"
 #include "shell/ErrorShowing.h"
 #include "shell/HistoryFiles.h"
 #include "shell/HotkeyDialogModel.h"
@@ -48,7 +49,7 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
           [this](const std::string& why) {
               // The same wherever the action came from: told, and nothing holds the player.
               Warn(why);
-              host_.ShowPassingNote(why, kRefusalShown);
+              notes_.Show(why, kRefusalShown);
           }),
       keyPresses_(buttons_),
       pointer_(seams.face, buttons_, [this] { Run([this] { tally_.Label4DblClick(); }); }),
@@ -62,7 +63,9 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
                                      std::min(settings_.DimOpacity(), settings_.Look().opacity));
                      FollowReach();
                  }),
-      lock_(settings_, seams.host, seams.face, hotkeys_),
+      look_(settings_, seams.host),
+      notes_(seams.host, seams.letters),
+      lock_(settings_, seams.host, seams.face, hotkeys_, look_, notes_),
       tray_(settings_, seams.host),
       feed_(
           settings_, seams.host, seams.crypto, seams.face, tally,
@@ -85,7 +88,16 @@ std::optional<std::string> PlayerShell::RunShellAction(PlayerAction action) {
     if (action == PlayerAction::Unlock) {
         lock_.Unlock();
     }
+    if (action == PlayerAction::Show) {
+        TrayClicked();
+    }
     return std::nullopt;
+}
+
+void PlayerShell::Route(const CommandRequest& request, std::function<void(std::string)> reply) {
+    host_.RunOnWindow([this, request, reply = std::move(reply)] {
+        Serve(request, *this, [reply](const std::string& answer) { reply(answer); });
+    });
 }
 
 void PlayerShell::FollowReach() {
@@ -108,10 +120,11 @@ void PlayerShell::PressButton(const AccessibleControl& control) {
 }
 
 void PlayerShell::Prepare() {
-    host_.ApplyLook(settings_.Look());
     const std::optional<ScreenPoint> place = settings_.Position();
     if (place && OnScreen(*place, host_.Screens())) {
-        host_.MoveTo(*place);
+        look_.MoveTo(*place);
+    } else {
+        look_.Apply();
     }
     ApplyBattleKeeping(tally_, settings_, places_, store_);
     RecordHistory();
@@ -323,7 +336,7 @@ void PlayerShell::ChooseEntry(MenuChoice choice) {
             host_.Quit();
             return;
     }
-    host_.ApplyLook(settings_.Look());
+    look_.Apply();
 }
 
 void PlayerShell::WindowMoved() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/Tally.h"
+#include "command/CommandRequest.h"
 #include "face/Face.h"
 #include "face/FaceCanvas.h"
 #include "io/FileStore.h"
@@ -28,9 +29,11 @@
 #include "shell/LiveFeed.h"
 #include "shell/MenuModel.h"
 #include "shell/MouseLock.h"
+#include "shell/PassingNotes.h"
 #include "shell/PlayerSettings.h"
 #include "shell/PollTicker.h"
 #include "shell/SoundCues.h"
+#include "shell/TallyLook.h"
 #include "shell/TapQueue.h"
 #include "shell/TrayIcon.h"
 #include "shell/WindowHost.h"
@@ -39,7 +42,8 @@ namespace brine {
 
 struct ShellSeams {
     Face& face;
-    FaceCanvas& canvas;  // the face's picture, as the window shows it
+    FaceCanvas& canvas;    // the face's picture, as the window shows it
+    TextPainter& letters;  // the system's letters, to set the notes' text
     WindowHost& host;
     FileStore& store;
     SettingsStore& settings;
@@ -93,6 +97,9 @@ class PlayerShell {
     void ListChosen(ListId list, int position);
     // The command route: `reply` is told "ok" once the action ran, else why not.
     void Tap(PlayerAction action, ActionGate::Reply reply) { taps_.Tap(action, std::move(reply)); }
+    // A whole request of the route, from its server's thread: served on the window's thread,
+    // and `reply` told the answer there.
+    void Route(const CommandRequest& request, std::function<void(std::string)> reply);
 
     // Assistive technology: what a control shows now, and a button pressed through it, which
     // runs as the command route runs its action (the pressed look shown for a moment).
@@ -140,6 +147,8 @@ class PlayerShell {
     KeyBackend& keyboard_;
     HotkeyBinder hotkeys_;
     GameFollowing following_;
+    TallyLook look_;
+    PassingNotes notes_;
     MouseLock lock_;
     TrayIcon tray_;
     LiveFeed feed_;

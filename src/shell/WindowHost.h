@@ -15,6 +15,13 @@
 
 namespace brine {
 
+// A passing note's size, in the desktop's pixels.
+struct NoteSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const NoteSize&) const = default;
+};
+
 enum class ShellTimer {
     Poll,        // every second, the poll of the data file
     EarlyPoll,   // once, when content still settling may be taken
@@ -33,14 +40,12 @@ class WindowHost {
     virtual void ShowErrorBox(const std::string& text) = 0;
     // A note that leaves the tally going: shown without waiting for it to be read.
     virtual void ShowNote(const std::string& text) = 0;
-    // A note that takes no click and goes away by itself after `shown`, beside the tally.
-    virtual void ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) = 0;
+    // A note that takes no click and goes away by itself after `shown`, beside the tally, of
+    // the size the core gave it (PassingNotes): its text in the form's font at
+    // kNoteFontPixelHeight, wrapped at kNoteTextWidth, within its margins.
+    virtual void ShowPassingNote(const std::string& text, NoteSize size,
+                                 std::chrono::milliseconds shown) = 0;
 
-    // Whether the window takes the mouse: while not, every click, wheel and hover on it reaches
-    // the window below. It stays on top and painted either way.
-    virtual void TakeClicks(bool take) = 0;
-    // Faded to a percent of opacity while dimmed; none: back to the look's opacity.
-    virtual void Fade(std::optional<int> percent) = 0;
     // Whether the desktop has a tray the tally's icon can stand in now.
     virtual bool HasTray() const = 0;
     // Puts the tally's icon in the tray, or takes it away; told again while shown when its menu
@@ -57,11 +62,12 @@ class WindowHost {
                             std::function<void()> due) = 0;
     virtual void StopTimer(ShellTimer timer) = 0;
 
-    // Stay on top, opacity and zoom.
+    // The window's whole look (TallyLook): stay on top, opacity, zoom, whether it takes the
+    // mouse (while not, every click, wheel and hover on it reaches the window below; it stays
+    // on top and painted either way) and a place to move to.
     virtual void ApplyLook(const WindowLook& look) = 0;
-    // The client area's top left on the desktop (none while minimised), and moving it there.
+    // The client area's top left on the desktop (none while minimised).
     virtual std::optional<ScreenPoint> Place() const = 0;
-    virtual void MoveTo(ScreenPoint place) = 0;
     // The desktop's screens, as rectangles of the desktop.
     virtual std::vector<ScreenRect> Screens() const = 0;
 

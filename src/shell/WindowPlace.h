@@ -22,10 +22,19 @@ struct ScreenRect {
     int height = 0;
 };
 
+// The window's whole look, as one value: the windows apply it as it is and keep none of it.
 struct WindowLook {
+    WindowLook() = default;
+    // What the player chose; the rest as a tally in plain sight has it.
+    WindowLook(bool onTop, int percent, int times)
+        : stayOnTop(onTop), opacity(percent), zoom(times) {}
+
     bool stayOnTop = true;
-    int opacity = 100;  // percent
-    int zoom = 1;       // the face enlarged pixel for pixel
+    int opacity = 100;        // percent, the fade of a dimmed tally included
+    int zoom = 1;             // the face enlarged pixel for pixel
+    bool takesClicks = true;  // false: every click, wheel and hover reaches the window below
+    // Where the window's client area goes, when the core moves it; none: where it is.
+    std::optional<ScreenPoint> place;
     bool operator==(const WindowLook&) const = default;
 };
 

@@ -1,5 +1,8 @@
 #include "win/PassingNote.h"
 
+#include "shell/PassingNotes.h"
+#include "win/FormFont.h"
+
 namespace brine {
 
 namespace {
@@ -16,12 +19,17 @@ LRESULT CALLBACK NoteProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
             ::GetClientRect(window, &area);
             ::FillRect(dc, &area, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
             ::FrameRect(dc, &area, static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH)));
-            ::InflateRect(&area, -6, -4);
-            wchar_t text[512] = {};
-            ::GetWindowTextW(window, text, 512);
-            ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+            ::InflateRect(&area, -kNoteMarginX, -kNoteMarginY);
+            std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+            text.resize(static_cast<std::size_t>(
+                ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+            HFONT font = MakeFormFont(kNoteFontPixelHeight);
+            const HGDIOBJ old = ::SelectObject(dc, font);
             ::SetBkMode(dc, TRANSPARENT);
-            ::DrawTextW(dc, text, -1, &area, DT_WORDBREAK | DT_NOPREFIX);
+            ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+                        DT_WORDBREAK | DT_NOPREFIX);
+            ::SelectObject(dc, old);
+            ::DeleteObject(font);
             ::EndPaint(window, &paint);
             return 0;
         }
@@ -39,7 +47,8 @@ LRESULT CALLBACK NoteProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
 
 }  // namespace
 
-void ShowPassingNoteAt(const std::wstring& text, POINT topLeft, std::chrono::milliseconds shown) {
+void ShowPassingNoteAt(const std::wstring& text, POINT topLeft, SIZE size,
+                       std::chrono::milliseconds shown) {
     static const bool registered = [] {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
@@ -54,8 +63,8 @@ void ShowPassingNoteAt(const std::wstring& text, POINT topLeft, std::chrono::mil
     }
     HWND note = ::CreateWindowExW(
         WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_LAYERED | WS_EX_TRANSPARENT,
-        kClassName, text.c_str(), WS_POPUP, topLeft.x, topLeft.y, kPassingNoteWidth,
-        kPassingNoteHeight, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+        kClassName, text.c_str(), WS_POPUP, topLeft.x, topLeft.y, size.cx, size.cy, nullptr,
+        nullptr, ::GetModuleHandleW(nullptr), nullptr);
     if (note == nullptr) {
         return;
     }

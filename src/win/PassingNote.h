@@ -9,10 +9,9 @@
 
 namespace brine {
 
-// The note's size: the text wraps inside it.
-inline constexpr int kPassingNoteWidth = 320;
-inline constexpr int kPassingNoteHeight = 56;
-
-void ShowPassingNoteAt(const std::wstring& text, POINT topLeft, std::chrono::milliseconds shown);
+// The note of the size the core gave it, its text set as the core measured it (the form's font
+// at kNoteFontPixelHeight, within the notes' margins).
+void ShowPassingNoteAt(const std::wstring& text, POINT topLeft, SIZE size,
+                       std::chrono::milliseconds shown);
 
 }  // namespace brine

@@ -15,7 +15,6 @@
 #include "text/Windows1252.h"
 #include "win/DibHeader.h"
 #include "win/MenuPopup.h"
-#include "win/PipeRoute.h"
 
 namespace brine {
 
@@ -201,10 +200,6 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
 
 // COM is started on the window's thread only once a client asks, so a player without assistive
 // technology starts nothing more.
-void Win32Form::ServeRequest(const CommandRequest& request, PipeRoute::Client& client) {
-    Serve(request, shell_, [&client](const std::string& reply) { client.Answer(reply); });
-}
-
 void Win32Form::TrayMessage(UINT mouse) {
     if (mouse == WM_LBUTTONUP) {
         shell_.TrayClicked();

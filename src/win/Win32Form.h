@@ -24,7 +24,6 @@
 #include "shell/TallyParts.h"
 #include "win/FaceAccessible.h"
 #include "win/GdiTextPainter.h"
-#include "win/PipeRoute.h"
 #include "win/ScreenSheet.h"
 #include "win/VesselLists.h"
 #include "win/Win32Host.h"
@@ -53,10 +52,7 @@ class Win32Form : public FaceScreen {
     // in the error box, and the poll then stays off.
     void FormShow();
     HWND Window() const { return window_; }
-    // The tasks handed to the window's thread from others.
-    WindowTasks& Tasks() { return host_.Tasks(); }
-    // On the window's thread: one whole request of the command route.
-    void ServeRequest(const CommandRequest& request, PipeRoute::Client& client);
+    PlayerShell& Shell() { return shell_; }
 
     // FaceScreen
     void Invalidate(PixelRect area) override;

@@ -67,21 +67,14 @@ void Win32Host::ShowNote(const std::string& text) {
     }).detach();
 }
 
-void Win32Host::ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) {
+void Win32Host::ShowPassingNote(const std::string& text, NoteSize size,
+                                std::chrono::milliseconds shown) {
     RECT frame{};
     ::GetWindowRect(window_, &frame);
     const ScreenPoint at =
         NotePlace({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
-                  kPassingNoteWidth, kPassingNoteHeight, Win32Look::Screens(true));
-    ShowPassingNoteAt(WideMessage(text), POINT{at.x, at.y}, shown);
-}
-
-void Win32Host::Fade(std::optional<int> percent) {
-    look_->Fade(percent);
-}
-
-void Win32Host::TakeClicks(bool take) {
-    look_->TakeClicks(take);
+                  size.width, size.height, Win32Look::Screens(true));
+    ShowPassingNoteAt(WideMessage(text), POINT{at.x, at.y}, SIZE{size.width, size.height}, shown);
 }
 
 void Win32Host::StartTimer(ShellTimer timer, std::chrono::milliseconds interval, bool repeat,
@@ -102,10 +95,6 @@ void Win32Host::ApplyLook(const WindowLook& look) {
 
 std::optional<ScreenPoint> Win32Host::Place() const {
     return look_->Place();
-}
-
-void Win32Host::MoveTo(ScreenPoint place) {
-    look_->MoveTo(place);
 }
 
 std::vector<ScreenRect> Win32Host::Screens() const {

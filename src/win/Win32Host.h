@@ -24,9 +24,8 @@ class Win32Host : public WindowHost {
 
     void ShowErrorBox(const std::string& text) override;
     void ShowNote(const std::string& text) override;
-    void ShowPassingNote(const std::string& text, std::chrono::milliseconds shown) override;
-    void TakeClicks(bool take) override;
-    void Fade(std::optional<int> percent) override;
+    void ShowPassingNote(const std::string& text, NoteSize size,
+                         std::chrono::milliseconds shown) override;
     bool HasTray() const override { return NotifyIcon::Available(); }
     void ShowTrayIcon(bool shown) override { tray_.Show(shown); }
     void RaiseTally() override;
@@ -36,7 +35,6 @@ class Win32Host : public WindowHost {
     void StopTimer(ShellTimer timer) override;
     void ApplyLook(const WindowLook& look) override;
     std::optional<ScreenPoint> Place() const override;
-    void MoveTo(ScreenPoint place) override;
     std::vector<ScreenRect> Screens() const override;
     std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
                                               const std::u16string& current) override;

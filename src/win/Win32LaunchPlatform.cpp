@@ -4,6 +4,8 @@
 
 #include "io/Warn.h"
 #include "io/WorkDir.h"
+#include "route/Win32RouteClient.h"
+#include "route/Win32RouteNames.h"
 #include "shell/BoxTitles.h"
 #include "shell/PlayerFolder.h"
 #include "text/Text.h"
@@ -65,7 +67,6 @@ std::string FinalPath(const std::string& folder) {
 
 Win32LaunchPlatform::~Win32LaunchPlatform() {
     form_.reset();
-    route_.reset();
     if (guard_ != nullptr) {
         ::CloseHandle(guard_);
     }
@@ -146,13 +147,13 @@ std::optional<std::string> Win32LaunchPlatform::EnterFolder(const std::string& f
 
 std::unique_ptr<CommandClientTransport> Win32LaunchPlatform::Client(const std::string& workDir) {
     AttachParentConsole();
-    return std::make_unique<PipeClient>(workDir);
+    return std::make_unique<Win32RouteClient>(workDir);
 }
 
 // A mutex named after the user and the folder, held while the window lives.
 LaunchPlatform::Guard Win32LaunchPlatform::TakeGuard(const std::string& workDir,
                                                      std::string& error) {
-    const std::wstring routeName = PipeRoute::NameFor(workDir);
+    const std::wstring routeName = PipeNameFor(workDir);
     const std::wstring guardName = L"Local\\" + routeName.substr(routeName.find_last_of(L'\\') + 1);
     guard_ = ::CreateMutexW(nullptr, TRUE, guardName.c_str());
     if (guard_ == nullptr) {
@@ -162,9 +163,9 @@ LaunchPlatform::Guard Win32LaunchPlatform::TakeGuard(const std::string& workDir,
     return ::GetLastError() == ERROR_ALREADY_EXISTS ? Guard::HeldElsewhere : Guard::Held;
 }
 
-bool Win32LaunchPlatform::PrepareRoute(const std::string& workDir, std::string& error) {
-    route_ = std::make_unique<PipeRoute>(PipeRoute::NameFor(workDir));
-    return route_->Open(error);
+std::optional<std::string> Win32LaunchPlatform::RouteName(const std::string& workDir,
+                                                          std::string&) {
+    return Utf8(PipeNameFor(workDir));
 }
 
 bool Win32LaunchPlatform::OpenWindow(const std::string& workDir, std::string& error) {
@@ -181,12 +182,8 @@ void Win32LaunchPlatform::StartWindow() {
     form_->FormShow();
 }
 
-bool Win32LaunchPlatform::ServeRoute(std::string&) {
-    route_->Start(form_->Tasks(),
-                  [form = form_.get()](const CommandRequest& request, PipeRoute::Client& client) {
-                      form->ServeRequest(request, client);
-                  });
-    return true;
+PlayerShell* Win32LaunchPlatform::Shell() {
+    return form_ ? &form_->Shell() : nullptr;
 }
 
 int Win32LaunchPlatform::RunUntilClosed() {

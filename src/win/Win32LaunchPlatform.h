@@ -11,7 +11,6 @@
 #include "io/Win32FileStore.h"
 #include "shell/LaunchPlatform.h"
 #include "win/PictureDecoder.h"
-#include "win/PipeRoute.h"
 #include "win/Win32Form.h"
 #include "win/WindowsFeedCrypto.h"
 
@@ -36,9 +35,9 @@ class Win32LaunchPlatform : public LaunchPlatform {
     std::unique_ptr<CommandClientTransport> Client(const std::string& workDir) override;
     bool PrepareWindowSystem(std::string&) override { return true; }
     Guard TakeGuard(const std::string& workDir, std::string& error) override;
-    bool PrepareRoute(const std::string& workDir, std::string& error) override;
+    std::optional<std::string> RouteName(const std::string& workDir, std::string& error) override;
     bool OpenWindow(const std::string& workDir, std::string& error) override;
-    bool ServeRoute(std::string& error) override;
+    PlayerShell* Shell() override;
     void StartWindow() override;
     int RunUntilClosed() override;
 
@@ -48,7 +47,6 @@ class Win32LaunchPlatform : public LaunchPlatform {
     NativePlayerPlaces places_;
     bool console_ = false;
     HANDLE guard_ = nullptr;
-    std::unique_ptr<PipeRoute> route_;
     std::unique_ptr<PictureDecoder> pictures_;
     WindowsFeedCrypto crypto_;
     std::unique_ptr<Win32Form> form_;

@@ -78,29 +78,26 @@ void Win32Look::AddHints() {
     }
 }
 
+// The whole look, as the core worked it out.
 void Win32Look::Apply(const WindowLook& look) {
     ::SetWindowPos(window_, look.stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     opacity_ = look.opacity;
+    takesClicks_ = look.takesClicks;
     ApplyStyles();
-    playerZoom_ = look.zoom;  // one of the zooms the settings allow
-    Resize();
-}
-
-void Win32Look::Fade(std::optional<int> percent) {
-    faded_ = percent;
-    ApplyStyles();
-}
-
-void Win32Look::TakeClicks(bool take) {
-    takesClicks_ = take;
-    ApplyStyles();
+    if (look.zoom != playerZoom_ || zoom_ != playerZoom_ * displayScale_ || !sized_) {
+        playerZoom_ = look.zoom;  // one of the zooms the settings allow
+        Resize();
+    }
+    if (look.place) {
+        MoveTo(*look.place);
+    }
 }
 
 // At 100 % and taking clicks the window is not layered at all: Windows draws it as any other.
 void Win32Look::ApplyStyles() {
     const LONG_PTR style = ::GetWindowLongPtrW(window_, GWL_EXSTYLE);
-    const int opacity = faded_.value_or(opacity_);
+    const int opacity = opacity_;
     const bool layered = opacity < 100 || !takesClicks_;
     LONG_PTR wanted = layered ? style | WS_EX_LAYERED : style & ~LONG_PTR{WS_EX_LAYERED};
     wanted = takesClicks_ ? wanted & ~LONG_PTR{WS_EX_TRANSPARENT} : wanted | WS_EX_TRANSPARENT;
@@ -124,6 +121,7 @@ void Win32Look::DisplayChanged(UINT dpi, const RECT& suggested) {
 }
 
 void Win32Look::Resize() {
+    sized_ = true;
     zoom_ = playerZoom_ * displayScale_;
     RECT frame{0, 0, kFaceWidth * zoom_, kFaceHeight * zoom_};
     ::AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);

@@ -31,13 +31,10 @@ class Win32Look {
     // Each button's and list's hint, shown when the pointer rests on it.
     void AddHints();
 
-    // Stay on top, opacity, and the face at the player's zoom times the display's whole scale.
+    // The whole look: stay on top, the opacity, whether clicks reach the window (a window that
+    // takes none is layered and transparent to the mouse, so each click reaches the window
+    // below), the face at the player's zoom times the display's whole scale, a place to go to.
     void Apply(const WindowLook& look);
-    // Whether clicks reach the window: a window that takes none is layered and transparent to
-    // the mouse, so each click reaches the window below.
-    void TakeClicks(bool take);
-    // Faded to a percent of opacity while dimmed; none: the look's opacity again.
-    void Fade(std::optional<int> percent);
     // Moved to a display of another scale (WM_DPICHANGED): the suggested place, our own size.
     void DisplayChanged(UINT dpi, const RECT& suggested);
 
@@ -48,7 +45,6 @@ class Win32Look {
     // The client area's place, which the settings keep: the frame's size differs between
     // systems and themes.
     std::optional<ScreenPoint> Place() const;
-    void MoveTo(ScreenPoint place);
     // The screens whole, or what of each the taskbar leaves free.
     static std::vector<ScreenRect> Screens(bool workAreas = false);
 
@@ -63,11 +59,12 @@ class Win32Look {
     int zoom_ = 1;
     int opacity_ = 100;
     bool takesClicks_ = true;
-    std::optional<int> faded_;
+    bool sized_ = false;
     std::function<void(int)> zoomed_;
 
     void Resize();
     void ApplyStyles();
+    void MoveTo(ScreenPoint place);
 };
 
 }  // namespace brine

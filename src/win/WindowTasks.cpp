@@ -1,6 +1,5 @@
 #include "win/WindowTasks.h"
 
-#include <memory>
 #include <utility>
 
 namespace brine {
@@ -26,25 +25,6 @@ bool WindowTasks::Post(std::function<void()> task) {
     }
     // One message is enough for any number of tasks: a drain takes them all.
     return ::PostMessageW(window, kMessage, 0, 0) != 0;
-}
-
-bool WindowTasks::RunAndWait(std::function<void()> task) {
-    auto ran = std::make_shared<bool>(false);
-    HWND window = nullptr;
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (window_ == nullptr) {
-            return false;
-        }
-        window = window_;
-        queued_.push_back([task = std::move(task), ran] {
-            task();
-            *ran = true;
-        });
-    }
-    // Returns once the window's thread has drained the queue, this task with it.
-    ::SendMessageW(window, kMessage, 0, 0);
-    return *ran;
 }
 
 void WindowTasks::Drain() {

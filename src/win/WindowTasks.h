@@ -20,9 +20,6 @@ class WindowTasks {
     void Attach(HWND window);
     // Queues the task and tells the window; false when there is no window to tell.
     bool Post(std::function<void()> task);
-    // Queues the task and waits until the window's thread has run it (or has no window):
-    // false when it was not run.
-    bool RunAndWait(std::function<void()> task);
     // On the window's thread, at its message: runs what is queued now.
     void Drain();
 

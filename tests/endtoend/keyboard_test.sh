@@ -157,15 +157,15 @@ dismiss_box
 kill "$holder"
 
 # --- 4. One window per folder; the route is private and refuses garbage -----------------------
-(cd "$work/click" && exec "$program") >"$work/second.out" 2>&1 </dev/null &
-second=$!
-check_soon "a second start in the folder shows why it ends" "open" box_state
-dismiss_box
+# A second start brings the window that runs to the front (tray_test.sh sees it come above the
+# game) and ends quietly.
+activate_game
 code=0
-wait "$second" || code=$?
-check "the second start ends" "exit $code" "exit 1"
-check "and says why" "$(cat "$work/second.out")" \
-    "brinecount: Brinecount already runs in $work/click; its window keeps the tally there, so this start ends."
+(cd "$work/click" && timeout 15 "$program") >"$work/second.out" 2>&1 </dev/null || code=$?
+check "a second start in the folder ends quietly" "exit $code: $(cat "$work/second.out")" "exit 0: "
+check "showing no box" "$(box_state)" "closed"
+check "and no second window" "$(xdotool search --onlyvisible --name '^Brinecount$' | wc -l)" 1
+check "the game keeps the keyboard" "$(active_window)" "$game"
 route="$XDG_RUNTIME_DIR/brinecount"
 check "the route's folder is the user's alone" "$(stat -c '%a %U' "$route")" "700 $(id -un)"
 socket=$(ls -t "$route"/*.sock | head -n 1)  # the open window's; stopped ones leave theirs

@@ -57,12 +57,13 @@ sleep 1
 stop_app
 start_app "$program"
 face=$(main_window)
-# The passing note: the program's mapped window 320 pixels wide, as "left top bottom".
+# A passing note: a mapped window of the program's other than the tally, as "left top bottom".
 note_place() {
     local id
     for id in $(xdotool search --onlyvisible --class brinecount 2>/dev/null); do
+        [ "$id" != "$face" ] || continue
         xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-            /Width:/ { w = $2 } /Height:/ { h = $2 } END { if (w == 320) print x, y, y + h }'
+            /Height:/ { h = $2 } END { print x, y, y + h }'
     done | head -n 1
 }
 read -r note_left note_top note_bottom <<<"$(note_place)"
@@ -81,5 +82,25 @@ sleep 0.5
 click_own_hit
 check "unlocked by its hotkey, the click records the hit" "$(data_value "==HDRepair==")" \
     ":HMHT::HMHT::HMHT::HMHT:"
+stop_app
+
+# With no way back (no unlock key, no tray) a lock is refused the same way, by --send and by its
+# key alike: a passing note and --send's reason, never a box over the game.
+printf '[hotkeys]\nlock=Ctrl+Alt+L\n' >"$XDG_CONFIG_HOME/brinecount/brinecount.ini"
+start_app "$program"
+face=$(main_window)
+code=0
+refusal=$(send lock 2>&1) || code=$?
+check "--send lock with no way back is refused with why" \
+    "$code $(grep -c 'bind a key to unlock' <<<"$refusal")" "1 1"
+check "and no box opens over the game" "$(box_state)" "closed"
+note_shown() { [ -n "$(note_place)" ] && echo yes || echo no; }
+check_soon "a passing note says why" "yes" note_shown
+activate_game
+xdotool key ctrl+alt+l
+sleep 0.5
+check "by its key, no box either" "$(box_state)" "closed"
+click_own_hit
+check "and the tally takes clicks still" "$(data_value "==HDRepair==")" ":HMHT::HMHT::HMHT::HMHT::HMHT:"
 stop_app
 exit $failures

@@ -31,6 +31,26 @@ xdotool mouseup 1
 check "held button shows the pressed look" "$([ "$held" != "$released" ] && echo pressed)" "pressed"
 check_soon "released button shows its own picture" "$released" pixel 129 37
 
+# A box that opens while a button is held gives the press up: the poll takes over a vessel whose
+# portrait is gone while the enemy hit is held down; once the box is closed the button shows
+# its own picture, and its release records nothing.
+enemy_figure() { import -window "$window" -crop 34x18+109+15 +repage rgb:- | md5sum; }
+figure=$(enemy_figure)
+xdotool mousemove --window "$window" 135 42 mousedown 1
+for _ in $(seq 50); do [ "$(pixel 129 37)" != "$released" ] && break; sleep 0.1; done
+mv "$work/images/cutter.bmp" "$work/cutter.bmp"
+rename_value "$work/KeelData.txt" "==HomeVessel==" "Cutter"
+check_soon "a box opens while the button is held" open box_state
+dismiss_box
+xdotool mouseup 1
+sleep 0.5
+check "the held button shows its own picture again" "$(pixel 129 37)" "$released"
+check "and its release recorded nothing" "$(enemy_figure)" "$figure"
+mv "$work/cutter.bmp" "$work/images/cutter.bmp"
+rename_value "$work/KeelData.txt" "==HomeVessel==" "Sloop"
+sleep 1.5
+dismiss_box
+
 click_at 77 42
 check_soon "own hit written" "2000000" data_value "==HomeDmg=="
 xdotool mousemove --window "$window" 77 42 click 3 click 2

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Without $XDG_RUNTIME_DIR the guard and the route live in /tmp/brinecount-UID. Where another
 # user made that name first, or made it a link, the start still has its guard and its route,
-# in the player's own state folder: a second start in the folder finds the window, and --send
-# reaches it. Run in a mount namespace of its own, whose /tmp is the test's.
+# in the player's own state folder: a second start in the folder finds the window (and brings
+# it to the front), and --send reaches it. Run in a mount namespace of its own, whose /tmp is the test's.
 #   usage: private_folder_test.sh PROGRAM SAMPLE_DIR
 if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
     echo "skipped: a mount namespace of its own needs root"
@@ -38,14 +38,13 @@ for how in link others; do
         others) mkdir -m 0777 "$taken" && chown nobody "$taken" ;;
     esac
     start_in "$work" "$program"
-    # The second start says so in a box, and ends once it is closed.
-    (cd "$work" && exec timeout 10 "$program" >"$work/second.log" 2>&1) &
-    second=$!
-    check_soon "$how: a second start finds the window" open box_state
-    dismiss_box
+    # The second start finds the window, brings it to the front and ends quietly.
     code=0
-    wait "$second" || code=$?
-    check "$how: and ends" "$code $(grep -c 'already runs' "$work/second.log")" "1 1"
+    (cd "$work" && timeout 10 "$program" >"$work/second.log" 2>&1) || code=$?
+    # Qt's own warning of the unset $XDG_RUNTIME_DIR is the test's doing, not the program's.
+    check "$how: a second start finds the window and ends quietly" \
+        "$code $(grep -vc '^QStandardPaths: XDG_RUNTIME_DIR not set' "$work/second.log")" "0 0"
+    check "$how: showing no box" "$(box_state)" "closed"
     check "$how: --send reaches it" "$(cd "$work" && "$program" --send own-hit 2>&1; echo $?)" "0"
     check_soon "$how: and the hit is recorded" "2000000" data_value "==HomeDmg=="
     check "$how: nothing was placed in the other's folder" "$(ls -A /tmp/elsewhere 2>/dev/null; ls -A "$taken" 2>/dev/null)" ""

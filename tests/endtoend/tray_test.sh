@@ -99,5 +99,35 @@ check_soon "the game is raised over the tally" game on_top
 probe activate
 check_soon "a click on the icon raises the tally" tally on_top
 check "and the game keeps the keyboard" "$(active_window)" "$game"
+xdotool windowraise "$game"
+check_soon "the game is raised over the tally again" game on_top
+code=0
+(cd "$work" && timeout 15 "$program") >"$work/second.out" 2>&1 </dev/null || code=$?
+check "a second start in the folder ends quietly" "exit $code: $(cat "$work/second.out")" "exit 0: "
+check_soon "and brings the tally above the game" tally on_top
+check "the game keeps the keyboard still" "$(active_window)" "$game"
+stop_app
+
+# --- Dimmed beside another window: a look chosen from the icon's menu keeps the fade -----------
+printf '[follow]\ngame=Game\naway=dim\ndim=30\n' >"$ini"
+activate "$game"
+start_app "$program"
+face=$(main_window)
+opacity() {  # the window's _NET_WM_WINDOW_OPACITY as a percent; 100 when it has none
+    local value
+    # Found anew each time: a change of stay-on-top makes the window anew.
+    value=$(xprop -id "$(main_window)" _NET_WM_WINDOW_OPACITY 2>/dev/null | awk -F' = ' '/=/ { print $2 }')
+    [ -n "$value" ] && echo $((value * 100 / 4294967295)) || echo 100
+}
+activate "$other"
+check_soon "dimmed beside another window: the icon comes by itself" 1 items
+check_soon "faded to 30 %" 30 opacity
+probe choose "Stay on top [x]"
+sleep 0.5
+check "the other window keeps the keyboard" "$(active_window)" "$other"
+check "Stay on top chosen from the icon's menu keeps the fade" "$(opacity)" 30
+check "and the stay-on-top choice is kept" "$(grep -c '^stayOnTop=false' "$ini")" 1
+activate "$game"
+check_soon "beside the game, the player's opacity again" 100 opacity
 stop_app
 exit $failures

@@ -25,13 +25,11 @@ cp -r "$sample_dir"/. "$folder"/
 start_in "$work" "${program[@]}" --folder "$(windows_path "$folder")"
 spelled=$(windows_path "$folder")
 for spelling in "$spelled\\" "${spelled^^}" "z${spelled:1}\\."; do
-    said=$(cd "$work" && timeout 10 "${program[@]}" --folder "$spelling" 2>&1 &
-        pid=$!
-        for _ in $(seq 60); do [ "$(box_state)" = open ] && break; sleep 0.1; done
-        dismiss_box
-        wait "$pid" 2>/dev/null || true)
-    check "--folder '$spelling' finds the window already there" \
-        "$(grep -c 'already runs in' <<<"$said")" "1"
+    # The window there comes to the front, and the start ends quietly: no second window.
+    said=$(cd "$work" && timeout 20 "${program[@]}" --folder "$spelling" 2>&1 | tr -d '\r'
+        echo "exit ${PIPESTATUS[0]}")
+    check "--folder '$spelling' finds the window already there" "$said" "exit 0"
+    check "and opens no other" "$(xdotool search --onlyvisible --name '^Brinecount$' | wc -l)" "1"
 done
 stop_app
 
@@ -46,6 +44,22 @@ check_soon "a click meanwhile is answered at once" "4000000" data_value "==HomeD
 check "and --send too" "$(cd "$work" && timeout 15 "${program[@]}" --send own-hit 2>&1; echo $?)" "0"
 kill "$silent" 2>/dev/null || true
 wait "$silent" 2>/dev/null || true
+
+echo "== a slow re-read holds no later client"
+# The data file cut short as a writer in the middle of it leaves it: the re-read waits for it
+# to hold still, up to its limit, while an enemy hit sent after it is answered at once.
+python3 - "$work/KeelData.txt" <<'CUT'
+import sys
+data = open(sys.argv[1], "rb").read()
+open(sys.argv[1], "wb").write(data[: data.rindex(b"==HDRepair==")])
+CUT
+(cd "$work" && timeout 20 "${program[@]}" --send reread >/dev/null 2>&1; date +%s%N >"$work/reread.done") &
+reread=$!
+sleep 0.4
+(cd "$work" && timeout 20 "${program[@]}" --send enemy-hit >/dev/null 2>&1; date +%s%N >"$work/hit.done")
+wait "$reread" 2>/dev/null || true
+check "the enemy hit was answered while the re-read waited" \
+    "$([ "$(cat "$work/hit.done")" -lt "$(cat "$work/reread.done")" ] && echo first || echo after)" "first"
 stop_app
 
 echo "== a kept battle whose enemy portrait is missing at a start"

@@ -237,15 +237,11 @@ check "after the reply limit, not before" "$([ "$waited" -ge 9 ] && [ "$waited" 
 kill -CONT "$app_pid"
 check "the window answers again once it goes on" \
     "$(cd "$work" && "${program[@]}" --send reread 2>&1; echo "exit $?")" "exit 0"
-# The second start shows its box and ends once it is closed. Under Wine this box (it has no
-# owner window) takes no key from xdotool, so the test closes it by ending the second start.
-(cd "$work" && exec "${program[@]}" >/dev/null 2>&1) &
-second=$!
-check_soon "a second start in the folder shows why it ends" "open" box_state
+# A second start brings the window that runs to the front and ends quietly: no box waits.
+check "a second start in the folder ends quietly" \
+    "$(cd "$work" && timeout 20 "${program[@]}" 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")" "exit 0"
+check "showing no box" "$(box_state)" "closed"
 check "the first window stays" "$(app_alive)" "alive"
-kill "$second" 2>/dev/null
-wait "$second" 2>/dev/null || true
-check_soon "the box is gone with it" "closed" box_state
 stop_app
 check "--send with no window open says so" \
     "$(cd "$work" && "${program[@]}" --send ram 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")" \
@@ -352,6 +348,8 @@ hits_before=$(data_value "==HDRepair==")
 check "unlocked, the window takes the mouse" "$(style)" "no"
 check "--send lock exits 0" "$(cd "$work" && "${program[@]}" --send lock; echo "exit $?")" "exit 0"
 check "locked, the window is layered and transparent to the mouse" "$(style)" "yes"
+note_size() { /usr/lib/wine/wine64 "$(dirname "$exe")/tests/note-size.exe" 2>/dev/null | tr -d '\r'; }
+read -r _ short_note < <(note_size)
 xdotool mousemove --window "$face" 77 42 click 1
 sleep 0.5
 check "and a click on it records nothing" "$(data_value "==HDRepair==")" "$hits_before"
@@ -359,6 +357,18 @@ check "--send unlock exits 0" "$(cd "$work" && "${program[@]}" --send unlock; ec
 check "unlocked, the window takes the mouse again" "$(style)" "no"
 xdotool mousemove --window "$face" 77 42 click 1
 check_soon "and the click records the hit" "$hits_before:HMHT:" data_value "==HDRepair=="
+stop_app
+# A long unlock key's name makes the lock's note taller: its size is the text's, never cut.
+bind_keys unlock=Meta+Ctrl+Alt+Shift+ScrollLock
+start_in "$work" "${program[@]}"
+face=$(main_window)
+check "--send lock exits 0 with a long key" \
+    "$(cd "$work" && "${program[@]}" --send lock; echo "exit $?")" "exit 0"
+read -r _ long_note < <(note_size)
+check "the lock's note grows with its text" \
+    "$([ -n "$short_note" ] && [ -n "$long_note" ] && [ "$long_note" -gt "$short_note" ] && echo taller || echo "${short_note:-none} then ${long_note:-none}")" \
+    taller
+(cd "$work" && "${program[@]}" --send unlock >/dev/null)
 stop_app
 rm -f "$settings_file"
 

@@ -103,8 +103,12 @@ app_alive() {
 # Closes the open error box with its default button.
 dismiss_box() {
     local id
+    local info
     for id in $(xdotool search --onlyvisible --name '^Brinecount$' 2>/dev/null); do
-        if ! xwininfo -id "$id" | grep -Eq "$main_width"; then
+        info=$(xwininfo -id "$id")
+        # A passing note is a tooltip the window manager never frames; a box is framed.
+        grep -q 'Override Redirect State: yes' <<<"$info" && continue
+        if ! grep -Eq "$main_width" <<<"$info"; then
             xdotool windowfocus --sync "$id" key Return 2>/dev/null || xdotool key Return
         fi
     done
@@ -135,8 +139,12 @@ pixel() {
 # window) is shown, else "closed".
 box_state() {
     local id
+    local info
     for id in $(xdotool search --onlyvisible --name '^Brinecount$' 2>/dev/null); do
-        if ! xwininfo -id "$id" | grep -Eq "$main_width"; then
+        info=$(xwininfo -id "$id")
+        # A passing note is a tooltip the window manager never frames; a box is framed.
+        grep -q 'Override Redirect State: yes' <<<"$info" && continue
+        if ! grep -Eq "$main_width" <<<"$info"; then
             echo open
             return
         fi
@@ -252,6 +260,20 @@ lines = open(path, "rb").read().decode("latin-1").split("\r\n")
 while lines and lines[-1] == "":
     lines.pop()
 lines[lines.index("==HomeDmg==") + 1] = damage
+open(path + ".edit", "wb").write(("\r\n".join(lines) + "\r\n").encode("latin-1"))
+os.replace(path + ".edit", path)
+WRITE
+}
+
+# Another program sets the line after a marker of the data file, renamed in as rename_damage.
+rename_value() {  # file, marker, value
+    python3 - "$1" "$2" "$3" <<'WRITE'
+import os, sys
+path, marker, value = sys.argv[1], sys.argv[2], sys.argv[3]
+lines = open(path, "rb").read().decode("latin-1").split("\r\n")
+while lines and lines[-1] == "":
+    lines.pop()
+lines[lines.index(marker) + 1] = value
 open(path + ".edit", "wb").write(("\r\n".join(lines) + "\r\n").encode("latin-1"))
 os.replace(path + ".edit", path)
 WRITE

@@ -24,7 +24,7 @@ flags=(-std=c++20 -O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undef
        -D_GLIBCXX_ASSERTIONS -DBOOST_BEAST_USE_STD_STRING_VIEW -DBOOST_ASIO_NO_DEPRECATED -pthread
        -I"$src/src" -I"$src/tests/support")
 objects=()
-for source in "$src"/src/{text,io,model,face,datafile,gauge,history,report,battle,feed,shell}/*.cpp \
+for source in "$src"/src/{text,io,model,face,datafile,gauge,history,report,battle,feed,route,shell}/*.cpp \
               "$src"/src/action/*.cpp "$src"/src/command/*.cpp "$src"/tests/support/TestFace.cpp; do
     case $(basename "$source") in Win32*.cpp | WideText.cpp) continue ;; esac  # Windows only
     object="$out/$(basename "$source" .cpp).o"

@@ -121,18 +121,18 @@ TEST(GameFollowing, DimmedInsteadOfHiddenBesideAnotherWindow) {
     h.desktop.Activate("game");
     h.desktop.Activate("browser");
     EXPECT_TRUE(h.desktop.tallyShown);
-    EXPECT_EQ(h.host.faded, 40);
+    EXPECT_EQ(h.host.look->opacity, 40);
     EXPECT_FALSE(h.host.takesClicks);
     EXPECT_FALSE(h.form.LockMarkShown());  // faded, not locked by the player
     h.desktop.Activate("game");
-    EXPECT_EQ(h.host.faded, std::nullopt);
+    EXPECT_EQ(h.host.look->opacity, 100);
     EXPECT_TRUE(h.host.takesClicks);
 
     h.desktop.Activate("browser");
     h.keys.Type(PlayerAction::Lock, true);  // locked while dimmed
     h.keys.Type(PlayerAction::Lock, false);
     h.desktop.Activate("game");
-    EXPECT_EQ(h.host.faded, std::nullopt);
+    EXPECT_EQ(h.host.look->opacity, 100);
     EXPECT_FALSE(h.host.takesClicks);
     EXPECT_TRUE(h.form.LockMarkShown());
     h.keys.Type(PlayerAction::Unlock, true);
@@ -160,7 +160,7 @@ TEST(GameFollowing, DimmedIsNeverBrighterThanThePlayersOpacity) {
         h.shell.Choose({MenuCommand::FollowGame});
         h.desktop.Activate("game");
         h.desktop.Activate("browser");
-        EXPECT_EQ(h.host.faded, c.faded);
+        EXPECT_EQ(h.host.look->opacity, c.faded);
     }
 }
 
@@ -177,7 +177,7 @@ TEST(GameFollowing, ComesBackFromTheWayItWentAway) {
         h.settings.values["follow/away"] = dimFirst ? "hide" : "dim";
         h.desktop.Activate("game");
         EXPECT_TRUE(h.desktop.tallyShown);
-        EXPECT_EQ(h.host.faded, std::nullopt);
+        EXPECT_EQ(h.host.look->opacity, 100);
         EXPECT_TRUE(h.host.takesClicks);
     }
 }

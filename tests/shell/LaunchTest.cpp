@@ -28,8 +28,8 @@ struct FakePlatform : LaunchPlatform {
     bool display = true;
     Guard guard = Guard::Held;
     bool route = true;
+    bool routeOpens = true;
     bool window = true;
-    bool serves = true;
 
     FakePlatform() { places.data = "/data"; }
 
@@ -90,22 +90,34 @@ struct FakePlatform : LaunchPlatform {
         error = "no private folder";
         return guard;
     }
-    bool PrepareRoute(const std::string&, std::string& error) override {
+    std::optional<std::string> RouteName(const std::string&, std::string& error) override {
         steps.push_back("route");
-        error = "name taken";
-        return route;
+        error = "no private folder";
+        if (!route) {
+            return std::nullopt;
+        }
+        // A name of this test's own, which a route can take or, in a folder not there, cannot.
+        const std::string key = std::to_string(std::hash<std::string>{}(
+            testing::UnitTest::GetInstance()->current_test_info()->name()));
+#ifdef _WIN32
+        return std::string(routeOpens ? "\\\\.\\pipe\\brinecount-launch-" : "\\\\.\\nowhere\\") +
+               key;
+#else
+        return (routeOpens ? "/tmp/brinecount-launch-" : "/nowhere/brinecount-launch-") + key +
+               ".sock";
+#endif
     }
     bool OpenWindow(const std::string& workDir, std::string& error) override {
         steps.push_back("window " + workDir);
         error = "out of handles";
         return window;
     }
-    bool ServeRoute(std::string& error) override {
-        steps.push_back("serve");
-        error = "address in use";
-        return serves;
+    PlayerShell* Shell() override {
+        return nullptr;
     }
-    void StartWindow() override { steps.push_back("start"); }
+    void StartWindow() override {
+        steps.push_back("start");
+    }
     int RunUntilClosed() override {
         steps.push_back("loop");
         return 0;
@@ -135,7 +147,7 @@ TEST_P(Launches, TakeTheirStepsInOrderAndEndWithTheirCode) {
 }
 
 const std::vector<std::string> kWholeStart{"enter ",    "display", "guard /w", "route",
-                                           "window /w", "serve",   "start",    "loop"};
+                                           "window /w", "start",   "loop"};
 
 INSTANTIATE_TEST_SUITE_P(
     Launch, Launches,
@@ -181,11 +193,20 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"enter ", "display"},
                    {"end: no display"}},
-        LaunchCase{"AlreadyRunning",
+        LaunchCase{"AlreadyRunningComesToTheFront",
                    {},
                    [](FakePlatform& p) { p.guard = LaunchPlatform::Guard::HeldElsewhere; },
+                   0,
+                   {"enter ", "display", "guard /w", "client /w"},
+                   {}},
+        LaunchCase{"AlreadyRunningButNotAnswering",
+                   {},
+                   [](FakePlatform& p) {
+                       p.guard = LaunchPlatform::Guard::HeldElsewhere;
+                       p.windowReachable = false;
+                   },
                    1,
-                   {"enter ", "display", "guard /w"},
+                   {"enter ", "display", "guard /w", "client /w"},
                    {"box: " + AlreadyRunsText("/w")}},
         LaunchCase{"NoGuard",
                    {},
@@ -198,14 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    [](FakePlatform& p) { p.route = false; },
                    0,
-                   {"enter ", "display", "guard /w", "route", "window /w", "start", "loop"},
-                   {"note: --send cannot reach this window: name taken"}},
-        LaunchCase{"RouteNotServed",
-                   {},
-                   [](FakePlatform& p) { p.serves = false; },
-                   0,
                    kWholeStart,
-                   {"note: --send cannot reach this window: address in use"}},
+                   {"note: --send cannot reach this window: no private folder"}},
         LaunchCase{"NoWindow",
                    {},
                    [](FakePlatform& p) { p.window = false; },
@@ -213,6 +228,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"enter ", "display", "guard /w", "route", "window /w"},
                    {"end: cannot open the window (out of handles)"}}),
     [](const testing::TestParamInfo<LaunchCase>& info) { return info.param.name; });
+
+// A route name the system will not give the window: the window opens all the same, and says
+// --send cannot reach it.
+TEST(Launch, ARouteThatCannotBeHadIsANote) {
+    FakePlatform platform;
+    platform.routeOpens = false;
+    EXPECT_EQ(Launch({}, platform), 0);
+    EXPECT_EQ(platform.steps, kWholeStart);
+    ASSERT_EQ(platform.told.size(), 1u);
+    EXPECT_TRUE(platform.told[0].starts_with("note: --send cannot reach this window: "))
+        << platform.told[0];
+}
 
 // --feed-secret prints a new token once and keeps only its hash in the settings file, in place
 // of the one before; with nowhere to keep it, it says so and ends 1.

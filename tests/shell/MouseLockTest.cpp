@@ -186,5 +186,24 @@ TEST(MouseLock, AStartThatIsLockedSaysHowToUnlock) {
     EXPECT_TRUE(h.host.takesClicks);
 }
 
+// The lock's note is as large as its text needs, however long the unlock key's name: its size
+// is the core's, from the text as the system's letters set it.
+TEST(MouseLock, TheNoteIsAsLargeAsItsText) {
+    const auto noteFor = [](const std::string& key) {
+        test::ShellHarness h;
+        h.settings.values["hotkeys/unlock"] = key;
+        h.shell.Start();
+        h.shell.Choose({MenuCommand::Lock});
+        EXPECT_EQ(h.host.passingNotes.size(), 1u);
+        return std::pair(h.host.passingNotes.at(0), h.host.passingNoteSizes.at(0));
+    };
+    const auto [shortText, shortNote] = noteFor("F9");
+    const auto [longText, longNote] = noteFor("Ctrl+Alt+Shift+Meta+Keypad 7");
+    EXPECT_EQ(shortNote, PassingNoteSize(shortText, *std::make_unique<test::BlockLetters>()));
+    EXPECT_EQ(longNote, PassingNoteSize(longText, *std::make_unique<test::BlockLetters>()));
+    EXPECT_GT(longNote.height, shortNote.height) << "a longer text takes more lines";
+    EXPECT_LE(longNote.width, kNoteTextWidth + 2 * kNoteMarginX);
+}
+
 }  // namespace
 }  // namespace brine

@@ -17,7 +17,9 @@ TEST(PlayerShell, OpensWithTheSettingsLookWhereThePlayerLeftIt) {
     ShellHarness h;
     h.settings.values = {{"window/zoom", "2"}, {"window/position", "@Point(250 150)"}};
     h.shell.Prepare();
-    EXPECT_EQ(h.host.look, (WindowLook{true, 100, 2}));
+    WindowLook expected{true, 100, 2};
+    expected.place = ScreenPoint{250, 150};
+    EXPECT_EQ(h.host.look, expected);
     EXPECT_EQ(h.host.place, (ScreenPoint{250, 150}));
 
     ShellHarness unplugged;  // the place was on a screen that is gone
@@ -68,6 +70,31 @@ INSTANTIATE_TEST_SUITE_P(Entries, MenuChoices,
                                                     {{"window/zoom", "3"}},
                                                     WindowLook{true, 100, 3}}),
                          [](const auto& info) { return info.param.name; });
+
+// While dimmed beside another window, a look chosen from any menu (the tray's too) keeps the
+// fade and lets clicks through still: the whole look is worked out anew each time.
+TEST(PlayerShell, ALookChosenWhileDimmedKeepsTheFadeAndTheClicksGoingThrough) {
+    ShellHarness h;
+    h.settings.values["follow/away"] = "dim";
+    h.settings.values["follow/dim"] = "40";
+    h.shell.Start();
+    h.shell.Choose({MenuCommand::FollowGame});
+    h.desktop.Activate("game");
+    h.desktop.Activate("browser");
+    ASSERT_EQ(h.host.look->opacity, 40);
+    for (const MenuChoice choice :
+         {MenuChoice{MenuCommand::StayOnTop}, MenuChoice{MenuCommand::Opacity, 85},
+          MenuChoice{MenuCommand::Zoom, 2}}) {
+        h.shell.Choose(choice);
+        EXPECT_EQ(h.host.look->opacity, 40);
+        EXPECT_FALSE(h.host.look->takesClicks);
+    }
+    EXPECT_EQ(h.host.look->zoom, 2);
+    EXPECT_FALSE(h.host.look->stayOnTop);
+    h.desktop.Activate("game");
+    EXPECT_EQ(h.host.look->opacity, 85);
+    EXPECT_TRUE(h.host.look->takesClicks);
+}
 
 // A choice the settings file cannot keep says so once, and holds until the tally closes; the
 // next kept write lets a later failure be told again.

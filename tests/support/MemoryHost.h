@@ -59,13 +59,13 @@ class MemoryHost : public WindowHost {
     }
     void ShowNote(const std::string& text) override { notes.push_back(text); }
     std::vector<std::string> passingNotes;
-    void ShowPassingNote(const std::string& text, std::chrono::milliseconds) override {
+    std::vector<NoteSize> passingNoteSizes;
+    void ShowPassingNote(const std::string& text, NoteSize size,
+                         std::chrono::milliseconds) override {
         passingNotes.push_back(text);
+        passingNoteSizes.push_back(size);
     }
-    bool takesClicks = true;
-    void TakeClicks(bool take) override { takesClicks = take; }
-    std::optional<int> faded;
-    void Fade(std::optional<int> percent) override { faded = percent; }
+    bool takesClicks = true;  // as the last look had it
     bool tray = false;
     bool HasTray() const override { return tray; }
     bool trayIcon = false;
@@ -81,9 +81,16 @@ class MemoryHost : public WindowHost {
         timers[timer] = Timer{interval, repeat, true, std::move(due)};
     }
     void StopTimer(ShellTimer timer) override { timers[timer].running = false; }
-    void ApplyLook(const WindowLook& l) override { look = l; }
+    std::vector<WindowLook> looks;  // each look applied, in order
+    void ApplyLook(const WindowLook& l) override {
+        look = l;
+        looks.push_back(l);
+        takesClicks = l.takesClicks;
+        if (l.place) {
+            place = l.place;
+        }
+    }
     std::optional<ScreenPoint> Place() const override { return place; }
-    void MoveTo(ScreenPoint p) override { place = p; }
     std::vector<ScreenRect> Screens() const override { return screens; }
     std::optional<std::u16string> AskTemplate(const std::u16string& prompt,
                                               const std::u16string&) override {

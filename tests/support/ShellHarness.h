@@ -28,13 +28,13 @@ struct ShellHarness : Harness {
     BlockLetters letters;
     FaceCanvas canvas{form, letters};
     std::chrono::steady_clock::time_point steady{};
-    PlayerShell shell{
-        tool,
-        {form, canvas, host, files, settings, places, keys, speaker, desktop, announcer, crypto,
-         [this](FeedAct act, FeedFault fault) {
-             return feed.Make(std::move(act), std::move(fault));
-         }},
-        [this] { return steady; }};
+    PlayerShell shell{tool,
+                      {form, canvas, letters, host, files, settings, places, keys, speaker, desktop,
+                       announcer, crypto,
+                       [this](FeedAct act, FeedFault fault) {
+                           return feed.Make(std::move(act), std::move(fault));
+                       }},
+                      [this] { return steady; }};
 
     ShellHarness() {
         places.state = "/state";

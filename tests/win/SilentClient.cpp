@@ -9,8 +9,8 @@
 
 #include "action/PlayerAction.h"
 #include "command/CommandRequest.h"
+#include "route/Win32RouteNames.h"
 #include "text/WideText.h"
-#include "win/PipeRoute.h"
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 4) {
@@ -22,7 +22,7 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs("unknown action\n", stderr);
         return 2;
     }
-    const std::wstring name = brine::PipeRoute::NameFor(brine::Utf8(argv[1]));
+    const std::wstring name = brine::PipeNameFor(brine::Utf8(argv[1]));
     const HANDLE pipe = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                       OPEN_EXISTING, 0, nullptr);
     if (pipe == INVALID_HANDLE_VALUE) {

@@ -1,26 +1,27 @@
-// The sending side of the command route: `brinecount --send ACTION` hands the action to the
-// window open in the current folder, or to the only one open, and waits until it has run.
+// The client's way to the windows' routes on Linux: the local sockets in the private folder,
+// one per working folder, named by the folder's key.
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "shell/CommandExchange.h"
+#include "route/RouteLine.h"
 
 namespace brine {
 
-// The windows' local sockets in the private folder, one per working folder.
-class CommandClient : public CommandClientTransport {
+class PosixRouteClient : public CommandClientTransport {
   public:
-    explicit CommandClient(std::string workDir) : workDir_(std::move(workDir)) {}
+    // `privateFolder`: where the windows keep their sockets; "" with `why` when there is none.
+    PosixRouteClient(std::string privateFolder, std::string workDir, std::string why = {})
+        : folder_(std::move(privateFolder)), workDir_(std::move(workDir)), why_(std::move(why)) {}
 
     bool ListRoutes(std::string& own, std::vector<std::string>& open, std::string& whyNot) override;
     std::unique_ptr<RouteLine> Reach(const std::string& route, std::chrono::milliseconds wait,
                                      std::string& whyNot) override;
 
   private:
+    std::string folder_;
     std::string workDir_;
+    std::string why_;
 };
 
 // Where the window of a working folder keeps its socket and its lock, inside the private folder.
