@@ -22,7 +22,7 @@ if(MAKENSIS)
     set(BRINECOUNT_INSTALLER
         ${PROJECT_BINARY_DIR}/brinecount-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR}-setup.exe)
     set(BRINECOUNT_VERSION4 "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
-    set(BRINECOUNT_ICON ${PROJECT_SOURCE_DIR}/src/win/brinecount.ico)
+    set(BRINECOUNT_ICON ${BRINECOUNT_ASSETS}/art/icons/brinecount.ico)
     set(BRINECOUNT_SAMPLE ${PROJECT_SOURCE_DIR}/sample)
     set(BRINECOUNT_EXE ${PROJECT_BINARY_DIR}/brinecount.exe)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/brinecount.nsi.in

@@ -1,6 +1,6 @@
 // Draws every picture of the window, the icon and the sample portraits, and writes them as PNG
 // (and one sample portrait as BMP). To redraw a picture, change it here and run:
-//   cmake --build build --target draw-artwork && build/tools/artwork/draw-artwork src/app/art
+//   cmake --build build --target draw-artwork && build/tools/artwork/draw-artwork assets/art
 //   sample/images
 #include <QApplication>
 #include <QDir>
