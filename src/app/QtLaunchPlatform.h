@@ -9,7 +9,7 @@
 
 #include "app/InstanceLock.h"
 #include "app/LazyCueSpeaker.h"
-#include "app/QtFeedCrypto.h"
+#include "io/NativeCrypto.h"
 #include "app/QtPictures.h"
 #include "app/QtTextPainter.h"
 #include "app/TForm10.h"
@@ -31,7 +31,7 @@ class QtLaunchPlatform : public LaunchPlatform {
     FileStore& Store() override { return store_; }
     PlayerPlaces& Places() override { return places_; }
     std::ostream& Out() override;
-    const FeedCrypto& Crypto() override { return crypto_; }
+    const Crypto& SystemCrypto() override { return crypto_; }
     std::string_view LineBreak() const override { return "\n"; }
     std::optional<std::string> PlayerFolder(std::string& error) override;
     std::optional<std::string> EnterFolder(const std::string& folder, std::string& reason) override;
@@ -54,7 +54,7 @@ class QtLaunchPlatform : public LaunchPlatform {
     std::unique_ptr<InstanceLock> lock_;
     QtPictures pictures_;
     QtTextPainter letters_;
-    QtFeedCrypto crypto_;
+    NativeCrypto crypto_;
     std::unique_ptr<X11Hotkeys> keys_;
     std::unique_ptr<LazyCueSpeaker> speaker_;
     std::unique_ptr<TForm10> form_;

@@ -119,7 +119,7 @@ std::string FeedPageHtml(const Face& face) {
            PageScript(face) + "</script></body></html>";
 }
 
-std::string FeedPagePolicy(const FeedCrypto& crypto, const std::string& page) {
+std::string FeedPagePolicy(const Crypto& crypto, const std::string& page) {
     const auto inner = [&page](std::string_view open, std::string_view close) {
         const std::size_t start = page.find(open) + open.size();
         return std::string_view(page).substr(start, page.find(close, start) - start);

@@ -16,6 +16,6 @@ namespace brine {
 std::string FeedPageHtml(const Face& face);
 // Its Content-Security-Policy: nothing but its own script and style (by their hashes) and the
 // feed of its own origin.
-std::string FeedPagePolicy(const FeedCrypto& crypto, const std::string& page);
+std::string FeedPagePolicy(const Crypto& crypto, const std::string& page);
 
 }  // namespace brine

@@ -14,12 +14,12 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::optional<std::string> FeedTokenHash(const FeedCrypto& crypto, std::string_view token) {
+std::optional<std::string> FeedTokenHash(const Crypto& crypto, std::string_view token) {
     const auto hash = crypto.Sha256(token);
     return hash ? std::optional<std::string>(Hex(*hash)) : std::nullopt;
 }
 
-std::optional<FeedToken> NewFeedToken(const FeedCrypto& crypto) {
+std::optional<FeedToken> NewFeedToken(const Crypto& crypto) {
     std::array<std::uint8_t, 16> bytes{};
     if (!crypto.Random(bytes)) {
         return std::nullopt;
@@ -32,7 +32,7 @@ std::optional<FeedToken> NewFeedToken(const FeedCrypto& crypto) {
     return FeedToken{std::move(text), std::move(*hash)};
 }
 
-bool FeedTokenMatches(const FeedCrypto& crypto, std::string_view token, std::string_view keptHash) {
+bool FeedTokenMatches(const Crypto& crypto, std::string_view token, std::string_view keptHash) {
     const auto digest = crypto.Sha256(token);
     if (!digest || keptHash.size() != 64) {
         return false;

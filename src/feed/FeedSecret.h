@@ -2,24 +2,13 @@
 // SHA-256 is kept. A request's token is checked against that hash in constant time.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
-namespace brine {
+#include "io/Crypto.h"
 
-// The platform's own hash and randomness.
-class FeedCrypto {
-  public:
-    virtual ~FeedCrypto() = default;
-    // None when the system could not hash: a secret is then neither made nor matched.
-    virtual std::optional<std::array<std::uint8_t, 32>> Sha256(std::string_view bytes) const = 0;
-    // Bytes from the system's source of randomness; false when it failed.
-    virtual bool Random(std::span<std::uint8_t> bytes) const = 0;
-};
+namespace brine {
 
 struct FeedToken {
     std::string text;  // 32 lower-case hexadecimal digits, shown to the player once
@@ -27,11 +16,11 @@ struct FeedToken {
 };
 
 // A new token and its hash; none when the system's randomness or hash failed.
-std::optional<FeedToken> NewFeedToken(const FeedCrypto& crypto);
+std::optional<FeedToken> NewFeedToken(const Crypto& crypto);
 // The SHA-256 of a token, as 64 lower-case hexadecimal digits: what the settings keep.
-std::optional<std::string> FeedTokenHash(const FeedCrypto& crypto, std::string_view token);
+std::optional<std::string> FeedTokenHash(const Crypto& crypto, std::string_view token);
 // Whether the token's hash is `keptHash`; false when `keptHash` is not 64 hexadecimal digits.
 // The time taken does not depend on where the two differ.
-bool FeedTokenMatches(const FeedCrypto& crypto, std::string_view token, std::string_view keptHash);
+bool FeedTokenMatches(const Crypto& crypto, std::string_view token, std::string_view keptHash);
 
 }  // namespace brine

@@ -100,7 +100,7 @@ void FeedServerCore::Run() {
     }
 }
 
-FeedServer::FeedServer(const FeedCrypto& crypto, FeedAct act, FeedFault fault, std::string page,
+FeedServer::FeedServer(const Crypto& crypto, FeedAct act, FeedFault fault, std::string page,
                        FeedLimits limits)
     : core_(std::make_shared<FeedServerCore>(crypto, std::move(act), std::move(fault), limits)) {
     core_->self = core_;

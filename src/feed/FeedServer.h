@@ -22,7 +22,7 @@ struct FeedServerCore;
 class FeedServer : public FeedEndpoint {
   public:
     // `page`: the overlay page served at /.
-    FeedServer(const FeedCrypto& crypto, FeedAct act, FeedFault fault, std::string page,
+    FeedServer(const Crypto& crypto, FeedAct act, FeedFault fault, std::string page,
                FeedLimits limits = {});
     ~FeedServer() override;
     FeedServer(const FeedServer&) = delete;

@@ -27,7 +27,7 @@ namespace brine {
 class FeedSession;
 
 struct FeedServerCore {
-    const FeedCrypto& crypto;
+    const Crypto& crypto;
     FeedAct act;
     FeedFault fault;
     FeedLimits limits;
@@ -49,7 +49,7 @@ struct FeedServerCore {
     std::string page;
     std::string pagePolicy;
 
-    FeedServerCore(const FeedCrypto& c, FeedAct a, FeedFault f, FeedLimits l)
+    FeedServerCore(const Crypto& c, FeedAct a, FeedFault f, FeedLimits l)
         : crypto(c), act(std::move(a)), fault(std::move(f)), limits(l) {}
 
     bool IsSecret(std::string_view token) {

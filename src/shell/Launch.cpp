@@ -44,7 +44,7 @@ int MakeFeedSecret(LaunchPlatform& platform) {
         return 1;
     }
     SettingsFile file(platform.Store(), path, platform.LineBreak());
-    const std::optional<FeedToken> token = NewFeedToken(platform.Crypto());
+    const std::optional<FeedToken> token = NewFeedToken(platform.SystemCrypto());
     if (!token) {
         platform.Tell("the system's randomness or hash failed, so no feed secret was made", true);
         return 1;

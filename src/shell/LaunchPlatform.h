@@ -39,7 +39,7 @@ class LaunchPlatform {
     virtual PlayerPlaces& Places() = 0;
     virtual std::ostream& Out() = 0;
     // The live feed's hash and randomness, and the line break of a new settings file.
-    virtual const FeedCrypto& Crypto() = 0;
+    virtual const Crypto& SystemCrypto() = 0;
     virtual std::string_view LineBreak() const = 0;
 
     // --player-folder: the player's folder, made and filled from the sample where needed.

@@ -10,7 +10,7 @@ constexpr std::chrono::milliseconds kSecond{1000};
 
 }  // namespace
 
-LiveFeed::LiveFeed(PlayerSettings& settings, WindowHost& host, const FeedCrypto& crypto,
+LiveFeed::LiveFeed(PlayerSettings& settings, WindowHost& host, const Crypto& crypto,
                    const Face& face, const Tally& tally, Tap tap, MakeEndpoint make)
     : settings_(settings),
       host_(host),

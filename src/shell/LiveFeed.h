@@ -31,7 +31,7 @@ class LiveFeed {
     // this many seconds.
     static constexpr int kPortTries = 60;
 
-    LiveFeed(PlayerSettings& settings, WindowHost& host, const FeedCrypto& crypto, const Face& face,
+    LiveFeed(PlayerSettings& settings, WindowHost& host, const Crypto& crypto, const Face& face,
              const Tally& tally, Tap tap, MakeEndpoint make);
 
     // At the start: on when the settings say so. A port that cannot be had is named in the
@@ -58,7 +58,7 @@ class LiveFeed {
   private:
     PlayerSettings& settings_;
     WindowHost& host_;
-    const FeedCrypto& crypto_;
+    const Crypto& crypto_;
     const Face& face_;
     const Tally& tally_;
     Tap tap_;

@@ -52,7 +52,7 @@ struct ShellSeams {
     CueSpeaker& speaker;
     DesktopWatch& desktop;
     ControlAnnouncer& announcer;
-    const FeedCrypto& crypto;
+    const Crypto& crypto;
     LiveFeed::MakeEndpoint makeFeed;  // the live feed's server, made when it is turned on
 };
 

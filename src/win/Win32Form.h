@@ -31,7 +31,7 @@
 #include "win/WindowsAnnouncer.h"
 #include "win/WindowsCueSpeaker.h"
 #include "win/WindowsDesktop.h"
-#include "win/WindowsFeedCrypto.h"
+#include "io/NativeCrypto.h"
 #include "win/WindowsHotkeys.h"
 #include "win/WindowsPictures.h"
 
@@ -64,7 +64,7 @@ class Win32Form : public FaceScreen {
     WindowsPictures pictures_;
     WindowsHotkeys hotkeys_;
     WindowsCueSpeaker speaker_;
-    WindowsFeedCrypto crypto_;
+    NativeCrypto crypto_;
     GdiTextPainter letters_;
     TallyParts parts_;
     Face& face_;

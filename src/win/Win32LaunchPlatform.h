@@ -12,7 +12,7 @@
 #include "shell/LaunchPlatform.h"
 #include "win/PictureDecoder.h"
 #include "win/Win32Form.h"
-#include "win/WindowsFeedCrypto.h"
+#include "io/NativeCrypto.h"
 
 namespace brine {
 
@@ -28,7 +28,7 @@ class Win32LaunchPlatform : public LaunchPlatform {
     FileStore& Store() override { return store_; }
     PlayerPlaces& Places() override { return places_; }
     std::ostream& Out() override;
-    const FeedCrypto& Crypto() override { return crypto_; }
+    const Crypto& SystemCrypto() override { return crypto_; }
     std::string_view LineBreak() const override { return "\r\n"; }
     std::optional<std::string> PlayerFolder(std::string& error) override;
     std::optional<std::string> EnterFolder(const std::string& folder, std::string& reason) override;
@@ -48,7 +48,7 @@ class Win32LaunchPlatform : public LaunchPlatform {
     bool console_ = false;
     HANDLE guard_ = nullptr;
     std::unique_ptr<PictureDecoder> pictures_;
-    WindowsFeedCrypto crypto_;
+    NativeCrypto crypto_;
     std::unique_ptr<Win32Form> form_;
 
     // What a script that ran the program reads: on its console, when it was started from one.

@@ -12,7 +12,7 @@
 #include "FakeKeyBackend.h"
 #include "FolderPlaces.h"
 #include "RecordingSpeaker.h"
-#include "app/QtFeedCrypto.h"
+#include "io/NativeCrypto.h"
 #include "app/QtPictures.h"
 #include "app/QtTextPainter.h"
 #include "app/TForm10.h"
@@ -28,7 +28,7 @@ class FormFixture : public testing::Test {
     FolderPlaces places;
     FakeKeyBackend keys;
     RecordingSpeaker speaker;
-    QtFeedCrypto crypto;
+    NativeCrypto crypto;
     QtPictures pictures;
     QtTextPainter letters;
     std::unique_ptr<TForm10> form;

@@ -43,7 +43,7 @@ struct FakePlatform : LaunchPlatform {
     PlayerPlaces& Places() override { return places; }
     std::ostream& Out() override { return out; }
     test::FakeCrypto crypto;
-    const FeedCrypto& Crypto() override { return crypto; }
+    const Crypto& SystemCrypto() override { return crypto; }
     std::string_view LineBreak() const override { return "\n"; }
     std::optional<std::string> PlayerFolder(std::string& error) override {
         steps.push_back("player folder");

@@ -11,7 +11,7 @@
 
 namespace brine::test {
 
-class FakeCrypto : public FeedCrypto {
+class FakeCrypto : public Crypto {
   public:
     bool fails = false;  // the system's hash and randomness both fail
     std::optional<std::array<std::uint8_t, 32>> Sha256(std::string_view bytes) const override {

@@ -1,4 +1,4 @@
-#include "win/WindowsFeedCrypto.h"
+#include "io/Win32Crypto.h"
 
 #include <windows.h>
 
@@ -6,9 +6,9 @@
 
 namespace brine {
 
-std::optional<std::array<std::uint8_t, 32>> WindowsFeedCrypto::Sha256(
+std::optional<Sha256Digest> Win32Crypto::Sha256(
     std::string_view bytes) const {
-    std::array<std::uint8_t, 32> digest{};
+    Sha256Digest digest{};
     BCRYPT_ALG_HANDLE algorithm = nullptr;
     if (::BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0) != 0) {
         return std::nullopt;
@@ -25,7 +25,7 @@ std::optional<std::array<std::uint8_t, 32>> WindowsFeedCrypto::Sha256(
     return hashed ? std::optional(digest) : std::nullopt;
 }
 
-bool WindowsFeedCrypto::Random(std::span<std::uint8_t> bytes) const {
+bool Win32Crypto::Random(std::span<std::uint8_t> bytes) const {
     return ::BCryptGenRandom(nullptr, bytes.data(), static_cast<ULONG>(bytes.size()),
                              BCRYPT_USE_SYSTEM_PREFERRED_RNG) == 0;
 }

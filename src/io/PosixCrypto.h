@@ -1,0 +1,14 @@
+// The hash and randomness on Linux: Nettle's SHA-256 and the kernel's getrandom.
+#pragma once
+
+#include "io/Crypto.h"
+
+namespace brine {
+
+class PosixCrypto : public Crypto {
+  public:
+    std::optional<Sha256Digest> Sha256(std::string_view bytes) const override;
+    bool Random(std::span<std::uint8_t> bytes) const override;
+};
+
+}  // namespace brine
