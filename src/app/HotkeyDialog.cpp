@@ -17,7 +17,7 @@ std::size_t IndexOf(PlayerAction action) {
 
 }  // namespace
 
-HotkeyDialog::HotkeyDialog(const HotkeyTexts& keys, WindowHost::HotkeyRefusal refusal,
+HotkeyDialog::HotkeyDialog(const HotkeyTexts& keys, WindowDialogs::HotkeyRefusal refusal,
                            QWidget* parent)
     : QDialog(parent), current_(keys), refusal_(std::move(refusal)) {
     setWindowTitle(MessageText(HotkeyDialogModel::kTitle));

@@ -7,14 +7,14 @@
 #include <array>
 
 #include "shell/PlayerSettings.h"
-#include "shell/WindowHost.h"
+#include "shell/WindowDialogs.h"
 
 namespace brine {
 
 class HotkeyDialog : public QDialog {
   public:
     // The keys as the settings file holds them.
-    HotkeyDialog(const HotkeyTexts& keys, WindowHost::HotkeyRefusal refusal, QWidget* parent);
+    HotkeyDialog(const HotkeyTexts& keys, WindowDialogs::HotkeyRefusal refusal, QWidget* parent);
 
     // The keys chosen: a field left as it was keeps its text from the settings.
     HotkeyTexts Keys() const;
@@ -25,7 +25,7 @@ class HotkeyDialog : public QDialog {
     std::array<QKeySequenceEdit*, kActionCount> edits_{};
     HotkeyTexts current_;
     HotkeyTexts shown_;  // what the fields held when the dialog opened
-    WindowHost::HotkeyRefusal refusal_;
+    WindowDialogs::HotkeyRefusal refusal_;
 
     HotkeyTexts Edited() const;
     QLabel* problem_ = nullptr;

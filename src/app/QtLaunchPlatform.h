@@ -9,11 +9,11 @@
 
 #include "app/InstanceLock.h"
 #include "app/LazyCueSpeaker.h"
-#include "io/NativeCrypto.h"
 #include "app/QtPictures.h"
 #include "app/QtTextPainter.h"
 #include "app/TForm10.h"
 #include "app/X11Hotkeys.h"
+#include "io/NativeCrypto.h"
 #include "io/PosixFileStore.h"
 #include "shell/LaunchPlatform.h"
 

@@ -6,8 +6,7 @@
 
 namespace brine {
 
-std::optional<Sha256Digest> Win32Crypto::Sha256(
-    std::string_view bytes) const {
+std::optional<Sha256Digest> Win32Crypto::Sha256(std::string_view bytes) const {
     Sha256Digest digest{};
     BCRYPT_ALG_HANDLE algorithm = nullptr;
     if (::BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0) != 0) {

@@ -69,16 +69,16 @@ class RouteSession : public std::enable_shared_from_this<RouteSession<Stream>> {
     // The reply comes back to the server's thread, to a session still there.
     void Hand() {
         timer_.cancel();
-        core_.handler(request_, [owner = core_.self, session = this->weak_from_this()](
-                                    std::string reply) {
-            if (const std::shared_ptr<RouteCore> core = owner.lock()) {
-                core->Post([session, reply = std::move(reply)]() mutable {
-                    if (const auto self = session.lock()) {
-                        self->Reply(std::move(reply));
-                    }
-                });
-            }
-        });
+        core_.handler(request_,
+                      [owner = core_.self, session = this->weak_from_this()](std::string reply) {
+                          if (const std::shared_ptr<RouteCore> core = owner.lock()) {
+                              core->Post([session, reply = std::move(reply)]() mutable {
+                                  if (const auto self = session.lock()) {
+                                      self->Reply(std::move(reply));
+                                  }
+                              });
+                          }
+                      });
         // Held by the handler's reply until it comes, or by the deadline's wait.
         Deadline(kReplyTimeout + kRequestTimeout);
     }

@@ -22,11 +22,11 @@ class TimedLine : public RouteLine {
 
     bool Write(std::string_view bytes) override {
         bool written = false;
-        boost::asio::async_write(stream_, boost::asio::buffer(bytes.data(), bytes.size()),
-                                 [&written, &bytes](boost::system::error_code error,
-                                                    std::size_t count) {
-                                     written = !error && count == bytes.size();
-                                 });
+        boost::asio::async_write(
+            stream_, boost::asio::buffer(bytes.data(), bytes.size()),
+            [&written, &bytes](boost::system::error_code error, std::size_t count) {
+                written = !error && count == bytes.size();
+            });
         Await(kConnectTimeout);
         return written;
     }

@@ -56,8 +56,7 @@ HANDLE OpenPipe(const std::wstring& name, std::chrono::milliseconds limit) {
 
 }  // namespace
 
-bool Win32RouteClient::ListRoutes(std::string& own, std::vector<std::string>& open,
-                                  std::string&) {
+bool Win32RouteClient::ListRoutes(std::string& own, std::vector<std::string>& open, std::string&) {
     own = Utf8(PipeNameFor(workDir_));
     for (const std::wstring& name : OpenPipeNames()) {
         open.push_back(Utf8(name));

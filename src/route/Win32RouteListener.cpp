@@ -90,9 +90,9 @@ void RouteListener::Listen() {
     if (!done && last == ERROR_PIPE_CONNECTED) {
         connected.complete(boost::system::error_code(), 0);  // the client came first
     } else if (!done && last != ERROR_IO_PENDING) {
-        connected.complete(boost::system::error_code(static_cast<int>(last),
-                                                     asio::error::get_system_category()),
-                           0);
+        connected.complete(
+            boost::system::error_code(static_cast<int>(last), asio::error::get_system_category()),
+            0);
     } else {
         connected.release();
     }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/WindowHost.h"
+#include "shell/WindowDialogs.h"
 
 namespace brine {
 
@@ -16,7 +16,7 @@ class ActionGate {
 
     // `beforeEachRun` comes before every handler, `afterEachRun` follows it, failed or not (the
     // poll's follow-up).
-    ActionGate(WindowHost& host, std::function<void()> beforeEachRun,
+    ActionGate(WindowDialogs& host, std::function<void()> beforeEachRun,
                std::function<void()> afterEachRun)
         : host_(host),
           beforeEachRun_(std::move(beforeEachRun)),
@@ -35,7 +35,7 @@ class ActionGate {
     void ShowErrorBox(const std::string& errorText);
 
   private:
-    WindowHost& host_;
+    WindowDialogs& host_;
     std::function<void()> beforeEachRun_;
     std::function<void()> afterEachRun_;
     std::function<void()> boxOpens_;

@@ -8,7 +8,7 @@
 
 #include "shell/DesktopWatch.h"
 #include "shell/PlayerSettings.h"
-#include "shell/WindowHost.h"
+#include "shell/WindowDialogs.h"
 
 namespace brine {
 
@@ -27,7 +27,7 @@ class GameFollowing {
     // `away` is told each time the tally goes away beside another window or comes back: hidden,
     // or faded in place of hiding when the settings ask to dim (Dimmed tells which).
     using Away = std::function<void()>;
-    GameFollowing(PlayerSettings& settings, DesktopWatch& desktop, WindowHost& host, Away away)
+    GameFollowing(PlayerSettings& settings, DesktopWatch& desktop, WindowDialogs& host, Away away)
         : settings_(settings), desktop_(desktop), host_(host), away_(std::move(away)) {}
     GameFollowing(const GameFollowing&) = delete;
     GameFollowing& operator=(const GameFollowing&) = delete;
@@ -52,7 +52,7 @@ class GameFollowing {
   private:
     PlayerSettings& settings_;
     DesktopWatch& desktop_;
-    WindowHost& host_;
+    WindowDialogs& host_;
     Away away_;
     Following state_ = Following::Off;
     WindowKind game_;

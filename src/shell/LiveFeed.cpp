@@ -10,10 +10,12 @@ constexpr std::chrono::milliseconds kSecond{1000};
 
 }  // namespace
 
-LiveFeed::LiveFeed(PlayerSettings& settings, WindowHost& host, const Crypto& crypto,
-                   const Face& face, const Tally& tally, Tap tap, MakeEndpoint make)
+LiveFeed::LiveFeed(PlayerSettings& settings, WindowThread& thread, WindowDialogs& dialogs,
+                   const Crypto& crypto, const Face& face, const Tally& tally, Tap tap,
+                   MakeEndpoint make)
     : settings_(settings),
-      host_(host),
+      thread_(thread),
+      dialogs_(dialogs),
       crypto_(crypto),
       face_(face),
       tally_(tally),
@@ -37,7 +39,7 @@ std::optional<std::string> LiveFeed::TurnOn() {
 
 void LiveFeed::Close() {
     StopWaiting();
-    host_.StopTimer(ShellTimer::FeedSecret);
+    thread_.StopTimer(ShellTimer::FeedSecret);
     endpoint_.reset();
     ++run_;
 }
@@ -60,7 +62,7 @@ std::optional<std::string> LiveFeed::Begin(bool fromMenu) {
     }
     keepOn_ = fromMenu;
     triesLeft_ = kPortTries;
-    host_.StartTimer(ShellTimer::FeedRetry, kSecond, true, [this] { TryAgain(); });
+    thread_.StartTimer(ShellTimer::FeedRetry, kSecond, true, [this] { TryAgain(); });
     return "The live feed waits for its port, which the system still holds for a run that "
            "just closed (" +
            refused->why + "). It tries again each second for up to " + std::to_string(kPortTries) +
@@ -75,19 +77,19 @@ void LiveFeed::TryAgain() {
         if (keep) {
             settings_.SetFeedOn(true);
         }
-        host_.ShowNote("The live feed is on at " + Address() + ".");
+        dialogs_.ShowNote("The live feed is on at " + Address() + ".");
         return;
     }
     if (--triesLeft_ <= 0 || !refused->passing) {
         StopWaiting();
-        host_.ShowNote("The live feed is off: " + refused->why + ".");
+        dialogs_.ShowNote("The live feed is off: " + refused->why + ".");
     }
 }
 
 void LiveFeed::StopWaiting() {
     triesLeft_ = 0;
     keepOn_ = false;
-    host_.StopTimer(ShellTimer::FeedRetry);
+    thread_.StopTimer(ShellTimer::FeedRetry);
 }
 
 // An action from the server's thread runs on the window's, as a tap of the command route,
@@ -97,7 +99,7 @@ std::optional<FeedRefusal> LiveFeed::Listen() {
     std::unique_ptr<FeedEndpoint> endpoint = make_(
         [this, run](PlayerAction action, std::shared_ptr<FeedTicket> ticket,
                     std::function<void(std::string)> answer) {
-            host_.RunOnWindow(
+            thread_.RunOnWindow(
                 [this, run, action, ticket = std::move(ticket), answer = std::move(answer)] {
                     if (run == run_ && ticket->Take()) {
                         tap_(action, [answer](const std::string& reply) { answer(reply); });
@@ -105,8 +107,8 @@ std::optional<FeedRefusal> LiveFeed::Listen() {
                 });
         },
         [this](std::string what) {
-            host_.RunOnWindow([this, what = std::move(what)] {
-                host_.ShowNote("The live feed met a fault and goes on: " + what + ".");
+            thread_.RunOnWindow([this, what = std::move(what)] {
+                dialogs_.ShowNote("The live feed met a fault and goes on: " + what + ".");
             });
         });
     std::string fields = StateFields();
@@ -120,7 +122,7 @@ std::optional<FeedRefusal> LiveFeed::Listen() {
     endpoint_ = std::move(endpoint);
     secretHash_.clear();
     TakeSecret();
-    host_.StartTimer(ShellTimer::FeedSecret, kSecond, true, [this] { TakeSecret(); });
+    thread_.StartTimer(ShellTimer::FeedSecret, kSecond, true, [this] { TakeSecret(); });
     return std::nullopt;
 }
 

@@ -16,7 +16,8 @@
 #include "feed/FeedEndpoint.h"
 #include "feed/FeedSecret.h"
 #include "shell/PlayerSettings.h"
-#include "shell/WindowHost.h"
+#include "shell/WindowDialogs.h"
+#include "shell/WindowThread.h"
 
 namespace brine {
 
@@ -31,8 +32,9 @@ class LiveFeed {
     // this many seconds.
     static constexpr int kPortTries = 60;
 
-    LiveFeed(PlayerSettings& settings, WindowHost& host, const Crypto& crypto, const Face& face,
-             const Tally& tally, Tap tap, MakeEndpoint make);
+    LiveFeed(PlayerSettings& settings, WindowThread& thread, WindowDialogs& dialogs,
+             const Crypto& crypto, const Face& face, const Tally& tally, Tap tap,
+             MakeEndpoint make);
 
     // At the start: on when the settings say so. A port that cannot be had is named in the
     // returned note, and the feed stays off for this run (or waits for the port, as the note
@@ -57,7 +59,8 @@ class LiveFeed {
 
   private:
     PlayerSettings& settings_;
-    WindowHost& host_;
+    WindowThread& thread_;
+    WindowDialogs& dialogs_;
     const Crypto& crypto_;
     const Face& face_;
     const Tally& tally_;

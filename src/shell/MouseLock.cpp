@@ -16,14 +16,14 @@ std::string MouseLock::WaysOut() const {
             ? settings_.Hotkeys()[static_cast<std::size_t>(PlayerAction::Unlock)]
             : std::string();
     std::string ways = key.empty() ? "" : "press " + key + ", ";
-    if (host_.HasTray()) {
+    if (desktop_.HasTray()) {
         ways += "choose Unlock in the tray icon's menu, ";
     }
     return "To unlock, " + ways + (ways.empty() ? "run" : "or run") + " brinecount --send unlock.";
 }
 
 std::optional<std::string> MouseLock::Refusal() const {
-    if (keys_.Grabbed(PlayerAction::Unlock) || host_.HasTray()) {
+    if (keys_.Grabbed(PlayerAction::Unlock) || desktop_.HasTray()) {
         return std::nullopt;
     }
     return std::string(
@@ -49,7 +49,7 @@ void MouseLock::SetDimmed(bool dimmed, int percent) {
 void MouseLock::Resume() {
     if (settings_.Locked() && Refusal()) {
         settings_.SetLocked(false);
-        host_.ShowNote(
+        dialogs_.ShowNote(
             "Brinecount was locked, but nothing could unlock it now (no key bound to unlock, "
             "and no tray): it starts unlocked.");
         return;
@@ -77,7 +77,7 @@ std::optional<std::string> MouseLock::Lock() {
 void MouseLock::GiveUpWithNoWayBack() {
     if (locked_ && Refusal()) {
         Unlock();
-        host_.ShowNote(
+        dialogs_.ShowNote(
             "The tray is gone and no key is bound to unlock Brinecount: it is unlocked, so "
             "that it can be reached.");
     }

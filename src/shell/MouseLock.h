@@ -8,11 +8,12 @@
 #include <string>
 
 #include "face/Face.h"
+#include "shell/DesktopFacts.h"
 #include "shell/HotkeyBinder.h"
 #include "shell/PassingNotes.h"
 #include "shell/PlayerSettings.h"
 #include "shell/TallyLook.h"
-#include "shell/WindowHost.h"
+#include "shell/WindowDialogs.h"
 
 namespace brine {
 
@@ -20,9 +21,15 @@ class MouseLock {
   public:
     // `keys` tells whether the unlock key works now: written in the settings is not enough, it
     // must be grabbed from the desktop.
-    MouseLock(PlayerSettings& settings, WindowHost& host, Face& face, const HotkeyBinder& keys,
-              TallyLook& look, PassingNotes& notes)
-        : settings_(settings), host_(host), face_(face), keys_(keys), look_(look), notes_(notes) {}
+    MouseLock(PlayerSettings& settings, const DesktopFacts& desktop, WindowDialogs& dialogs,
+              Face& face, const HotkeyBinder& keys, TallyLook& look, PassingNotes& notes)
+        : settings_(settings),
+          desktop_(desktop),
+          dialogs_(dialogs),
+          face_(face),
+          keys_(keys),
+          look_(look),
+          notes_(notes) {}
 
     // At the start: a lock kept from the last run takes effect again, and the note says how
     // to unlock.
@@ -45,7 +52,8 @@ class MouseLock {
 
   private:
     PlayerSettings& settings_;
-    WindowHost& host_;
+    const DesktopFacts& desktop_;
+    WindowDialogs& dialogs_;
     Face& face_;
     const HotkeyBinder& keys_;
     TallyLook& look_;

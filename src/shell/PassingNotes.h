@@ -7,7 +7,7 @@
 #include <string>
 
 #include "face/TextPainter.h"
-#include "shell/WindowHost.h"
+#include "shell/WindowDialogs.h"
 
 namespace brine {
 
@@ -23,13 +23,13 @@ NoteSize PassingNoteSize(const std::string& text, TextPainter& letters);
 
 class PassingNotes {
   public:
-    PassingNotes(WindowHost& host, TextPainter& letters) : host_(host), letters_(letters) {}
+    PassingNotes(WindowDialogs& host, TextPainter& letters) : host_(host), letters_(letters) {}
     void Show(const std::string& text, std::chrono::milliseconds shown) {
         host_.ShowPassingNote(text, PassingNoteSize(text, letters_), shown);
     }
 
   private:
-    WindowHost& host_;
+    WindowDialogs& host_;
     TextPainter& letters_;
 };
 

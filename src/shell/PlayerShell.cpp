@@ -65,10 +65,10 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
                  }),
       look_(settings_, seams.host),
       notes_(seams.host, seams.letters),
-      lock_(settings_, seams.host, seams.face, hotkeys_, look_, notes_),
-      tray_(settings_, seams.host),
+      lock_(settings_, seams.host, seams.host, seams.face, hotkeys_, look_, notes_),
+      tray_(settings_, seams.host, seams.host),
       feed_(
-          settings_, seams.host, seams.crypto, seams.face, tally,
+          settings_, seams.host, seams.host, seams.crypto, seams.face, tally,
           [this](PlayerAction action, std::function<void(const std::string&)> reply) {
               Tap(action, std::move(reply));
           },

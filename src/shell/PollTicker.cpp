@@ -4,8 +4,9 @@
 
 namespace brine {
 
-PollTicker::PollTicker(Tally& tally, WindowHost& host, ActionGate& gate, PollFollowUp::Clock clock,
-                       std::function<void()> beforeTick, std::function<void()> afterTick)
+PollTicker::PollTicker(Tally& tally, WindowThread& host, ActionGate& gate,
+                       PollFollowUp::Clock clock, std::function<void()> beforeTick,
+                       std::function<void()> afterTick)
     : tally_(tally),
       host_(host),
       gate_(gate),

@@ -11,7 +11,7 @@
 #include "shell/ActionGate.h"
 #include "shell/ErrorShowing.h"
 #include "shell/PollFollowUp.h"
-#include "shell/WindowHost.h"
+#include "shell/WindowThread.h"
 
 namespace brine {
 
@@ -22,7 +22,7 @@ class PollTicker {
     // `beforeTick` comes before each poll that runs and `afterTick` follows it, as the gate's
     // do around each handler.
     PollTicker(
-        Tally& tally, WindowHost& host, ActionGate& gate, PollFollowUp::Clock clock,
+        Tally& tally, WindowThread& host, ActionGate& gate, PollFollowUp::Clock clock,
         std::function<void()> beforeTick = [] {}, std::function<void()> afterTick = [] {});
 
     // After a completed start-up.
@@ -35,7 +35,7 @@ class PollTicker {
 
   private:
     Tally& tally_;
-    WindowHost& host_;
+    WindowThread& host_;
     ActionGate& gate_;
     bool polling_ = false;
     ErrorShowing errorShowing_;

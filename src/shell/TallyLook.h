@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "shell/PlayerSettings.h"
-#include "shell/WindowHost.h"
+#include "shell/WindowShowing.h"
 
 namespace brine {
 
 class TallyLook {
   public:
-    TallyLook(const PlayerSettings& settings, WindowHost& host)
+    TallyLook(const PlayerSettings& settings, WindowShowing& host)
         : settings_(settings), host_(host) {}
 
     // The player's lock: clicks go through.
@@ -29,7 +29,7 @@ class TallyLook {
 
   private:
     const PlayerSettings& settings_;
-    WindowHost& host_;
+    WindowShowing& host_;
     bool locked_ = false;
     std::optional<int> dimmed_;
     std::optional<ScreenPoint> place_;

@@ -33,7 +33,7 @@ struct PlatformSeams {
     KeyBackend& keys;
     CueSpeaker& speaker;
     std::string_view lineBreak;  // a new settings file's, as the system writes text files
-    const Crypto& crypto;    // the live feed's hash and randomness
+    const Crypto& crypto;        // the live feed's hash and randomness
 };
 
 // What only a window that exists can give.

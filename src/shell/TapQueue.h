@@ -12,7 +12,7 @@
 #include "shell/ActionGate.h"
 #include "shell/PollFollowUp.h"
 #include "shell/PollTicker.h"
-#include "shell/WindowHost.h"
+#include "shell/WindowThread.h"
 
 namespace brine {
 
@@ -26,7 +26,7 @@ class TapQueue {
         ActionGate& gate;
         PollTicker& poll;
         FormControls& form;
-        WindowHost& host;
+        WindowThread& host;
     };
     TapQueue(const Parts& parts, PollFollowUp::Clock clock) : parts_(parts), clock_(clock) {}
 

@@ -8,10 +8,10 @@ void TrayIcon::Follow(Reach reach) {
     }
     const bool outOfReach = reach.locked || reach.dimmed || reach.hidden;
     // The desktop is asked only when the icon is wanted, so a tally that wants none costs none.
-    const bool shown = (asked_ || outOfReach) && host_.HasTray();
+    const bool shown = (asked_ || outOfReach) && desktop_.HasTray();
     if (shown != shown_ || (shown && reach != reach_)) {
         shown_ = shown;
-        host_.ShowTrayIcon(shown);
+        window_.ShowTrayIcon(shown);
     }
     reach_ = reach;
 }
@@ -23,7 +23,7 @@ void TrayIcon::SetAsked(bool asked) {
 
 void TrayIcon::Close() {
     if (shown_) {
-        host_.ShowTrayIcon(false);
+        window_.ShowTrayIcon(false);
         shown_ = false;
     }
     closed_ = true;

@@ -3,14 +3,16 @@
 // hidden by following), where the desktop has a tray.
 #pragma once
 
+#include "shell/DesktopFacts.h"
 #include "shell/PlayerSettings.h"
-#include "shell/WindowHost.h"
+#include "shell/WindowShowing.h"
 
 namespace brine {
 
 class TrayIcon {
   public:
-    TrayIcon(PlayerSettings& settings, WindowHost& host) : settings_(settings), host_(host) {}
+    TrayIcon(PlayerSettings& settings, const DesktopFacts& desktop, WindowShowing& window)
+        : settings_(settings), desktop_(desktop), window_(window) {}
 
     // Where the mouse cannot reach the tally now.
     struct Reach {
@@ -34,7 +36,8 @@ class TrayIcon {
 
   private:
     PlayerSettings& settings_;
-    WindowHost& host_;
+    const DesktopFacts& desktop_;
+    WindowShowing& window_;
     bool asked_ = false;
     bool shown_ = false;
     Reach reach_;

@@ -47,7 +47,7 @@ std::optional<std::u16string> AskTemplate(HWND owner, const std::u16string& prom
 }
 
 std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current,
-                                      const WindowHost::HotkeyRefusal& keysRefusal) {
+                                      const WindowDialogs::HotkeyRefusal& keysRefusal) {
     std::vector<FieldsDialog::Field> fields;
     for (const PlayerActionInfo& info : AllPlayerActions()) {
         FieldsDialog::Field field;

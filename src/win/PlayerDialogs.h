@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shell/PlayerSettings.h"
-#include "shell/WindowHost.h"
+#include "shell/WindowDialogs.h"
 
 namespace brine {
 
@@ -22,6 +22,6 @@ void ShowTextToCopy(HWND owner, const std::wstring& title, const std::wstring& p
 // A field per action that records the key pressed in it; none when cancelled. A key left as it
 // was keeps its text, with what the field cannot show (the Windows key).
 std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current,
-                                      const WindowHost::HotkeyRefusal& refusal);
+                                      const WindowDialogs::HotkeyRefusal& refusal);
 
 }  // namespace brine

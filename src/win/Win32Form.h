@@ -19,6 +19,7 @@
 #include "face/Face.h"
 #include "face/FaceCanvas.h"
 #include "face/FaceScreen.h"
+#include "io/NativeCrypto.h"
 #include "io/PlayerPlaces.h"
 #include "shell/PlayerShell.h"
 #include "shell/TallyParts.h"
@@ -31,7 +32,6 @@
 #include "win/WindowsAnnouncer.h"
 #include "win/WindowsCueSpeaker.h"
 #include "win/WindowsDesktop.h"
-#include "io/NativeCrypto.h"
 #include "win/WindowsHotkeys.h"
 #include "win/WindowsPictures.h"
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
+#include "io/NativeCrypto.h"
 #include "io/Win32FileStore.h"
 #include "shell/LaunchPlatform.h"
 #include "win/PictureDecoder.h"
 #include "win/Win32Form.h"
-#include "io/NativeCrypto.h"
 
 namespace brine {
 

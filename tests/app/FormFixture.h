@@ -12,10 +12,10 @@
 #include "FakeKeyBackend.h"
 #include "FolderPlaces.h"
 #include "RecordingSpeaker.h"
-#include "io/NativeCrypto.h"
 #include "app/QtPictures.h"
 #include "app/QtTextPainter.h"
 #include "app/TForm10.h"
+#include "io/NativeCrypto.h"
 #include "io/PosixFileStore.h"
 
 namespace brine::test {

@@ -38,15 +38,15 @@ struct Route {
         [](const CommandRequest& request, std::function<void(std::string)> reply) {
             reply(request.Current() == CommandRequest::Status::Ready ? "ok\n" : request.Refusal());
         };
-    RouteServer server{[this](const CommandRequest& request,
-                              std::function<void(std::string)> reply) {
-        ++served;
-        window(request, std::move(reply));
-    }};
+    RouteServer server{
+        [this](const CommandRequest& request, std::function<void(std::string)> reply) {
+            ++served;
+            window(request, std::move(reply));
+        }};
 
     Route() {
-        const std::string key = std::to_string(
-            std::hash<std::string>{}(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        const std::string key = std::to_string(std::hash<std::string>{}(
+            testing::UnitTest::GetInstance()->current_test_info()->name()));
 #ifdef _WIN32
         name = "\\\\.\\pipe\\brinecount-route-test-" + key;
         client = std::make_unique<Win32RouteClient>("unused");
