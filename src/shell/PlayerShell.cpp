@@ -5,14 +5,12 @@
 
 #include "io/BrineError.h"
 #include "io/Warn.h"
-#include "report/ScoreMessage.h"
 #include "shell/BattleKeeping.h"
-#include "shell/BoxTitles.h"
 #include "shell/CommandExchange.h"
 #include "shell/ErrorShowing.h"
 #include "shell/HistoryFiles.h"
-#include "shell/HotkeyDialogModel.h"
-#include "text/Windows1252.h"
+#include "shell/NoteLines.h"
+#include "shell/PlayerTexts.h"
 
 namespace brine {
 
@@ -54,7 +52,6 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
       keyPresses_(buttons_),
       pointer_(seams.face, buttons_, [this] { Run([this] { tally_.Label4DblClick(); }); }),
       taps_({buttons_, gate_, poll_, seams.face, seams.host}, clock),
-      keyboard_(seams.keys),
       hotkeys_(seams.keys),
       following_(settings_, seams.desktop, seams.host,
                  [this] {
@@ -73,8 +70,10 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
               Tap(action, std::move(reply));
           },
           seams.makeFeed),
-      witness_(seams.face, seams.canvas, seams.store) {
-    settings_.TellUnkept([this](const std::string& note) { ShowNote({note}); });
+      witness_(seams.face, seams.canvas, seams.store),
+      menu_({tally, settings_, seams.host, seams.store, seams.places, gate_, buttons_, cues_,
+             following_, tray_, feed_, look_, hotkeys_, keyPresses_, seams.keys, battlesFile_}) {
+    settings_.TellUnkept([this](const std::string& note) { ShowNoteLines(host_, {note}); });
     gate_.WhenABoxOpens([this] { pointer_.Cancel(); });
     hotkeys_.DeliverTo([this](PlayerAction action, bool pressed) {
         pressed ? keyPresses_.Down(action) : keyPresses_.Up(action);
@@ -136,7 +135,7 @@ void PlayerShell::RecordHistory() {
         battlesFile_ = *file;
         tally_.RecordBattlesIn(battlesFile_, [](const std::string& note) { Warn(note); });
     } else {
-        Warn("battles are not added to the history: " + error);
+        Warn(NoHistoryRecordText(error));
     }
 }
 
@@ -149,28 +148,6 @@ void PlayerShell::Close() {
     following_.Close();
     tray_.Close();
     feed_.Close();
-}
-
-void PlayerShell::ShowHistory() {
-    if (battlesFile_.empty()) {
-        ShowNote({"There is no battle history: its folder cannot be made."});
-        return;
-    }
-    try {
-        const BattleHistory history = LoadHistory(store_, battlesFile_);
-        for (const std::string& note : history.notes) {
-            Warn(note);
-        }
-        const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::system_clock::now().time_since_epoch())
-                                     .count();
-        host_.OpenPath(WriteHistoryPage(store_, battlesFile_, history, now));
-    } catch (const FileStoreError& failed) {
-        ShowNote({"The history page cannot be written (" + std::string(failed.what()) + ")."});
-    } catch (const std::exception& failed) {
-        // The battle on screen goes on whatever the history holds.
-        ShowNote({"The battle history cannot be shown (" + std::string(failed.what()) + ")."});
-    }
 }
 
 void PlayerShell::Start() {
@@ -195,7 +172,7 @@ void PlayerShell::Start() {
     if (const std::string& why = tally_.KeptBattleNotRestored(); !why.empty()) {
         host_.ShowNote(why);
     }
-    BindHotkeys();
+    menu_.BindHotkeys();
     following_.Resume();
     lock_.Resume();
     tray_.Resume();
@@ -235,108 +212,8 @@ void PlayerShell::TrayClicked() {
 }
 
 void PlayerShell::Choose(MenuChoice choice) {
-    ChooseEntry(choice);
+    menu_.Choose(choice);
     FollowReach();
-}
-
-// A dialog opened from the menu does not hold the tally as an error box does: polls, hotkeys
-// and requests go on while the player types, and nothing they change is lost when it closes.
-void PlayerShell::ChooseEntry(MenuChoice choice) {
-    WindowLook look = settings_.Look();
-    switch (choice.command) {
-        case MenuCommand::Option: {
-            const bool on = tally_.State().Options[static_cast<std::size_t>(choice.value - 1)];
-            Run([this, choice, on] { tally_.SetOption(choice.value, !on); });
-            return;
-        }
-        case MenuCommand::Template:
-            EditTemplate();
-            return;
-        case MenuCommand::StayOnTop:
-            settings_.SetStayOnTop(!look.stayOnTop);
-            break;
-        case MenuCommand::Opacity:
-            settings_.SetOpacity(choice.value);
-            break;
-        case MenuCommand::Zoom:
-            settings_.SetZoom(choice.value);
-            break;
-        case MenuCommand::Hotkeys:
-            EditHotkeys();
-            return;
-        case MenuCommand::KeepBattle:
-            settings_.SetKeepsBattle(!settings_.KeepsBattle());
-            ApplyBattleKeeping(tally_, settings_, places_, store_);
-            return;
-        case MenuCommand::History:
-            ShowHistory();
-            return;
-        case MenuCommand::OpenFolder:
-            host_.OpenPath(tally_.State().WorkDir);
-            return;
-        case MenuCommand::SoundCues:
-            settings_.SetPlaysCues(!settings_.PlaysCues());
-            cues_.TurnedOn();
-            return;
-        case MenuCommand::FollowGame:
-            following_.Toggle();
-            return;
-        case MenuCommand::DimAway:
-            settings_.SetDimsAway(!settings_.DimsAway());
-            return;
-        case MenuCommand::TrayIcon:
-            if (host_.HasTray()) {
-                tray_.SetAsked(choice.value != 0);
-            } else {
-                host_.ShowNote(
-                    "This desktop has no tray for Brinecount's icon. A locked tally is unlocked "
-                    "by its unlock key or by brinecount --send unlock.");
-            }
-            return;
-        case MenuCommand::LiveFeed:
-            if (const std::optional<std::string> why = feed_.TurnOn()) {
-                ShowNote({*why});
-                return;
-            }
-            host_.ShowCopyText(kFeedTitle,
-                               "The live feed is on at this address. Add it to OBS as a browser "
-                               "source; ?zoom=2&parts=gauges chooses its size and parts.",
-                               feed_.Address());
-            return;
-        case MenuCommand::StopFeed:
-            feed_.TurnOff();
-            return;
-        case MenuCommand::FeedSecret: {
-            std::string why;
-            if (const std::optional<std::string> token = feed_.NewSecret(why)) {
-                host_.ShowCopyText(kFeedTitle,
-                                   "The feed's new secret, shown only now; it replaces the one "
-                                   "before. Send it with each action: Authorization: Bearer "
-                                   "SECRET.",
-                                   *token);
-            } else {
-                ShowNote({"No new feed secret: " + why + ". The secret before still holds."});
-            }
-            return;
-        }
-        case MenuCommand::ShowTally:
-            TrayClicked();
-            return;
-        case MenuCommand::Unlock:
-            buttons_.ActOnce(PlayerAction::Unlock);
-            return;
-        case MenuCommand::Lock:
-            // A choice made in a menu opened before a lock by key is one already done.
-            buttons_.ActOnce(PlayerAction::Lock);
-            return;
-        case MenuCommand::About:
-            host_.ShowAbout(AboutText(settings_.Where()));
-            return;
-        case MenuCommand::Quit:
-            host_.Quit();
-            return;
-    }
-    look_.Apply();
 }
 
 void PlayerShell::WindowMoved() {
@@ -345,52 +222,6 @@ void PlayerShell::WindowMoved() {
             settings_.SetPosition(*place);
         }
     });
-}
-
-void PlayerShell::BindHotkeys() {
-    ShowNote(hotkeys_.Bind(settings_.Hotkeys()));
-}
-
-// The dialog must see the keys it binds, so none is bound while it is open.
-void PlayerShell::EditHotkeys() {
-    hotkeys_.ReleaseAll();
-    keyPresses_.Forget();
-    const auto refusal = [this](const HotkeyTexts& keys) {
-        return HotkeyDialogModel::Refusal(keys, keyboard_);
-    };
-    if (const std::optional<HotkeyTexts> keys = host_.AskHotkeys(settings_.Hotkeys(), refusal)) {
-        settings_.SetHotkeys(*keys);
-    }
-    BindHotkeys();
-}
-
-// The template is the data file's: it is written as another program would and the poll takes
-// it over.
-void PlayerShell::EditTemplate() {
-    const std::optional<std::u16string> typed =
-        host_.AskTemplate(u"Placeholders: " + Windows1252ToUtf16(TemplatePlaceholderList()),
-                          Windows1252ToUtf16(tally_.State().MessageTemplate));
-    if (!typed) {
-        return;
-    }
-    const std::optional<std::string> bytes = Utf16ToWindows1252(*typed);
-    if (!bytes) {
-        ShowNote({std::string(kTemplateNotInCodePage)});
-        return;
-    }
-    Run([this, &bytes] { tally_.SetMessageTemplate(*bytes); });
-}
-
-void PlayerShell::ShowNote(const std::vector<std::string>& lines) {
-    if (lines.empty()) {
-        return;
-    }
-    std::string text;
-    for (const std::string& line : lines) {
-        Warn(line);
-        text += (text.empty() ? "" : "\n") + line;
-    }
-    host_.ShowNote(text);
 }
 
 }  // namespace brine

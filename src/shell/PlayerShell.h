@@ -27,6 +27,7 @@
 #include "shell/KeyBackend.h"
 #include "shell/KeyPresses.h"
 #include "shell/LiveFeed.h"
+#include "shell/MenuCommands.h"
 #include "shell/MenuModel.h"
 #include "shell/MouseLock.h"
 #include "shell/PassingNotes.h"
@@ -144,7 +145,6 @@ class PlayerShell {
     FacePointer pointer_;
     TapQueue taps_;
     std::string battlesFile_;
-    KeyBackend& keyboard_;
     HotkeyBinder hotkeys_;
     GameFollowing following_;
     TallyLook look_;
@@ -153,9 +153,9 @@ class PlayerShell {
     TrayIcon tray_;
     LiveFeed feed_;
     FaceWitness witness_;
+    MenuCommands menu_;
 
     MenuContext Context() const;
-    void ChooseEntry(MenuChoice choice);
     // Locked, dimmed or hidden: the mouse cannot reach the tally.
     void FollowReach();
 
@@ -167,13 +167,6 @@ class PlayerShell {
     void FollowChanges();
     // Battles that end go into the player's history.
     void RecordHistory();
-    // Writes the history page and opens it.
-    void ShowHistory();
-    void BindHotkeys();
-    void EditHotkeys();
-    void EditTemplate();
-    // Problems that leave the tally going: on standard error and in a note.
-    void ShowNote(const std::vector<std::string>& lines);
     // A handler run for the player: an error ends it and is shown.
     void Run(const std::function<void()>& handler) { gate_.Run(handler); }
 };
