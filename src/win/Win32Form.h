@@ -1,7 +1,8 @@
-// The Brinecount window on Windows: the window and its dispatch. It draws the core's face (with
-// the face painter, the two lists as windows of their own that mirror the face's); what else
-// the shell asks of a window is its host's. What the player does is reported to the shell,
-// which runs it; the form decides no rule and holds no state the core reads.
+// The Brinecount window on Windows: the window and its dispatch. It copies the parts of the
+// core's picture of the face that changed to the screen (through one screen sheet), and the two
+// lists are windows of their own that mirror the face's; what else the shell asks of a window
+// is its host's. What the player does is reported to the shell, which runs it; the form decides
+// no rule and holds no state the core reads.
 #pragma once
 
 #include <windows.h>

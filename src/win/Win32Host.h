@@ -1,5 +1,5 @@
-// What the shell asks of the Windows window beyond its controls: the error box and notes, the
-// timers, the window's look and place, its two dialogs, and the desktop's services.
+// What the shell asks of the Windows window beyond its face (WindowHost): its look and place, the
+// tray icon, the error box, notes and dialogs, the desktop's facts and the window's timers.
 #pragma once
 
 #include <windows.h>
