@@ -183,6 +183,8 @@ if [ -x "$windows_build/brinecount.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
         "$wine_read" "$linux_read" "$(ratio "$wine_read" "$linux_read")"
     printf "poll against the bare read under Wine: ratio %s (the file's identity alone: %.1f us)\n" \
         "$(ratio "$wine_poll" "$wine_read")" "$wine_identity"
+    echo "== Windows under Wine: click to pixel, and the bytes copied to the screen per click"
+    "$root/bench/windows_clicks.sh" "$build" "$windows_build/brinecount.exe"
 else
     echo "== (no Windows build: make windows adds its figures under Wine)"
 fi

@@ -46,7 +46,7 @@ fewest=1000
 for entry in "${targets[@]}"; do
     target=${entry%%:*}
     limited clang++ "${flags[@]}" -fsanitize=fuzzer "$src/tests/fuzz/Fuzz$target.cpp" \
-        "${objects[@]}" -o "$out/Fuzz$target"
+        "${objects[@]}" $(pkg-config --libs nettle) -o "$out/Fuzz$target"
 done
 wait
 
