@@ -7,6 +7,7 @@ set -euo pipefail
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xkb-dev fonts-liberation
+    libfontconfig-dev
     libboost-dev nettle-dev
 )
 test_packages=(

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "app/DisplayChoice.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/PrivateFolder.h"
 #include "app/QtPictures.h"
 #include "app/ShownText.h"
@@ -76,7 +77,9 @@ bool QtLaunchPlatform::PrepareWindowSystem(std::string& error) {
         return false;
     }
     WholePixelScale::Prepare();
+    FontConfigWarmUp fonts;
     application_ = std::make_unique<QApplication>(argc_, argv_);
+    fonts.Finish();
     QApplication::setApplicationName(MessageText(kBoxTitle));
     QApplication::setDesktopFileName(QStringLiteral(BRINECOUNT_APP_ID));
     QIcon wheel;
