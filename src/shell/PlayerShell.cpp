@@ -1,6 +1,5 @@
 #include "shell/PlayerShell.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "io/BrineError.h"
@@ -55,9 +54,7 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
       hotkeys_(seams.keys),
       following_(settings_, seams.desktop, seams.host,
                  [this] {
-                     // Never brighter than the player's own opacity.
-                     lock_.SetDimmed(following_.Dimmed(),
-                                     std::min(settings_.DimOpacity(), settings_.Look().opacity));
+                     lock_.SetDimmed(following_.Dimmed(), settings_.DimOpacity());
                      FollowReach();
                  }),
       look_(settings_, seams.host),

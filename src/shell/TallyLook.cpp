@@ -22,6 +22,7 @@ void TallyLook::MoveTo(ScreenPoint place) {
 WindowLook TallyLook::Now() const {
     WindowLook look = settings_.Look();
     if (dimmed_) {
+        // Never brighter than the player's own opacity.
         look.opacity = std::min(look.opacity, *dimmed_);
     }
     look.takesClicks = !locked_ && !dimmed_;
