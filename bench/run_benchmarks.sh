@@ -55,8 +55,9 @@ echo "== peak memory of --history on a history of 100 MB, of damaged lines and o
 "$root/bench/history_memory.sh" "$build/brinecount" 100
 
 source "$root/tests/endtoend/xvfb-session.sh" "$root/sample"
-echo "== start-up to the first painted frame, and peak memory (median of 10 starts, Xvfb)"
-for _ in $(seq 10); do
+echo "== start-up to the first painted frame, and peak memory (median of 20 starts, each beside one"
+echo "   of the bare window, Xvfb)"
+for _ in $(seq 20); do
     (cd "$work" && "$build/bench/first-frame" Brinecount "$build/brinecount") >>"$work/.tool" 2>/dev/null
     "$build/bench/first-frame" Bare "$build/bench/bare-window" >>"$work/.bare" 2>/dev/null
 done
@@ -64,9 +65,9 @@ tool_ms=$(cut -d' ' -f1 "$work/.tool" | median)
 bare_ms=$(cut -d' ' -f1 "$work/.bare" | median)
 tool_kib=$(cut -d' ' -f2 "$work/.tool" | median)
 bare_kib=$(cut -d' ' -f2 "$work/.bare" | median)
-printf "start-up      brinecount %7.1f ms    bare window %7.1f ms    ratio %s (goal <= 1.15)\n" \
+printf "start-up      brinecount %7.1f ms    bare window %7.1f ms    ratio %s (goal <= 1.05)\n" \
     "$tool_ms" "$bare_ms" "$(ratio "$tool_ms" "$bare_ms")"
-printf "peak memory   brinecount %7d KiB   bare window %7d KiB   ratio %s (goal <= 1.15)\n" \
+printf "peak memory   brinecount %7d KiB   bare window %7d KiB   ratio %s (goal <= 1.05)\n" \
     "$tool_kib" "$bare_kib" "$(ratio "$tool_kib" "$bare_kib")"
 
 echo "== CPU while idle for ${idle_seconds} s (polling every second)"
@@ -107,7 +108,8 @@ GROW
     stop_app
 done
 
-echo "== click to the first changed pixel of the home gauge (200 clicks, XTest and XGetImage, Xvfb)"
+echo "== click to the first changed pixel of the home gauge (200 clicks, XTest and XGetImage, Xvfb;"
+echo "   goal: p99 <= 1 ms)"
 rm -f "$work/KeelData.txt"
 start_app "$build/brinecount"
 printf "plain                          "
