@@ -1,5 +1,6 @@
 #include "io/PosixCrypto.h"
 
+#include <nettle/hmac.h>
 #include <nettle/sha2.h>
 #include <sys/random.h>
 
@@ -13,6 +14,16 @@ std::optional<Sha256Digest> PosixCrypto::Sha256(std::string_view bytes) const {
     sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
     Sha256Digest digest{};
     sha256_digest(&context, digest.size(), digest.data());
+    return digest;
+}
+
+std::optional<Sha256Digest> PosixCrypto::HmacSha256(std::span<const std::uint8_t> key,
+                                                    std::string_view bytes) const {
+    hmac_sha256_ctx context;
+    hmac_sha256_set_key(&context, key.size(), key.data());
+    hmac_sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
+    Sha256Digest digest{};
+    hmac_sha256_digest(&context, digest.size(), digest.data());
     return digest;
 }
 

@@ -1,4 +1,4 @@
-// The hash and randomness on Linux: Nettle's SHA-256 and the kernel's getrandom.
+// The hash and randomness on Linux: Nettle's SHA-256 and HMAC, and the kernel's getrandom.
 #pragma once
 
 #include "io/Crypto.h"
@@ -8,6 +8,8 @@ namespace brine {
 class PosixCrypto : public Crypto {
   public:
     std::optional<Sha256Digest> Sha256(std::string_view bytes) const override;
+    std::optional<Sha256Digest> HmacSha256(std::span<const std::uint8_t> key,
+                                           std::string_view bytes) const override;
     bool Random(std::span<std::uint8_t> bytes) const override;
 };
 

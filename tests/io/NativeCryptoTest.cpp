@@ -1,5 +1,6 @@
 // What each system's hash and randomness must do, checked alike on each (the Windows build runs
-// this under Wine): SHA-256 as the standard's own examples give it, and draws that differ.
+// this under Wine): SHA-256 and HMAC-SHA256 as the standards' own examples give them, and draws
+// that differ.
 #include "io/NativeCrypto.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,36 @@ TEST(NativeCrypto, HashesAsTheStandardSays) {
         const std::optional<Sha256Digest> digest = crypto.Sha256(c.bytes);
         ASSERT_TRUE(digest) << c.bytes.size() << " bytes";
         EXPECT_EQ(Hex(*digest), c.digest) << c.bytes.size() << " bytes";
+    }
+}
+
+// RFC 4231's cases: short and long keys, short and long data.
+TEST(NativeCrypto, KeyedHashesAsTheStandardSays) {
+    const std::string longKey(131, '\xaa');
+    const struct {
+        std::string key;
+        std::string bytes;
+        std::string_view digest;
+    } cases[] = {
+        {std::string(20, '\x0b'), "Hi There",
+         "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"Jefe", "what do ya want for nothing?",
+         "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {std::string(20, '\xaa'), std::string(50, '\xdd'),
+         "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
+        {longKey, "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+        {longKey,
+         "This is a test using a larger than block-size key and a larger than block-size data. "
+         "The key needs to be hashed before being used by the HMAC algorithm.",
+         "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2"},
+    };
+    const NativeCrypto crypto;
+    for (const auto& c : cases) {
+        const std::span key(reinterpret_cast<const std::uint8_t*>(c.key.data()), c.key.size());
+        const std::optional<Sha256Digest> digest = crypto.HmacSha256(key, c.bytes);
+        ASSERT_TRUE(digest) << c.bytes;
+        EXPECT_EQ(Hex(*digest), c.digest) << c.bytes;
     }
 }
 

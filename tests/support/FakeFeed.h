@@ -25,6 +25,12 @@ class FakeCrypto : public Crypto {
         digest[0] = static_cast<std::uint8_t>(digest[0] ^ bytes.size());
         return digest;
     }
+    // Tells keys and inputs apart, as the fake hash does.
+    std::optional<std::array<std::uint8_t, 32>> HmacSha256(std::span<const std::uint8_t> key,
+                                                           std::string_view bytes) const override {
+        return Sha256(std::string(reinterpret_cast<const char*>(key.data()), key.size()) + '|' +
+                      std::string(bytes));
+    }
     bool Random(std::span<std::uint8_t> bytes) const override {
         for (std::uint8_t& b : bytes) {
             b = static_cast<std::uint8_t>(++next_);
