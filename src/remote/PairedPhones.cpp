@@ -1,0 +1,211 @@
+#include "remote/PairedPhones.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "text/HexText.h"
+
+namespace brine {
+
+namespace {
+
+constexpr char kPhoneBreak = ';';
+constexpr char kFieldBreak = ',';
+
+bool IsHex(std::string_view text, std::size_t length) {
+    return text.size() == length && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+// Names are kept with every byte that could break the line or a field written as %XX.
+std::string EncodeName(std::string_view name) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '%' || c == kPhoneBreak || c == kFieldBreak) {
+            out += '%';
+            out += kDigits[byte >> 4];
+            out += kDigits[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+std::optional<std::string> DecodeName(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) {
+            return std::nullopt;
+        }
+        const int high = HexDigit(text[i + 1]);
+        const int low = HexDigit(text[i + 2]);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return out;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char at) {
+    std::vector<std::string_view> parts;
+    while (true) {
+        const std::size_t end = text.find(at);
+        parts.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            return parts;
+        }
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::optional<PairedPhone> DecodePhone(std::string_view text) {
+    const std::vector<std::string_view> fields = Split(text, kFieldBreak);
+    if (fields.size() != 4 || !IsHex(fields[0], 16) || !IsHex(fields[1], 64)) {
+        return std::nullopt;
+    }
+    PairedPhone phone;
+    phone.id = std::string(fields[0]);
+    const std::string key = *FromHexText(fields[1]);
+    std::copy(key.begin(), key.end(), phone.key.begin());
+    const auto [end, error] =
+        std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), phone.lastSeen);
+    if (error != std::errc() || end != fields[2].data() + fields[2].size() || phone.lastSeen < 0) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> name = DecodeName(fields[3]);
+    if (!name) {
+        return std::nullopt;
+    }
+    phone.name = PairedPhones::FitName(*name);
+    return phone;
+}
+
+}  // namespace
+
+std::string PairedPhones::FitName(std::string_view name) {
+    std::string fitted;
+    for (const char c : name) {
+        if (fitted.size() == kLongestName) {
+            break;
+        }
+        fitted += (c == '\n' || c == '\r') ? ' ' : c;
+    }
+    // A name cut inside a UTF-8 character loses that character's first part.
+    std::size_t lead = fitted.size();
+    while (lead > 0 && (static_cast<unsigned char>(fitted[lead - 1]) & 0xC0) == 0x80) {
+        --lead;
+    }
+    if (lead > 0) {
+        const auto first = static_cast<unsigned char>(fitted[lead - 1]);
+        const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+        if (fitted.size() - (lead - 1) < length) {
+            fitted.resize(lead - 1);
+        }
+    }
+    return fitted.empty() ? "Phone" : fitted;
+}
+
+bool PairedPhones::Add(PairedPhone phone) {
+    if (phones_.size() >= kMostPhones || Find(phone.id) != nullptr) {
+        return false;
+    }
+    phone.name = FitName(phone.name);
+    phones_.push_back(std::move(phone));
+    return true;
+}
+
+bool PairedPhones::Forget(std::string_view id) {
+    const auto found =
+        std::find_if(phones_.begin(), phones_.end(), [id](const PairedPhone& p) { return p.id == id; });
+    if (found == phones_.end()) {
+        return false;
+    }
+    phones_.erase(found);
+    return true;
+}
+
+bool PairedPhones::Rename(std::string_view id, std::string_view name) {
+    for (PairedPhone& phone : phones_) {
+        if (phone.id == id) {
+            phone.name = FitName(name);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PairedPhones::Seen(std::string_view id, std::int64_t when) {
+    for (PairedPhone& phone : phones_) {
+        if (phone.id == id) {
+            phone.lastSeen = when;
+        }
+    }
+}
+
+const PairedPhone* PairedPhones::Find(std::string_view id) const {
+    for (const PairedPhone& phone : phones_) {
+        if (phone.id == id) {
+            return &phone;
+        }
+    }
+    return nullptr;
+}
+
+std::string PairedPhones::Encode() const {
+    std::string line;
+    for (const PairedPhone& phone : phones_) {
+        if (!line.empty()) {
+            line += kPhoneBreak;
+        }
+        line += phone.id;
+        line += kFieldBreak;
+        line += HexText(std::string_view(reinterpret_cast<const char*>(phone.key.data()),
+                                         phone.key.size()));
+        line += kFieldBreak;
+        line += std::to_string(phone.lastSeen);
+        line += kFieldBreak;
+        line += EncodeName(phone.name);
+    }
+    return line;
+}
+
+PairedPhones PairedPhones::Decode(std::string_view line) {
+    PairedPhones phones;
+    if (line.empty()) {
+        return phones;
+    }
+    for (const std::string_view text : Split(line, kPhoneBreak)) {
+        if (phones.phones_.size() == kMostPhones) {
+            break;
+        }
+        if (std::optional<PairedPhone> phone = DecodePhone(text)) {
+            phones.Add(std::move(*phone));
+        }
+    }
+    return phones;
+}
+
+}  // namespace brine
