@@ -138,8 +138,8 @@ bool PairedPhones::Add(PairedPhone phone) {
 }
 
 bool PairedPhones::Forget(std::string_view id) {
-    const auto found =
-        std::find_if(phones_.begin(), phones_.end(), [id](const PairedPhone& p) { return p.id == id; });
+    const auto found = std::find_if(phones_.begin(), phones_.end(),
+                                    [id](const PairedPhone& p) { return p.id == id; });
     if (found == phones_.end()) {
         return false;
     }
@@ -182,8 +182,8 @@ std::string PairedPhones::Encode() const {
         }
         line += phone.id;
         line += kFieldBreak;
-        line += HexText(std::string_view(reinterpret_cast<const char*>(phone.key.data()),
-                                         phone.key.size()));
+        line += HexText(
+            std::string_view(reinterpret_cast<const char*>(phone.key.data()), phone.key.size()));
         line += kFieldBreak;
         line += std::to_string(phone.lastSeen);
         line += kFieldBreak;

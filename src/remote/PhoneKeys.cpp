@@ -22,8 +22,8 @@ std::optional<PhoneKey> PhoneKeyOf(const Crypto& crypto, const PairingTicket& ti
     return Derive(crypto, ticket, "brinecount phone " + std::string(phoneId));
 }
 
-std::string ProvenMessage(std::string_view purpose, std::string_view nonce,
-                          std::uint64_t counter, std::string_view body) {
+std::string ProvenMessage(std::string_view purpose, std::string_view nonce, std::uint64_t counter,
+                          std::string_view body) {
     std::string message;
     message.reserve(purpose.size() + nonce.size() + body.size() + 24);
     message.append(purpose).append("\n").append(nonce).append("\n");

@@ -26,8 +26,8 @@ std::optional<PhoneKey> PhoneKeyOf(const Crypto& crypto, const PairingTicket& ti
 
 // What a proof covers: its purpose, the connection's nonce, the message's counter and its
 // body, a line each. A proof made for one purpose, nonce or counter fits no other.
-std::string ProvenMessage(std::string_view purpose, std::string_view nonce,
-                          std::uint64_t counter, std::string_view body);
+std::string ProvenMessage(std::string_view purpose, std::string_view nonce, std::uint64_t counter,
+                          std::string_view body);
 // The proof of a message under a key, as lower-case hexadecimal; none when the system could
 // not hash.
 std::optional<std::string> ProofOf(const Crypto& crypto, const PhoneKey& key,

@@ -2,9 +2,8 @@
 
 namespace brine {
 
-bool RemoteConnection::Take(const Crypto& crypto, std::string_view purpose,
-                            std::uint64_t counter, std::string_view body,
-                            std::string_view proof) {
+bool RemoteConnection::Take(const Crypto& crypto, std::string_view purpose, std::uint64_t counter,
+                            std::string_view body, std::string_view proof) {
     if (counter <= lastTaken_) {
         return false;
     }

@@ -12,7 +12,7 @@ namespace {
 using K = SettingKind;
 using S = Setting;
 
-constexpr std::array<SettingSpec, 15> kSettings{{
+constexpr std::array<SettingSpec, 19> kSettings{{
     {S::StayOnTop, "window", "stayOnTop", K::Flag, "true"},
     // 50 % keeps the window readable; the menu offers 100, 85, 70 and 50.
     {S::Opacity, "window", "opacity", K::Number, "100", 50, 100},
@@ -34,8 +34,25 @@ constexpr std::array<SettingSpec, 15> kSettings{{
     {S::FeedOn, "feed", "on", K::Flag, "false"},
     {S::FeedPort, "feed", "port", K::Number, "48620", 1024, 65535},
     {S::FeedSecret, "feed", "secret", K::Name, ""},
+    // The phone remote on a private address: whether it runs, its port, the address chosen
+    // (empty: the first private one), and the paired phones with their keys, in one line.
+    {S::RemoteOn, "remote", "on", K::Flag, "false"},
+    {S::RemotePort, "remote", "port", K::Number, "48621", 1024, 65535},
+    {S::RemoteAddress, "remote", "address", K::Name, ""},
+    {S::RemotePhones, "remote", "phones", K::Name, ""},
     {S::Hotkey, "hotkeys", "", K::Key, ""},
 }};
+
+// SpecOf finds a setting by its place in the table.
+constexpr bool InTheEnumsOrder() {
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        if (static_cast<std::size_t>(kSettings[i].setting) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InTheEnumsOrder());
 
 }  // namespace
 

@@ -34,6 +34,10 @@ enum class Setting {
     FeedOn,
     FeedPort,
     FeedSecret,
+    RemoteOn,
+    RemotePort,
+    RemoteAddress,
+    RemotePhones,
     Hotkey,  // one per action: the key is the action's name
 };
 

@@ -24,7 +24,7 @@ flags=(-std=c++20 -O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undef
        -D_GLIBCXX_ASSERTIONS -DBOOST_BEAST_USE_STD_STRING_VIEW -DBOOST_ASIO_NO_DEPRECATED -pthread
        -I"$src/src" -I"$src/tests/support")
 objects=()
-for source in "$src"/src/{text,io,model,face,datafile,gauge,history,report,battle,feed,route,shell}/*.cpp \
+for source in "$src"/src/{text,io,model,face,datafile,gauge,history,report,battle,feed,route,remote,shell}/*.cpp \
               "$src"/src/action/*.cpp "$src"/src/command/*.cpp "$src"/tests/support/TestFace.cpp; do
     case $(basename "$source") in Win32*.cpp | WideText.cpp) continue ;; esac  # Windows only
     object="$out/$(basename "$source" .cpp).o"
@@ -39,7 +39,8 @@ wait
 # Each target and the longest input its reader takes (the files' 1 MiB limit; battles.jsonl and
 # a kept battle may be larger, but 1 MiB already holds thousands of battles and events).
 targets=(LineBuffer:1048576 IntegerText:64 VesselTable:1048576 DataFile:1048576 History:1048576
-         KeptBattle:1048576 CommandRequest:256 KeyChord:256 FeedRequest:8192)
+         KeptBattle:1048576 CommandRequest:256 KeyChord:256 FeedRequest:8192
+         RemoteForm:2048)
 # Fewer inputs than this in the time given is a run that did not fuzz.
 fewest=1000
 

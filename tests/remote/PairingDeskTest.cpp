@@ -21,7 +21,8 @@ struct Claim {
         PairingTicket ticket{};
         const std::string bytes = *FromHexText(ticketHex);
         std::copy(bytes.begin(), bytes.end(), ticket.begin());
-        return *ProofOf(crypto, *PairingKeyOf(crypto, ticket), ProvenMessage("pair", nonce, 0, name));
+        return *ProofOf(crypto, *PairingKeyOf(crypto, ticket),
+                        ProvenMessage("pair", nonce, 0, name));
     }
 };
 

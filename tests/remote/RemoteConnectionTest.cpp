@@ -44,7 +44,8 @@ TEST(RemoteConnection, TakesEachProvenMessageOnceAndNoOther) {
     for (const auto& c : refused) {
         EXPECT_FALSE(connection.Take(crypto, "tap", c.counter, c.body, c.proof)) << c.name;
     }
-    EXPECT_TRUE(connection.Take(crypto, "tap", 5, "reset", Proof(crypto, key, "nonce-a", 5, "reset")))
+    EXPECT_TRUE(
+        connection.Take(crypto, "tap", 5, "reset", Proof(crypto, key, "nonce-a", 5, "reset")))
         << "a gap in the counter is no fault: a tap may have been lost";
     EXPECT_FALSE(
         connection.Take(crypto, "tap", 4, "reset", Proof(crypto, key, "nonce-a", 4, "reset")));

@@ -1,0 +1,123 @@
+#include "remote/RemoteDesk.h"
+
+#include <algorithm>
+
+namespace brine {
+
+RemoteDesk::RemoteDesk(const Crypto& crypto, PairedPhones phones)
+    : crypto_(crypto), pairing_(crypto), phones_(std::move(phones)) {}
+
+std::optional<std::string> RemoteDesk::Hello(Clock::time_point now) {
+    Drop(now);
+    std::optional<std::string> nonce = RandomHex(crypto_, 16);
+    if (nonce) {
+        fresh_[*nonce] = Fresh{now};
+    }
+    return nonce;
+}
+
+void RemoteDesk::Drop(Clock::time_point now) {
+    std::erase_if(fresh_, [now](const auto& entry) { return now - entry.second.given >= kNonceLife; });
+    while (fresh_.size() >= kMostNonces) {
+        fresh_.erase(std::min_element(fresh_.begin(), fresh_.end(), [](const auto& a, const auto& b) {
+            return a.second.given < b.second.given;
+        }));
+    }
+}
+
+bool RemoteDesk::IsFresh(const std::string& nonce, Clock::time_point now) const {
+    const auto found = fresh_.find(nonce);
+    return found != fresh_.end() && now - found->second.given < kNonceLife;
+}
+
+std::optional<std::string> RemoteDesk::Pair(const std::string& address, const std::string& nonce,
+                                            const std::string& name, const std::string& proof,
+                                            Clock::time_point now) {
+    if (!throttle_.Allows(address, now)) {
+        return std::nullopt;
+    }
+    if (!IsFresh(nonce, now) || phones_.All().size() >= PairedPhones::kMostPhones) {
+        throttle_.Failed(address, now);
+        return std::nullopt;
+    }
+    std::optional<PairingDesk::Paired> paired = pairing_.Redeem(nonce, name, proof, now);
+    if (!paired) {
+        throttle_.Failed(address, now);
+        return std::nullopt;
+    }
+    fresh_.erase(nonce);  // a nonce serves one pairing or one opening
+    throttle_.Held(address);
+    phones_.Add(PairedPhone{paired->phoneId, name, paired->key, 0});
+    return paired->phoneId;
+}
+
+bool RemoteDesk::Open(const std::string& address, const std::string& nonce,
+                      const std::string& phoneId, const std::string& proof, Clock::time_point now,
+                      std::int64_t wallSeconds) {
+    if (!throttle_.Allows(address, now)) {
+        return false;
+    }
+    const PairedPhone* phone = phones_.Find(phoneId);
+    if (phone == nullptr || !IsFresh(nonce, now) ||
+        !ProofMatches(ProofOf(crypto_, phone->key, ProvenMessage("open", nonce, 0, phoneId)),
+                      proof)) {
+        throttle_.Failed(address, now);
+        return false;
+    }
+    fresh_.erase(nonce);  // a nonce serves one pairing or one opening
+    throttle_.Held(address);
+    phones_.Seen(phoneId, wallSeconds);
+    for (auto it = open_.begin(); it != open_.end();) {
+        if (it->second.PhoneId() == phoneId) {
+            closed_.push_back(it->first);
+            it = open_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    open_.insert_or_assign(nonce, RemoteConnection(nonce, phoneId, phone->key));
+    return true;
+}
+
+bool RemoteDesk::Tap(const std::string& address, const std::string& nonce, std::uint64_t counter,
+                     const std::string& action, const std::string& proof,
+                     Clock::time_point now) {
+    if (!throttle_.Allows(address, now)) {
+        return false;
+    }
+    const auto found = open_.find(nonce);
+    if (found == open_.end() || !found->second.Take(crypto_, "tap", counter, action, proof)) {
+        throttle_.Failed(address, now);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> RemoteDesk::Forget(const std::string& phoneId) {
+    phones_.Forget(phoneId);
+    std::vector<std::string> closed;
+    for (auto it = open_.begin(); it != open_.end();) {
+        if (it->second.PhoneId() == phoneId) {
+            closed.push_back(it->first);
+            it = open_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return closed;
+}
+
+RemoteConnection* RemoteDesk::Connection(const std::string& nonce) {
+    const auto found = open_.find(nonce);
+    return found == open_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> RemoteDesk::OpenNonces() const {
+    std::vector<std::string> nonces;
+    for (const auto& [nonce, connection] : open_) {
+        nonces.push_back(nonce);
+    }
+    return nonces;
+}
+
+}  // namespace brine
