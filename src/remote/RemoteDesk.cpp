@@ -17,11 +17,12 @@ std::optional<std::string> RemoteDesk::Hello(Clock::time_point now) {
 }
 
 void RemoteDesk::Drop(Clock::time_point now) {
-    std::erase_if(fresh_, [now](const auto& entry) { return now - entry.second.given >= kNonceLife; });
+    std::erase_if(fresh_,
+                  [now](const auto& entry) { return now - entry.second.given >= kNonceLife; });
     while (fresh_.size() >= kMostNonces) {
-        fresh_.erase(std::min_element(fresh_.begin(), fresh_.end(), [](const auto& a, const auto& b) {
-            return a.second.given < b.second.given;
-        }));
+        fresh_.erase(std::min_element(
+            fresh_.begin(), fresh_.end(),
+            [](const auto& a, const auto& b) { return a.second.given < b.second.given; }));
     }
 }
 
@@ -80,8 +81,7 @@ bool RemoteDesk::Open(const std::string& address, const std::string& nonce,
 }
 
 bool RemoteDesk::Tap(const std::string& address, const std::string& nonce, std::uint64_t counter,
-                     const std::string& action, const std::string& proof,
-                     Clock::time_point now) {
+                     const std::string& action, const std::string& proof, Clock::time_point now) {
     if (!throttle_.Allows(address, now)) {
         return false;
     }

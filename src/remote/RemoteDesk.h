@@ -64,7 +64,7 @@ class RemoteDesk {
     PairingDesk pairing_;
     PairedPhones phones_;
     ProofThrottle throttle_;
-    std::map<std::string, Fresh> fresh_;  // nonces given, not yet opened
+    std::map<std::string, Fresh> fresh_;            // nonces given, not yet opened
     std::map<std::string, RemoteConnection> open_;  // one a phone
     std::vector<std::string> closed_;
 

@@ -24,13 +24,15 @@ struct Page {
         std::copy(bytes.begin(), bytes.end(), ticket.begin());
     }
     std::string PairProof(const std::string& nonce, const std::string& name) const {
-        return *ProofOf(crypto, *PairingKeyOf(crypto, ticket), ProvenMessage("pair", nonce, 0, name));
+        return *ProofOf(crypto, *PairingKeyOf(crypto, ticket),
+                        ProvenMessage("pair", nonce, 0, name));
     }
     PhoneKey Key() const { return *PhoneKeyOf(crypto, ticket, phoneId); }
     std::string OpenProof(const std::string& nonce) const {
         return *ProofOf(crypto, Key(), ProvenMessage("open", nonce, 0, phoneId));
     }
-    std::string TapProof(const std::string& nonce, std::uint64_t n, const std::string& action) const {
+    std::string TapProof(const std::string& nonce, std::uint64_t n,
+                         const std::string& action) const {
         return *ProofOf(crypto, Key(), ProvenMessage("tap", nonce, n, action));
     }
 };
@@ -45,8 +47,9 @@ struct Paired {
     Paired() {
         page.emplace(crypto, *desk.Pairing().Issue(now));
         const std::string pairing = *desk.Hello(now);
-        page->phoneId = desk.Pair("10.0.0.2", pairing, "Pixel 7", page->PairProof(pairing, "Pixel 7"), now)
-                            .value_or("");
+        page->phoneId =
+            desk.Pair("10.0.0.2", pairing, "Pixel 7", page->PairProof(pairing, "Pixel 7"), now)
+                .value_or("");
         nonce = *desk.Hello(now);
     }
 };
@@ -56,25 +59,32 @@ TEST(RemoteDesk, PairsOpensAndTakesEachTapOnce) {
     ASSERT_EQ(p.page->phoneId.size(), 16u);
     ASSERT_EQ(p.desk.Phones().All().size(), 1u);
     EXPECT_EQ(p.desk.Phones().All()[0].name, "Pixel 7");
-    ASSERT_TRUE(p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 1700000000));
+    ASSERT_TRUE(p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now,
+                            1700000000));
     EXPECT_EQ(p.desk.Phones().All()[0].lastSeen, 1700000000);
-    EXPECT_TRUE(p.desk.Tap("10.0.0.2", p.nonce, 1, "own-hit", p.page->TapProof(p.nonce, 1, "own-hit"), p.now));
-    EXPECT_FALSE(p.desk.Tap("10.0.0.2", p.nonce, 1, "own-hit", p.page->TapProof(p.nonce, 1, "own-hit"), p.now))
+    EXPECT_TRUE(p.desk.Tap("10.0.0.2", p.nonce, 1, "own-hit",
+                           p.page->TapProof(p.nonce, 1, "own-hit"), p.now));
+    EXPECT_FALSE(p.desk.Tap("10.0.0.2", p.nonce, 1, "own-hit",
+                            p.page->TapProof(p.nonce, 1, "own-hit"), p.now))
         << "replayed";
-    EXPECT_TRUE(p.desk.Tap("10.0.0.2", p.nonce, 2, "reset", p.page->TapProof(p.nonce, 2, "reset"), p.now));
+    EXPECT_TRUE(
+        p.desk.Tap("10.0.0.2", p.nonce, 2, "reset", p.page->TapProof(p.nonce, 2, "reset"), p.now));
 }
 
 TEST(RemoteDesk, RefusesEveryOtherWayIn) {
     Paired p;
     const std::string other = *p.desk.Hello(p.now);
-    EXPECT_FALSE(p.desk.Open("10.0.0.2", other, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0))
+    EXPECT_FALSE(
+        p.desk.Open("10.0.0.2", other, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0))
         << "a proof for another nonce";
     EXPECT_FALSE(p.desk.Open("10.0.0.2", "feedfeedfeedfeed", p.page->phoneId,
                              p.page->OpenProof("feedfeedfeedfeed"), p.now, 0))
         << "a nonce the tally never gave";
-    EXPECT_FALSE(p.desk.Open("10.0.0.2", other, "0000000000000000", p.page->OpenProof(other), p.now, 0))
+    EXPECT_FALSE(
+        p.desk.Open("10.0.0.2", other, "0000000000000000", p.page->OpenProof(other), p.now, 0))
         << "an unknown phone";
-    EXPECT_FALSE(p.desk.Tap("10.0.0.2", other, 1, "own-hit", p.page->TapProof(other, 1, "own-hit"), p.now))
+    EXPECT_FALSE(
+        p.desk.Tap("10.0.0.2", other, 1, "own-hit", p.page->TapProof(other, 1, "own-hit"), p.now))
         << "a tap on a connection never opened";
     const std::string late = *p.desk.Hello(p.now);
     EXPECT_FALSE(p.desk.Open("10.0.0.3", late, p.page->phoneId, p.page->OpenProof(late),
@@ -82,25 +92,30 @@ TEST(RemoteDesk, RefusesEveryOtherWayIn) {
         << "a nonce past its life";
 
     const std::string again = *p.desk.Hello(p.now);
-    EXPECT_FALSE(p.desk.Pair("10.0.0.4", again, "Second", p.page->PairProof(again, "Second"), p.now))
+    EXPECT_FALSE(
+        p.desk.Pair("10.0.0.4", again, "Second", p.page->PairProof(again, "Second"), p.now))
         << "the ticket a second time";
 }
 
 TEST(RemoteDesk, AForgottenPhoneIsClosedAndItsKeyStopsWorking) {
     Paired p;
-    ASSERT_TRUE(p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0));
+    ASSERT_TRUE(
+        p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0));
     EXPECT_EQ(p.desk.Forget(p.page->phoneId), std::vector<std::string>{p.nonce});
     EXPECT_TRUE(p.desk.Phones().All().empty());
-    EXPECT_FALSE(p.desk.Tap("10.0.0.2", p.nonce, 1, "own-hit", p.page->TapProof(p.nonce, 1, "own-hit"), p.now));
+    EXPECT_FALSE(p.desk.Tap("10.0.0.2", p.nonce, 1, "own-hit",
+                            p.page->TapProof(p.nonce, 1, "own-hit"), p.now));
     const std::string next = *p.desk.Hello(p.now);
     EXPECT_FALSE(p.desk.Open("10.0.0.2", next, p.page->phoneId, p.page->OpenProof(next), p.now, 0));
 }
 
 TEST(RemoteDesk, APhoneOpeningAnewClosesItsOlderConnection) {
     Paired p;
-    ASSERT_TRUE(p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0));
+    ASSERT_TRUE(
+        p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0));
     const std::string second = *p.desk.Hello(p.now);
-    ASSERT_TRUE(p.desk.Open("10.0.0.2", second, p.page->phoneId, p.page->OpenProof(second), p.now, 0));
+    ASSERT_TRUE(
+        p.desk.Open("10.0.0.2", second, p.page->phoneId, p.page->OpenProof(second), p.now, 0));
     EXPECT_EQ(p.desk.TakeClosed(), std::vector<std::string>{p.nonce});
     EXPECT_EQ(p.desk.OpenNonces(), std::vector<std::string>{second});
 }
@@ -112,7 +127,8 @@ TEST(RemoteDesk, WrongProofsSlowTheirAddress) {
         const std::string n = *p.desk.Hello(p.now);
         EXPECT_FALSE(p.desk.Open("10.0.0.9", n, p.page->phoneId, std::string(64, '0'), p.now, 0));
     }
-    EXPECT_FALSE(p.desk.Open("10.0.0.9", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0))
+    EXPECT_FALSE(
+        p.desk.Open("10.0.0.9", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0))
         << "a right proof within the second";
     EXPECT_TRUE(p.desk.Open("10.0.0.9", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce),
                             p.now + 1s, 0))
@@ -132,7 +148,8 @@ TEST(RemoteDesk, HoldsABoundedNumberOfNonces) {
     EXPECT_FALSE(p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce),
                              p.now + 10s, 0));
     const std::string kept = *p.desk.Hello(p.now + 10s);
-    EXPECT_TRUE(p.desk.Open("10.0.0.2", kept, p.page->phoneId, p.page->OpenProof(kept), p.now + 10s, 0));
+    EXPECT_TRUE(
+        p.desk.Open("10.0.0.2", kept, p.page->phoneId, p.page->OpenProof(kept), p.now + 10s, 0));
 }
 
 }  // namespace
