@@ -45,8 +45,8 @@ bool RemoteExchange::Tappable(PlayerAction action) {
     }
 }
 
-RemoteAnswer RemoteExchange::Answer(const RemoteRequest& request,
-                                    RemoteDesk::Clock::time_point now, std::int64_t wallSeconds) {
+RemoteAnswer RemoteExchange::Answer(const RemoteRequest& request, RemoteDesk::Clock::time_point now,
+                                    std::int64_t wallSeconds) {
     if (request.repeated) {
         return Refusal(400, "a header given twice");
     }

@@ -34,9 +34,9 @@ enum class RemoteRoute { Refused, Page, Hello, Paired, Stream, Tap };
 struct RemoteAnswer {
     RemoteRoute route = RemoteRoute::Refused;
     int status = 200;
-    std::string body;          // the nonce, the phone id, or the refusal's one line
-    std::string nonce;         // the connection a stream or a tap is on
-    PlayerAction action{};     // a tap's
+    std::string body;       // the nonce, the phone id, or the refusal's one line
+    std::string nonce;      // the connection a stream or a tap is on
+    PlayerAction action{};  // a tap's
 };
 
 class RemoteExchange {

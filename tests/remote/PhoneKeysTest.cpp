@@ -32,6 +32,11 @@ TEST(PhoneKeys, DeriveTheKeysAndProofsThePageDerives) {
     EXPECT_EQ(Hex(*phone), "d3b86087a843cec9a87c85a8bf3293c2c5f18e3af009333b7d418dc5bf7f91c7");
     EXPECT_EQ(ProofOf(crypto, *pairing, ProvenMessage("pair", "nonce-1", 0, "Pixel 7")),
               "52d145fd780bbd7525e83e9e902c46b64712f7ecd740afc70ad181a1f4db22f4");
+    EXPECT_EQ(ProofOf(crypto, *pairing,
+                      ProvenMessage("pair", "nonce-1", 0, "T\xC3\xA9l\xC3\xA9phone de Zo\xC3\xA9")),
+              "55abe904e12b744df92e9e6cb8f74cf64f36d0c75d9ce006f0c6bcffe9fb17fc");
+    EXPECT_EQ(ProofOf(crypto, *phone, ProvenMessage("open", "nonce-2", 0, "0123456789abcdef")),
+              "a56d1f75811055628b6938f7ca663952649621dd1b848bcf01b34426b30342ae");
     EXPECT_EQ(ProofOf(crypto, *phone, ProvenMessage("tap", "nonce-1", 3, "own-hit")),
               "6d22ec44fda77634e2b24ae0c441111682319ad6b2c59c1325e3549b6629d775");
 }

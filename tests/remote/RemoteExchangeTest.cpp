@@ -41,17 +41,18 @@ TEST(RemoteExchange, APagePairsOpensItsStreamAndTaps) {
     const std::string pairing = r.Send("POST", "/hello").body;
     ASSERT_EQ(pairing.size(), 32u);
     const PhoneKey pairKey = *PairingKeyOf(r.crypto, r.ticket);
-    const RemoteAnswer paired = r.Send(
-        "POST", "/pair",
-        "nonce=" + pairing + "&name=Pixel+7&proof=" + r.Proof(pairKey, "pair", pairing, 0, "Pixel 7"),
-        "http://10.0.0.1:48621");
+    const RemoteAnswer paired = r.Send("POST", "/pair",
+                                       "nonce=" + pairing + "&name=Pixel+7&proof=" +
+                                           r.Proof(pairKey, "pair", pairing, 0, "Pixel 7"),
+                                       "http://10.0.0.1:48621");
     ASSERT_EQ(paired.route, RemoteRoute::Paired) << paired.body;
     const std::string phone = paired.body;
     const PhoneKey key = *PhoneKeyOf(r.crypto, r.ticket, phone);
 
     const std::string nonce = r.Send("POST", "/hello").body;
-    const RemoteAnswer stream = r.Send(
-        "GET", "/events?nonce=" + nonce + "&phone=" + phone + "&proof=" + r.Proof(key, "open", nonce, 0, phone));
+    const RemoteAnswer stream =
+        r.Send("GET", "/events?nonce=" + nonce + "&phone=" + phone +
+                          "&proof=" + r.Proof(key, "open", nonce, 0, phone));
     ASSERT_EQ(stream.route, RemoteRoute::Stream) << stream.body;
     EXPECT_EQ(stream.nonce, nonce);
 
@@ -62,8 +63,8 @@ TEST(RemoteExchange, APagePairsOpensItsStreamAndTaps) {
     EXPECT_EQ(taken.action, PlayerAction::EnemyHit);
     EXPECT_EQ(r.Send("POST", "/tap", tap).status, 403) << "replayed";
 
-    const std::string lock = "nonce=" + nonce + "&counter=2&action=lock&proof=" +
-                             r.Proof(key, "tap", nonce, 2, "lock");
+    const std::string lock =
+        "nonce=" + nonce + "&counter=2&action=lock&proof=" + r.Proof(key, "tap", nonce, 2, "lock");
     EXPECT_EQ(r.Send("POST", "/tap", lock).status, 403) << "not an action a phone taps";
 }
 
@@ -74,16 +75,22 @@ TEST(RemoteExchange, RefusesWhatIsNotThisRemotesBeforeAnyRule) {
         int status;
     } cases[] = {
         {"no Host", {.method = "POST", .target = "/hello"}, 403},
-        {"a rebinding Host", {.method = "POST", .target = "/hello", .host = "evil.example:48621"}, 403},
+        {"a rebinding Host",
+         {.method = "POST", .target = "/hello", .host = "evil.example:48621"},
+         403},
         {"another port", {.method = "POST", .target = "/hello", .host = "10.0.0.1:48620"}, 403},
         {"another site's page",
-         {.method = "POST", .target = "/hello", .host = kHost, .origin = "http://evil.example"}, 403},
+         {.method = "POST", .target = "/hello", .host = kHost, .origin = "http://evil.example"},
+         403},
         {"the loopback feed's origin",
          {.method = "POST", .target = "/hello", .host = kHost, .origin = "http://127.0.0.1:48620"},
          403},
         {"the feed's secret",
-         {.method = "POST", .target = "/hello", .host = kHost, .authorization = true}, 403},
-        {"a Host twice", {.method = "POST", .target = "/hello", .host = kHost, .repeated = true}, 400},
+         {.method = "POST", .target = "/hello", .host = kHost, .authorization = true},
+         403},
+        {"a Host twice",
+         {.method = "POST", .target = "/hello", .host = kHost, .repeated = true},
+         400},
         {"the feed's state", {.method = "GET", .target = "/state", .host = kHost}, 404},
         {"the feed's action", {.method = "POST", .target = "/action/own-hit", .host = kHost}, 404},
         {"the feed's stream", {.method = "GET", .target = "/events", .host = kHost}, 403},
@@ -92,7 +99,8 @@ TEST(RemoteExchange, RefusesWhatIsNotThisRemotesBeforeAnyRule) {
         {"a hello by GET", {.method = "GET", .target = "/hello", .host = kHost}, 404},
         {"no form", {.method = "POST", .target = "/tap", .host = kHost, .body = "nonce"}, 400},
         {"an unknown ticket",
-         {.method = "POST", .target = "/pair", .host = kHost, .body = "nonce=a&name=b&proof=c"}, 403},
+         {.method = "POST", .target = "/pair", .host = kHost, .body = "nonce=a&name=b&proof=c"},
+         403},
         {"a counter too large",
          {.method = "POST",
           .target = "/tap",
