@@ -103,27 +103,44 @@ std::optional<PairedPhone> DecodePhone(std::string_view text) {
     return phone;
 }
 
+// The length of the UTF-8 character that starts at `at`; 0 when no whole, valid one does.
+std::size_t CharacterAt(std::string_view text, std::size_t at) {
+    const auto first = static_cast<unsigned char>(text[at]);
+    const std::size_t length = first < 0x80                     ? 1
+                               : first >= 0xC2 && first <= 0xDF ? 2
+                               : first >= 0xE0 && first <= 0xEF ? 3
+                               : first >= 0xF0 && first <= 0xF4 ? 4
+                                                                : 0;
+    if (length == 0 || at + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
 }  // namespace
 
 std::string PairedPhones::FitName(std::string_view name) {
+    // Whole characters only: a byte that starts none is a '?', a control character (a line
+    // break, a tab, an escape) a blank, and the
+    // name ends before the character that would take it past kLongestName.
     std::string fitted;
-    for (const char c : name) {
-        if (fitted.size() == kLongestName) {
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t length = CharacterAt(name, at);
+        const std::string_view character =
+            length == 0 ? std::string_view("?") : name.substr(at, length);
+        if (fitted.size() + character.size() > kLongestName) {
             break;
         }
-        fitted += (c == '\n' || c == '\r') ? ' ' : c;
-    }
-    // A name cut inside a UTF-8 character loses that character's first part.
-    std::size_t lead = fitted.size();
-    while (lead > 0 && (static_cast<unsigned char>(fitted[lead - 1]) & 0xC0) == 0x80) {
-        --lead;
-    }
-    if (lead > 0) {
-        const auto first = static_cast<unsigned char>(fitted[lead - 1]);
-        const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-        if (fitted.size() - (lead - 1) < length) {
-            fitted.resize(lead - 1);
-        }
+        const bool control =
+            character.size() == 1 &&
+            (static_cast<unsigned char>(character[0]) < 0x20 || character[0] == 0x7f);
+        fitted += control ? std::string_view(" ") : character;
+        at += length == 0 ? 1 : length;
     }
     return fitted.empty() ? "Phone" : fitted;
 }

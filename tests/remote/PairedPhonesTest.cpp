@@ -89,11 +89,19 @@ TEST(PairedPhones, ReadOnlyWhatAHostileLineHoldsWhole) {
 TEST(PairedPhones, FitANameToOneShortLine) {
     EXPECT_EQ(PairedPhones::FitName(""), "Phone");
     EXPECT_EQ(PairedPhones::FitName("a\r\nb"), "a  b");
+    EXPECT_EQ(PairedPhones::FitName(std::string("a\tb\x1b[2J\x7f", 8).append(1, '\0')),
+              "a b [2J  ");
     EXPECT_EQ(PairedPhones::FitName(std::string(100, 'x')).size(), PairedPhones::kLongestName);
     std::string longName(63, 'x');
     longName.append("é");
     const std::string cut = PairedPhones::FitName(longName);
     EXPECT_EQ(cut, std::string(63, 'x')) << "no half of a character";
+    EXPECT_EQ(PairedPhones::FitName("5\xF4\xFF\xFF\xFF"), "5????") << "bytes that start none";
+    EXPECT_EQ(PairedPhones::FitName("Zo\xC3"), "Zo?") << "a character cut short";
+    for (const std::string_view name : {"5\xF4\xFF\xFF\xFF", "Zo\xC3", "a\nb"}) {
+        const std::string once = PairedPhones::FitName(name);
+        EXPECT_EQ(PairedPhones::FitName(once), once) << "a fitted name fits as it is";
+    }
 }
 
 }  // namespace

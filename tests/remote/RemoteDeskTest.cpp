@@ -109,6 +109,39 @@ TEST(RemoteDesk, AForgottenPhoneIsClosedAndItsKeyStopsWorking) {
     EXPECT_FALSE(p.desk.Open("10.0.0.2", next, p.page->phoneId, p.page->OpenProof(next), p.now, 0));
 }
 
+// A nonce serves once: an opening seen on the network and sent again is refused, so no
+// connection starts again at counter 0.
+TEST(RemoteDesk, ANonceOpensOneConnectionOnce) {
+    Paired p;
+    ASSERT_TRUE(
+        p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0));
+    ASSERT_TRUE(
+        p.desk.Tap("10.0.0.2", p.nonce, 1, "ram", p.page->TapProof(p.nonce, 1, "ram"), p.now));
+    EXPECT_FALSE(
+        p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0))
+        << "the same opening again";
+    EXPECT_FALSE(
+        p.desk.Tap("10.0.0.2", p.nonce, 1, "ram", p.page->TapProof(p.nonce, 1, "ram"), p.now))
+        << "and its first tap once more";
+}
+
+TEST(RemoteDesk, ForgettingOnePhoneLeavesTheOthers) {
+    Paired p;
+    const std::string ticket = *p.desk.Pairing().Issue(p.now);
+    Page second(p.crypto, ticket);
+    const std::string pairing = *p.desk.Hello(p.now);
+    second.phoneId =
+        p.desk.Pair("10.0.0.3", pairing, "Tablet", second.PairProof(pairing, "Tablet"), p.now)
+            .value_or("");
+    ASSERT_EQ(p.desk.Phones().All().size(), 2u);
+    const std::string other = *p.desk.Hello(p.now);
+    ASSERT_TRUE(
+        p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0));
+    ASSERT_TRUE(p.desk.Open("10.0.0.3", other, second.phoneId, second.OpenProof(other), p.now, 0));
+    EXPECT_EQ(p.desk.Forget(p.page->phoneId), std::vector<std::string>{p.nonce});
+    EXPECT_TRUE(p.desk.Tap("10.0.0.3", other, 1, "ram", second.TapProof(other, 1, "ram"), p.now));
+}
+
 TEST(RemoteDesk, APhoneOpeningAnewClosesItsOlderConnection) {
     Paired p;
     ASSERT_TRUE(
