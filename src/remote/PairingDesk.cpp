@@ -34,7 +34,6 @@ std::optional<PairingDesk::Paired> PairingDesk::Redeem(std::string_view nonce,
                                                        std::string_view proof,
                                                        Clock::time_point now) {
     if (!Open(now)) {
-        ticket_.reset();
         return std::nullopt;
     }
     const std::optional<PhoneKey> pairing = PairingKeyOf(crypto_, *ticket_);

@@ -1,6 +1,7 @@
 #include "remote/ProofThrottle.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brine {
 
@@ -18,9 +19,12 @@ bool ProofThrottle::Allows(const std::string& address, Clock::time_point now) {
 
 void ProofThrottle::Failed(const std::string& address, Clock::time_point now) {
     if (!addresses_.contains(address) && addresses_.size() >= kMostAddresses) {
-        addresses_.erase(std::min_element(
-            addresses_.begin(), addresses_.end(),
-            [](const auto& a, const auto& b) { return a.second.last < b.second.last; }));
+        // Slowed addresses are the last to go: failing once from many others frees none.
+        addresses_.erase(std::min_element(addresses_.begin(), addresses_.end(),
+                                          [](const auto& a, const auto& b) {
+                                              return std::pair(a.second.failures, a.second.last) <
+                                                     std::pair(b.second.failures, b.second.last);
+                                          }));
     }
     Record& record = addresses_[address];
     record.failures = std::min(record.failures + 1, kFreeFailures + 1);

@@ -1,5 +1,6 @@
 // Failed proofs slow down per address: after five, one try a second, until a proof holds. The
-// addresses it remembers are bounded; the one longest quiet is dropped first.
+// addresses it remembers are bounded; the one with the fewest failures, and of those the one
+// longest quiet, is dropped first.
 #pragma once
 
 #include <chrono>

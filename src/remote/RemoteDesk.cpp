@@ -7,22 +7,37 @@ namespace brine {
 RemoteDesk::RemoteDesk(const Crypto& crypto, PairedPhones phones)
     : crypto_(crypto), pairing_(crypto), phones_(std::move(phones)) {}
 
-std::optional<std::string> RemoteDesk::Hello(Clock::time_point now) {
-    Drop(now);
+std::optional<std::string> RemoteDesk::Hello(const std::string& address, Clock::time_point now) {
+    Drop(address, now);
     std::optional<std::string> nonce = RandomHex(crypto_, 16);
     if (nonce) {
-        fresh_[*nonce] = Fresh{now};
+        fresh_[*nonce] = Fresh{now, address};
     }
     return nonce;
 }
 
-void RemoteDesk::Drop(Clock::time_point now) {
+void RemoteDesk::Drop(const std::string& address, Clock::time_point now) {
     std::erase_if(fresh_,
                   [now](const auto& entry) { return now - entry.second.given >= kNonceLife; });
+    const auto older = [](const auto& a, const auto& b) { return a.second.given < b.second.given; };
+    for (;;) {
+        std::size_t own = 0;
+        auto oldestOwn = fresh_.end();
+        for (auto it = fresh_.begin(); it != fresh_.end(); ++it) {
+            if (it->second.address == address) {
+                ++own;
+                if (oldestOwn == fresh_.end() || older(*it, *oldestOwn)) {
+                    oldestOwn = it;
+                }
+            }
+        }
+        if (own < kNoncesPerAddress) {
+            break;
+        }
+        fresh_.erase(oldestOwn);
+    }
     while (fresh_.size() >= kMostNonces) {
-        fresh_.erase(std::min_element(
-            fresh_.begin(), fresh_.end(),
-            [](const auto& a, const auto& b) { return a.second.given < b.second.given; }));
+        fresh_.erase(std::min_element(fresh_.begin(), fresh_.end(), older));
     }
 }
 

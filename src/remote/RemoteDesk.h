@@ -22,9 +22,11 @@ namespace brine {
 class RemoteDesk {
   public:
     using Clock = std::chrono::steady_clock;
-    // A nonce not used for this long is dropped; so are the oldest beyond kMostNonces.
+    // A nonce not used for this long is dropped; so are the oldest beyond kMostNonces, and an
+    // address's own oldest beyond kNoncesPerAddress, so one address cannot crowd out the rest.
     static constexpr std::chrono::seconds kNonceLife{60};
     static constexpr std::size_t kMostNonces = 64;
+    static constexpr std::size_t kNoncesPerAddress = 4;
 
     RemoteDesk(const Crypto& crypto, PairedPhones phones);
 
@@ -32,7 +34,7 @@ class RemoteDesk {
     const PairedPhones& Phones() const { return phones_; }
 
     // A fresh nonce for a new connection; none when the system's randomness failed.
-    std::optional<std::string> Hello(Clock::time_point now);
+    std::optional<std::string> Hello(const std::string& address, Clock::time_point now);
 
     // Pairs the page on this nonce: the new phone's id, or a refusal.
     std::optional<std::string> Pair(const std::string& address, const std::string& nonce,
@@ -59,6 +61,7 @@ class RemoteDesk {
   private:
     struct Fresh {
         Clock::time_point given;
+        std::string address;
     };
     const Crypto& crypto_;
     PairingDesk pairing_;
@@ -69,7 +72,7 @@ class RemoteDesk {
     std::vector<std::string> closed_;
 
     bool IsFresh(const std::string& nonce, Clock::time_point now) const;
-    void Drop(Clock::time_point now);
+    void Drop(const std::string& address, Clock::time_point now);
 };
 
 }  // namespace brine

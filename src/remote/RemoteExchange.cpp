@@ -76,7 +76,7 @@ RemoteAnswer RemoteExchange::Answer(const RemoteRequest& request, RemoteDesk::Cl
         return answer;
     }
     if (path == "/hello" && post) {
-        std::optional<std::string> nonce = desk_.Hello(now);
+        std::optional<std::string> nonce = desk_.Hello(request.address, now);
         if (!nonce) {
             return Refusal(503, "the system's randomness failed");
         }

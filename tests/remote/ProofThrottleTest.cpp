@@ -40,5 +40,18 @@ TEST(ProofThrottle, RemembersABoundedNumberOfAddresses) {
     EXPECT_TRUE(throttle.Allows("10.1.0", now)) << "long quiet, dropped";
 }
 
+// One failure from each of many other addresses does not make the throttle forget a slowed one.
+TEST(ProofThrottle, FailingOnceFromManyAddressesFreesNoSlowedOne) {
+    ProofThrottle throttle;
+    const ProofThrottle::Clock::time_point t0{};
+    for (int i = 0; i < ProofThrottle::kFreeFailures; ++i) {
+        throttle.Failed("fd00::1", t0);
+    }
+    for (int a = 0; a < 1000; ++a) {
+        throttle.Failed("fd00::1:" + std::to_string(a), t0 + std::chrono::milliseconds(a));
+    }
+    EXPECT_FALSE(throttle.Allows("fd00::1", t0 + 999ms));
+}
+
 }  // namespace
 }  // namespace brine

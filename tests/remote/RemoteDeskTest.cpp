@@ -46,11 +46,11 @@ struct Paired {
 
     Paired() {
         page.emplace(crypto, *desk.Pairing().Issue(now));
-        const std::string pairing = *desk.Hello(now);
+        const std::string pairing = *desk.Hello("10.0.0.2", now);
         page->phoneId =
             desk.Pair("10.0.0.2", pairing, "Pixel 7", page->PairProof(pairing, "Pixel 7"), now)
                 .value_or("");
-        nonce = *desk.Hello(now);
+        nonce = *desk.Hello("10.0.0.2", now);
     }
 };
 
@@ -73,7 +73,7 @@ TEST(RemoteDesk, PairsOpensAndTakesEachTapOnce) {
 
 TEST(RemoteDesk, RefusesEveryOtherWayIn) {
     Paired p;
-    const std::string other = *p.desk.Hello(p.now);
+    const std::string other = *p.desk.Hello("10.0.0.2", p.now);
     EXPECT_FALSE(
         p.desk.Open("10.0.0.2", other, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0))
         << "a proof for another nonce";
@@ -86,12 +86,12 @@ TEST(RemoteDesk, RefusesEveryOtherWayIn) {
     EXPECT_FALSE(
         p.desk.Tap("10.0.0.2", other, 1, "own-hit", p.page->TapProof(other, 1, "own-hit"), p.now))
         << "a tap on a connection never opened";
-    const std::string late = *p.desk.Hello(p.now);
+    const std::string late = *p.desk.Hello("10.0.0.2", p.now);
     EXPECT_FALSE(p.desk.Open("10.0.0.3", late, p.page->phoneId, p.page->OpenProof(late),
                              p.now + RemoteDesk::kNonceLife, 0))
         << "a nonce past its life";
 
-    const std::string again = *p.desk.Hello(p.now);
+    const std::string again = *p.desk.Hello("10.0.0.2", p.now);
     EXPECT_FALSE(
         p.desk.Pair("10.0.0.4", again, "Second", p.page->PairProof(again, "Second"), p.now))
         << "the ticket a second time";
@@ -105,7 +105,7 @@ TEST(RemoteDesk, AForgottenPhoneIsClosedAndItsKeyStopsWorking) {
     EXPECT_TRUE(p.desk.Phones().All().empty());
     EXPECT_FALSE(p.desk.Tap("10.0.0.2", p.nonce, 1, "own-hit",
                             p.page->TapProof(p.nonce, 1, "own-hit"), p.now));
-    const std::string next = *p.desk.Hello(p.now);
+    const std::string next = *p.desk.Hello("10.0.0.2", p.now);
     EXPECT_FALSE(p.desk.Open("10.0.0.2", next, p.page->phoneId, p.page->OpenProof(next), p.now, 0));
 }
 
@@ -129,12 +129,12 @@ TEST(RemoteDesk, ForgettingOnePhoneLeavesTheOthers) {
     Paired p;
     const std::string ticket = *p.desk.Pairing().Issue(p.now);
     Page second(p.crypto, ticket);
-    const std::string pairing = *p.desk.Hello(p.now);
+    const std::string pairing = *p.desk.Hello("10.0.0.2", p.now);
     second.phoneId =
         p.desk.Pair("10.0.0.3", pairing, "Tablet", second.PairProof(pairing, "Tablet"), p.now)
             .value_or("");
     ASSERT_EQ(p.desk.Phones().All().size(), 2u);
-    const std::string other = *p.desk.Hello(p.now);
+    const std::string other = *p.desk.Hello("10.0.0.2", p.now);
     ASSERT_TRUE(
         p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0));
     ASSERT_TRUE(p.desk.Open("10.0.0.3", other, second.phoneId, second.OpenProof(other), p.now, 0));
@@ -146,7 +146,7 @@ TEST(RemoteDesk, APhoneOpeningAnewClosesItsOlderConnection) {
     Paired p;
     ASSERT_TRUE(
         p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce), p.now, 0));
-    const std::string second = *p.desk.Hello(p.now);
+    const std::string second = *p.desk.Hello("10.0.0.2", p.now);
     ASSERT_TRUE(
         p.desk.Open("10.0.0.2", second, p.page->phoneId, p.page->OpenProof(second), p.now, 0));
     EXPECT_EQ(p.desk.TakeClosed(), std::vector<std::string>{p.nonce});
@@ -157,7 +157,7 @@ TEST(RemoteDesk, APhoneOpeningAnewClosesItsOlderConnection) {
 TEST(RemoteDesk, WrongProofsSlowTheirAddress) {
     Paired p;
     for (int i = 0; i < ProofThrottle::kFreeFailures; ++i) {
-        const std::string n = *p.desk.Hello(p.now);
+        const std::string n = *p.desk.Hello("10.0.0.9", p.now);
         EXPECT_FALSE(p.desk.Open("10.0.0.9", n, p.page->phoneId, std::string(64, '0'), p.now, 0));
     }
     EXPECT_FALSE(
@@ -166,9 +166,19 @@ TEST(RemoteDesk, WrongProofsSlowTheirAddress) {
     EXPECT_TRUE(p.desk.Open("10.0.0.9", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce),
                             p.now + 1s, 0))
         << "the next second's try";
-    const std::string n = *p.desk.Hello(p.now);
+    const std::string n = *p.desk.Hello("10.0.0.2", p.now);
     EXPECT_TRUE(p.desk.Open("10.0.0.2", n, p.page->phoneId, p.page->OpenProof(n), p.now, 0))
         << "another address is not slowed";
+}
+
+// One address that asks for nonce after nonce gives up its own oldest, not another's.
+TEST(RemoteDesk, OneAddressCannotCrowdOutAnothersNonce) {
+    Paired p;
+    for (int i = 0; i < 10'000; ++i) {
+        p.desk.Hello("10.0.0.66", p.now + std::chrono::milliseconds(i));
+    }
+    EXPECT_TRUE(p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce),
+                            p.now + 10s, 0));
 }
 
 // However many connections are begun and never used, the nonces held stay bounded: the
@@ -176,11 +186,11 @@ TEST(RemoteDesk, WrongProofsSlowTheirAddress) {
 TEST(RemoteDesk, HoldsABoundedNumberOfNonces) {
     Paired p;
     for (int i = 0; i < 10'000; ++i) {
-        p.desk.Hello(p.now + std::chrono::milliseconds(i));
+        p.desk.Hello("10.0.5." + std::to_string(i % 250), p.now + std::chrono::milliseconds(i));
     }
     EXPECT_FALSE(p.desk.Open("10.0.0.2", p.nonce, p.page->phoneId, p.page->OpenProof(p.nonce),
                              p.now + 10s, 0));
-    const std::string kept = *p.desk.Hello(p.now + 10s);
+    const std::string kept = *p.desk.Hello("10.0.0.2", p.now + 10s);
     EXPECT_TRUE(
         p.desk.Open("10.0.0.2", kept, p.page->phoneId, p.page->OpenProof(kept), p.now + 10s, 0));
 }

@@ -66,6 +66,14 @@ TEST(RemoteExchange, APagePairsOpensItsStreamAndTaps) {
     const std::string lock =
         "nonce=" + nonce + "&counter=2&action=lock&proof=" + r.Proof(key, "tap", nonce, 2, "lock");
     EXPECT_EQ(r.Send("POST", "/tap", lock).status, 403) << "not an action a phone taps";
+
+    // Counters stay within what the page's numbers hold exactly: 2^53 and no more.
+    const auto tapAt = [&](std::uint64_t n) {
+        return "nonce=" + nonce + "&counter=" + std::to_string(n) +
+               "&action=ram&proof=" + r.Proof(key, "tap", nonce, n, "ram");
+    };
+    EXPECT_EQ(r.Send("POST", "/tap", tapAt(9007199254740993u)).status, 403) << "past 2^53";
+    EXPECT_EQ(r.Send("POST", "/tap", tapAt(9007199254740992u)).route, RemoteRoute::Tap);
 }
 
 TEST(RemoteExchange, RefusesWhatIsNotThisRemotesBeforeAnyRule) {
@@ -79,6 +87,22 @@ TEST(RemoteExchange, RefusesWhatIsNotThisRemotesBeforeAnyRule) {
          {.method = "POST", .target = "/hello", .host = "evil.example:48621"},
          403},
         {"another port", {.method = "POST", .target = "/hello", .host = "10.0.0.1:48620"}, 403},
+        {"a longer port", {.method = "POST", .target = "/hello", .host = "10.0.0.1:486210"}, 403},
+        {"a name that starts alike",
+         {.method = "POST", .target = "/hello", .host = "10.0.0.1:48621.evil.example"},
+         403},
+        {"a site that starts alike",
+         {.method = "POST",
+          .target = "/hello",
+          .host = kHost,
+          .origin = "http://10.0.0.1:48621.evil.example"},
+         403},
+        {"its address over https",
+         {.method = "POST", .target = "/hello", .host = kHost, .origin = "https://10.0.0.1:48621"},
+         403},
+        {"an opaque origin",
+         {.method = "POST", .target = "/hello", .host = kHost, .origin = "null"},
+         403},
         {"another site's page",
          {.method = "POST", .target = "/hello", .host = kHost, .origin = "http://evil.example"},
          403},
