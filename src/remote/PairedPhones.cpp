@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "text/HexText.h"
+#include "text/PercentText.h"
 
 namespace brine {
 
@@ -35,40 +36,6 @@ std::string EncodeName(std::string_view name) {
     return out;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
-std::optional<std::string> DecodeName(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) {
-            return std::nullopt;
-        }
-        const int high = HexDigit(text[i + 1]);
-        const int low = HexDigit(text[i + 2]);
-        if (high < 0 || low < 0) {
-            return std::nullopt;
-        }
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return out;
-}
-
 std::vector<std::string_view> Split(std::string_view text, char at) {
     std::vector<std::string_view> parts;
     while (true) {
@@ -95,7 +62,7 @@ std::optional<PairedPhone> DecodePhone(std::string_view text) {
     if (error != std::errc() || end != fields[2].data() + fields[2].size() || phone.lastSeen < 0) {
         return std::nullopt;
     }
-    const std::optional<std::string> name = DecodeName(fields[3]);
+    const std::optional<std::string> name = FromPercentText(fields[3], false);
     if (!name) {
         return std::nullopt;
     }

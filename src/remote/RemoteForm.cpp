@@ -2,49 +2,9 @@
 
 #include <algorithm>
 
+#include "text/PercentText.h"
+
 namespace brine {
-
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-std::optional<std::string> Decoded(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%') {
-            if (i + 2 >= text.size()) {
-                return std::nullopt;
-            }
-            const int high = HexValue(text[i + 1]);
-            const int low = HexValue(text[i + 2]);
-            if (high < 0 || low < 0) {
-                return std::nullopt;
-            }
-            out += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::optional<RemoteForm> RemoteForm::Read(std::string_view body) {
     if (body.size() > kLongestBody) {
@@ -63,7 +23,7 @@ std::optional<RemoteForm> RemoteForm::Read(std::string_view body) {
         if (!std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
             return std::nullopt;
         }
-        std::optional<std::string> value = Decoded(pair.substr(equals + 1));
+        std::optional<std::string> value = FromPercentText(pair.substr(equals + 1), true);
         if (!value || form.fields_.size() == kMostFields ||
             !form.fields_.emplace(std::string(name), std::move(*value)).second) {
             return std::nullopt;
