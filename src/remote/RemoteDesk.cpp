@@ -20,20 +20,18 @@ void RemoteDesk::Drop(const std::string& address, Clock::time_point now) {
     std::erase_if(fresh_,
                   [now](const auto& entry) { return now - entry.second.given >= kNonceLife; });
     const auto older = [](const auto& a, const auto& b) { return a.second.given < b.second.given; };
-    for (;;) {
-        std::size_t own = 0;
-        auto oldestOwn = fresh_.end();
-        for (auto it = fresh_.begin(); it != fresh_.end(); ++it) {
-            if (it->second.address == address) {
-                ++own;
-                if (oldestOwn == fresh_.end() || older(*it, *oldestOwn)) {
-                    oldestOwn = it;
-                }
+    // Each hello adds one nonce: making room for it takes one of the address's own at most.
+    std::size_t own = 0;
+    auto oldestOwn = fresh_.end();
+    for (auto it = fresh_.begin(); it != fresh_.end(); ++it) {
+        if (it->second.address == address) {
+            ++own;
+            if (oldestOwn == fresh_.end() || older(*it, *oldestOwn)) {
+                oldestOwn = it;
             }
         }
-        if (own < kNoncesPerAddress) {
-            break;
-        }
+    }
+    if (own >= kNoncesPerAddress) {
         fresh_.erase(oldestOwn);
     }
     while (fresh_.size() >= kMostNonces) {
@@ -83,14 +81,8 @@ bool RemoteDesk::Open(const std::string& address, const std::string& nonce,
     fresh_.erase(nonce);  // a nonce serves one pairing or one opening
     throttle_.Held(address);
     phones_.Seen(phoneId, wallSeconds);
-    for (auto it = open_.begin(); it != open_.end();) {
-        if (it->second.PhoneId() == phoneId) {
-            closed_.push_back(it->first);
-            it = open_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    const std::vector<std::string> older = CloseConnectionsOf(phoneId);
+    closed_.insert(closed_.end(), older.begin(), older.end());
     open_.insert_or_assign(nonce, RemoteConnection(nonce, phoneId, phone->key));
     return true;
 }
@@ -110,15 +102,18 @@ bool RemoteDesk::Tap(const std::string& address, const std::string& nonce, std::
 
 std::vector<std::string> RemoteDesk::Forget(const std::string& phoneId) {
     phones_.Forget(phoneId);
+    return CloseConnectionsOf(phoneId);
+}
+
+std::vector<std::string> RemoteDesk::CloseConnectionsOf(const std::string& phoneId) {
     std::vector<std::string> closed;
-    for (auto it = open_.begin(); it != open_.end();) {
-        if (it->second.PhoneId() == phoneId) {
-            closed.push_back(it->first);
-            it = open_.erase(it);
-        } else {
-            ++it;
+    std::erase_if(open_, [&](const auto& entry) {
+        const bool phones = entry.second.PhoneId() == phoneId;
+        if (phones) {
+            closed.push_back(entry.first);
         }
-    }
+        return phones;
+    });
     return closed;
 }
 

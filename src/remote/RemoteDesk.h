@@ -72,6 +72,8 @@ class RemoteDesk {
     std::vector<std::string> closed_;
 
     bool IsFresh(const std::string& nonce, Clock::time_point now) const;
+    // Closes every open connection of the phone: their nonces.
+    std::vector<std::string> CloseConnectionsOf(const std::string& phoneId);
     void Drop(const std::string& address, Clock::time_point now);
 };
 
