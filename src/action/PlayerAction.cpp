@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/InEnumOrder.h"
+
 namespace brine {
 
 namespace {
@@ -36,15 +38,7 @@ constexpr std::array<PlayerActionInfo, kActionCount> kActions{{
 }};
 
 // Each row where its action is, and each of the player's events named as their list names it.
-constexpr bool InOrder() {
-    for (std::size_t i = 0; i < kActions.size(); ++i) {
-        if (static_cast<std::size_t>(kActions[i].action) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(InOrder());
+static_assert(InEnumOrder(kActions, &PlayerActionInfo::action));
 #define BRINECOUNT_SAME_NAME(member, text) \
     static_assert(kActions[static_cast<std::size_t>(A::member)].name == std::string_view(text));
 BRINECOUNT_PLAYER_EVENTS(BRINECOUNT_SAME_NAME)

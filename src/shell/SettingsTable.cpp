@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "model/InEnumOrder.h"
+
 #include "shell/WindowPlace.h"
 
 namespace brine {
@@ -44,15 +46,7 @@ constexpr std::array<SettingSpec, 19> kSettings{{
 }};
 
 // SpecOf finds a setting by its place in the table.
-constexpr bool InTheEnumsOrder() {
-    for (std::size_t i = 0; i < kSettings.size(); ++i) {
-        if (static_cast<std::size_t>(kSettings[i].setting) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(InTheEnumsOrder());
+static_assert(InEnumOrder(kSettings, &SettingSpec::setting));
 
 }  // namespace
 
