@@ -1,104 +1,39 @@
 #include "feed/FeedServer.h"
 
-#include <boost/asio/ip/v6_only.hpp>
-#include <boost/asio/steady_timer.hpp>
-
 #include "feed/FeedPage.h"
+#include "feed/FeedRequest.h"
 #include "feed/FeedServerCore.h"
-#include "feed/FeedSession.h"
+#include "feed/ListenOn.h"
 #include "feed/LoopbackListen.h"
 
 namespace brine {
 
 namespace asio = boost::asio;
-using tcp = asio::ip::tcp;
 using error_code = boost::system::error_code;
 
 namespace {
 
-// Whether the system may let the port go soon. On Windows an exclusive port stays refused for
-// a while after a run that had clients closes it; elsewhere a port in use is another program's.
-bool Passing(const error_code& error) {
-#ifdef _WIN32
-    return error == asio::error::address_in_use || error == asio::error::access_denied;
-#else
-    (void)error;
-    return false;
-#endif
-}
-
-// Whether the address is one this system does not have (no IPv6, or no ::1 on it).
-bool NoSuchAddress(const error_code& error) {
-    return error == asio::error::address_family_not_supported ||
-           error == boost::system::errc::address_not_available;
-}
-
-std::unique_ptr<tcp::acceptor> Listen(asio::io_context& io, const asio::ip::address& address,
-                                      std::uint16_t port, error_code& error) {
-    auto acceptor = std::make_unique<tcp::acceptor>(io);
-    const tcp::endpoint endpoint(address, port);
-    acceptor->open(endpoint.protocol(), error);
-#ifdef _WIN32
-    // No other program may bind the port beside the feed.
-    if (!error) {
-        acceptor->set_option(
-            asio::detail::socket_option::boolean<SOL_SOCKET, SO_EXCLUSIVEADDRUSE>(true), error);
+SessionVerdict Judged(FeedServerCore& core, const SessionAsk& ask) {
+    const FeedRequest asked{ask.method,    ask.target,        ask.host,    ask.origin,
+                            ask.fetchSite, ask.authorization, ask.repeated};
+    const FeedVerdict verdict = JudgeFeedRequest(
+        asked, core.port, [&core](std::string_view token) { return core.IsSecret(token); });
+    switch (verdict.route) {
+        case FeedRoute::Refused:
+            return {SessionTurn::Answer, verdict.status, verdict.reason + "\n"};
+        case FeedRoute::Page:
+            return {SessionTurn::Page};
+        case FeedRoute::State:
+            return {SessionTurn::State};
+        case FeedRoute::Events:
+            return {SessionTurn::Stream};
+        case FeedRoute::Action:
+            return {SessionTurn::Act, 200, {}, verdict.action};
     }
-#else
-    // A port left in TIME_WAIT by the last run is taken again; on Windows the same option
-    // would let another program take the port from under the feed.
-    if (!error) {
-        acceptor->set_option(asio::socket_base::reuse_address(true), error);
-    }
-#endif
-    if (!error && address.is_v6()) {
-        acceptor->set_option(asio::ip::v6_only(true), error);
-    }
-    if (!error) {
-        acceptor->bind(endpoint, error);
-    }
-    if (!error) {
-        acceptor->listen(asio::socket_base::max_listen_connections, error);
-    }
-    return error ? nullptr : std::move(acceptor);
+    return {SessionTurn::Answer, 500, "no rule for this request\n"};
 }
 
 }  // namespace
-
-void FeedServerCore::Accept(tcp::acceptor& acceptor) {
-    acceptor.async_accept([self = this, &acceptor](error_code error, tcp::socket socket) {
-        if (error == asio::error::operation_aborted) {
-            return;
-        }
-        if (error) {
-            // Out of descriptors, say: a moment's pause rather than a spin.
-            auto pause =
-                std::make_shared<asio::steady_timer>(*self->io, std::chrono::milliseconds(100));
-            pause->async_wait([self, &acceptor, pause](error_code) { self->Accept(acceptor); });
-            return;
-        }
-        if (self->connections.load() >= self->limits.connections) {
-            error_code ignored;
-            socket.close(ignored);  // over the bound: refused before a byte is read
-        } else {
-            std::make_shared<FeedSession>(self, std::move(socket))->Read();
-        }
-        self->Accept(acceptor);
-    });
-}
-
-void FeedServerCore::Run() {
-    for (;;) {
-        try {
-            io->run();
-            return;
-        } catch (const std::exception& caught) {
-            fault(caught.what());
-        } catch (...) {
-            fault("an unknown fault");
-        }
-    }
-}
 
 FeedServer::FeedServer(const Crypto& crypto, FeedAct act, FeedFault fault, std::string page,
                        FeedLimits limits)
@@ -106,6 +41,7 @@ FeedServer::FeedServer(const Crypto& crypto, FeedAct act, FeedFault fault, std::
     core_->self = core_;
     core_->pagePolicy = FeedPagePolicy(crypto, page);
     core_->page = std::move(page);
+    core_->judge = [core = core_.get()](const SessionAsk& ask) { return Judged(*core, ask); };
 }
 
 FeedServer::~FeedServer() {
@@ -122,7 +58,7 @@ std::optional<FeedRefusal> FeedServer::Start(std::uint16_t port, std::string fir
         error_code error;
         const asio::ip::address loopback = v6 ? asio::ip::address(asio::ip::address_v6::loopback())
                                               : asio::ip::address(asio::ip::address_v4::loopback());
-        auto acceptor = Listen(*core_->io, loopback, on, error);
+        auto acceptor = ListenOn(*core_->io, loopback, on, error);
         AddressTry tried;
         if (acceptor) {
             tried.result = AddressTry::Result::Listening;
@@ -132,7 +68,7 @@ std::optional<FeedRefusal> FeedServer::Start(std::uint16_t port, std::string fir
             tried.result = v6 && NoSuchAddress(error) ? AddressTry::Result::NoSuchAddress
                                                       : AddressTry::Result::Refused;
             tried.why = error.message();
-            tried.passing = Passing(error);
+            tried.passing = PassingRefusal(error);
         }
         return tried;
     };
@@ -141,37 +77,12 @@ std::optional<FeedRefusal> FeedServer::Start(std::uint16_t port, std::string fir
         return *refused;
     }
     core_->port = std::get<std::uint16_t>(listened);
-    for (const auto& acceptor : core_->acceptors) {
-        core_->Accept(*acceptor);
-    }
-    core_->work.emplace(core_->io->get_executor());
-    core_->running = true;
-    core_->thread = std::thread([core = core_.get()] { core->Run(); });
+    core_->Begin();
     return std::nullopt;
 }
 
 void FeedServer::Stop() {
-    if (!core_->thread.joinable()) {
-        return;
-    }
-    core_->Post([core = core_.get()] {
-        for (const auto& acceptor : core->acceptors) {
-            error_code ignored;
-            acceptor->close(ignored);
-        }
-        core->streams.clear();
-        core->answering.clear();
-        core->work.reset();
-        core->io->stop();
-    });
-    core_->thread.join();
-    {
-        const std::lock_guard<std::mutex> lock(core_->postMutex);
-        core_->running = false;
-    }
-    // What was left waiting goes now, the sessions with it, while their core is still here.
-    core_->acceptors.clear();
-    core_->io.reset();
+    core_->End();
 }
 
 std::uint16_t FeedServer::Port() const {
@@ -183,13 +94,7 @@ int FeedServer::Connections() const {
 }
 
 void FeedServer::Publish(std::string stateJson) {
-    core_->Post(
-        [core = core_.get(), state = std::make_shared<const std::string>(std::move(stateJson))] {
-            core->state = state;
-            for (const auto& stream : core->streams) {
-                stream->Push(state);
-            }
-        });
+    core_->Publish(std::move(stateJson));
 }
 
 void FeedServer::SetSecretHash(std::string hash) {

@@ -1,6 +1,7 @@
-// What the feed's server thread works with: its context, its acceptors, the state it serves,
+// What a server's thread works with: its context, its acceptors, its judge, the state it serves,
 // the open streams and the actions waiting for the window. Shared by the server and its
-// sessions; the sessions go with the context, before the core.
+// sessions; the sessions go with the context, before the core. The loopback feed and the phone
+// remote each run one.
 #pragma once
 
 // Boost 1.74's Asio uses std::exchange without including its header.
@@ -21,6 +22,7 @@
 #include "feed/FeedEndpoint.h"
 #include "feed/FeedLimits.h"
 #include "feed/FeedSecret.h"
+#include "feed/SessionVerdict.h"
 
 namespace brine {
 
@@ -31,6 +33,10 @@ struct FeedServerCore {
     FeedAct act;
     FeedFault fault;
     FeedLimits limits;
+    SessionJudge judge;
+    StreamFrame frame = [](const std::string&, const std::string& state) {
+        return std::optional<std::string>(PlainFrame(state));
+    };
     std::unique_ptr<boost::asio::io_context> io = std::make_unique<boost::asio::io_context>();
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
     std::mutex postMutex;
@@ -61,6 +67,15 @@ struct FeedServerCore {
         return !hash.empty() && FeedTokenMatches(crypto, token, hash);
     }
     void Accept(boost::asio::ip::tcp::acceptor& acceptor);
+    // Once listening, with the first state set: accepts on every acceptor, on a thread of its
+    // own.
+    void Begin();
+    // Closes the acceptors and every connection, and joins the thread.
+    void End();
+    // From any thread: the state now, sent to every push stream.
+    void Publish(std::string state);
+    // From any thread: closes the push streams under these keys.
+    void CloseStreams(std::vector<std::string> keys);
     // Runs `task` on the server's thread, unless the server has stopped.
     template <typename Task>
     void Post(Task task) {

@@ -28,10 +28,6 @@ std::optional<std::string_view> Field(const http::request_header<>& head, const 
     return std::string_view(found->value().data(), found->value().size());
 }
 
-std::string Message(const std::string& state) {
-    return "data: " + state + "\n\n";
-}
-
 }  // namespace
 
 FeedSession::FeedSession(FeedServerCore* core, tcp::socket socket)
@@ -57,7 +53,12 @@ void FeedSession::Read() {
 }
 
 void FeedSession::Push(const std::shared_ptr<const std::string>& state) {
-    waiting_.push_back(Message(*state));
+    std::optional<std::string> message = core_->frame(key_, *state);
+    if (!message) {
+        Close();
+        return;
+    }
+    waiting_.push_back(std::move(*message));
     while (waiting_.size() > core_->limits.waitingEvents) {
         waiting_.pop_front();
     }
@@ -85,7 +86,9 @@ void FeedSession::Judge(beast::error_code error) {
         return;
     }
     const http::request<http::string_body>& request = parser_->get();
-    const FeedRequest asked{
+    beast::error_code unknown;
+    const tcp::endpoint peer = stream_.socket().remote_endpoint(unknown);
+    const SessionAsk asked{
         std::string_view(request.method_string().data(), request.method_string().size()),
         std::string_view(request.target().data(), request.target().size()),
         Field(request, http::field::host),
@@ -93,24 +96,27 @@ void FeedSession::Judge(beast::error_code error) {
         Field(request, beast::string_view("Sec-Fetch-Site")),
         Field(request, http::field::authorization),
         request.count(http::field::host) > 1 || request.count(http::field::origin) > 1 ||
-            request.count(http::field::authorization) > 1};
-    const FeedVerdict verdict = JudgeFeedRequest(
-        asked, core_->port, [this](std::string_view token) { return core_->IsSecret(token); });
+            request.count(http::field::authorization) > 1,
+        request.body(),
+        unknown ? std::string() : peer.address().to_string()};
+    SessionVerdict verdict = core_->judge(asked);
     const bool again = request.keep_alive();
-    switch (verdict.route) {
-        case FeedRoute::Refused:
-            Answer(verdict.status, kPlainText, verdict.reason + "\n", false);
+    switch (verdict.turn) {
+        case SessionTurn::Answer:
+            Answer(verdict.status, kPlainText, std::move(verdict.body),
+                   again && verdict.status < 400);
             return;
-        case FeedRoute::Page:
+        case SessionTurn::Page:
             Answer(200, "text/html; charset=utf-8", core_->page, again, true);
             return;
-        case FeedRoute::State:
+        case SessionTurn::State:
             Answer(200, "application/json", *core_->state, again);
             return;
-        case FeedRoute::Events:
+        case SessionTurn::Stream:
+            key_ = std::move(verdict.stream);
             Stream();
             return;
-        case FeedRoute::Action:
+        case SessionTurn::Act:
             Act(verdict.action, again);
             return;
     }
@@ -205,9 +211,14 @@ void FeedSession::Stream() {
     http::response_header<> head;
     Headers(head, 200, "text/event-stream", false);
     head.version(11);
+    std::optional<std::string> first = core_->frame(key_, *core_->state);
+    if (!first) {
+        Close();
+        return;
+    }
     std::ostringstream text;
     text << head;
-    writing_ = text.str() + Message(*core_->state);
+    writing_ = text.str() + *first;
     busy_ = true;
     Write();
     WatchForGoing();

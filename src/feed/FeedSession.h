@@ -1,5 +1,5 @@
-// One connection to the feed: requests read one at a time within the time limit, each judged,
-// answered, and on /events turned into a push stream.
+// One connection to a server: requests read one at a time within the time limit, each judged by
+// the server's judge, answered, or turned into a push stream.
 #pragma once
 
 #include <array>
@@ -32,6 +32,9 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
     void Push(const std::shared_ptr<const std::string>& state);
     // The window's reply to an action.
     void Answered(const std::string& reply, bool again);
+    // The key its judge gave its push stream.
+    const std::string& Key() const { return key_; }
+    void Close();
 
   private:
     FeedServerCore* core_;
@@ -40,6 +43,7 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
     std::deque<std::string> waiting_;
     std::string writing_;
+    std::string key_;
     bool streaming_ = false;
     bool busy_ = false;
     boost::asio::steady_timer keepAlive_;
@@ -59,7 +63,6 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
     void Write();
     void WriteNext();
     void WaitIdle();
-    void Close();
 };
 
 }  // namespace brine
