@@ -3,7 +3,7 @@
 
 The layers, lowest first; a folder includes its own files and those of lower layers only:
     text -> io -> model -> face -> datafile, gauge, history, report -> battle -> action
-    -> command -> feed, route, remote -> shell -> app, win
+    -> command -> feed, route -> remote -> shell -> app, win
 usage: check_layers.py [SOURCE_ROOT]   (default: the src folder beside this script's folder)
 """
 import pathlib
@@ -11,7 +11,7 @@ import re
 import sys
 
 LAYERS = [["text"], ["io"], ["model"], ["face"], ["datafile", "gauge", "history", "report"], ["battle"], ["action"], ["command"],
-          ["feed", "route", "remote"], ["shell"], ["app", "win"]]
+          ["feed", "route"], ["remote"], ["shell"], ["app", "win"]]
 LEVEL = {folder: level for level, folders in enumerate(LAYERS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"')
 

@@ -8,7 +8,7 @@ run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xkb-dev fonts-liberation
     libfontconfig-dev
-    libboost-dev nettle-dev libjs-jshash
+    libboost-dev nettle-dev libjs-jshash libqrcodegencpp-dev
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -18,7 +18,7 @@ test_packages=(
     lintian desktop-file-utils appstream man-db chromium pulseaudio pulseaudio-utils
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 nsis
     dbus at-spi2-core python3-pyatspi
-    haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils trayer curl iproute2
+    haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils trayer curl iproute2 zbar-tools
 )
 packages=("${run_packages[@]}")
 if [ "${1:-test}" != run ]; then

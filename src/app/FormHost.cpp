@@ -14,6 +14,8 @@
 
 #include "app/FormFonts.h"
 #include "app/HotkeyDialog.h"
+#include "app/PairingDialog.h"
+#include "app/PhonesDialog.h"
 #include "app/ShownText.h"
 #include "app/X11Window.h"
 #include "shell/BoxTitles.h"
@@ -202,6 +204,22 @@ void FormHost::ShowCopyText(std::string_view title, const std::string& prompt,
                             const std::string& text) {
     QInputDialog::getText(&form_, MessageText(title), MessageText(prompt), QLineEdit::Normal,
                           QString::fromStdString(text));
+}
+
+std::optional<std::string> FormHost::ShowPairing(const PixelPicture& code,
+                                                 const std::string& prompt,
+                                                 const std::string& address,
+                                                 const std::vector<std::string>& addresses,
+                                                 const std::string& chosen) {
+    PairingDialog dialog(code, prompt, address, addresses, chosen, &form_);
+    dialog.exec();
+    return dialog.Chosen();
+}
+
+std::optional<PhoneChoice> FormHost::AskPhones(const std::vector<PhoneRow>& rows) {
+    PhonesDialog dialog(rows, &form_);
+    dialog.exec();
+    return dialog.Choice();
 }
 
 // Queued to the window, so a task posted after it is gone is dropped with it.

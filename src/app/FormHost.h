@@ -54,6 +54,11 @@ class FormHost : public WindowHost {
     void RunOnWindow(std::function<void()> task) override;
     void OpenPath(const std::string& path) override;
     void ShowAbout(const std::string& text) override;
+    std::optional<std::string> ShowPairing(const PixelPicture& code, const std::string& prompt,
+                                           const std::string& address,
+                                           const std::vector<std::string>& addresses,
+                                           const std::string& chosen) override;
+    std::optional<PhoneChoice> AskPhones(const std::vector<PhoneRow>& rows) override;
     void Quit() override;
 
     // Each time the window shows, at its first paint: whether it takes clicks is set anew on it.

@@ -15,12 +15,22 @@ constexpr std::string_view kStyle =
     "#ships{display:flex;gap:1em;padding:4px}.ship{display:flex;flex-direction:column;"
     "align-items:center;gap:2px}canvas{image-rendering:pixelated}";
 
-// The script: reads the query, then draws each state of the push stream.
-constexpr std::string_view kScript = R"(
+// The overlay's own part of its script: the query, before the drawing, and the push stream after.
+constexpr std::string_view kOverlayStart = R"(
 const q=new URLSearchParams(location.search);
 const zoom=Math.min(4,Math.max(1,parseInt(q.get('zoom')||'2',10)||2));
 const parts=(q.get('parts')||'names,figures,gauges').split(',');
 const root=document.getElementById('ships');
+)";
+constexpr std::string_view kOverlayEnd = R"(
+document.body.style.fontSize=13*zoom/2+'px';
+const feed=new EventSource('/events');
+feed.onmessage=e=>show(JSON.parse(e.data));
+)";
+
+// The drawing, for `zoom`, `parts` and `root` as the page sets them: show(state) draws both
+// ships of a state of the feed.
+constexpr std::string_view kDrawing = R"(
 function picture(p){const c=document.createElement('canvas');c.width=p.w;c.height=p.h;
 const x=c.getContext('2d');const d=x.createImageData(p.w,p.h);
 for(let i=0;i<p.px.length;i++){const v=p.px[i];d.data[4*i]=v>>>16&255;d.data[4*i+1]=v>>>8&255;
@@ -34,7 +44,6 @@ g.style.height=ART.board.h*zoom+'px';if(parts.includes('names'))e.append(n);
 if(parts.includes('figures'))e.append(f);if(parts.includes('gauges'))e.append(g);
 root.append(e);return{n,f,g};}
 const own=ship('own'),enemy=ship('enemy');
-document.body.style.fontSize=13*zoom/2+'px';
 function draw(v,s,board){v.n.textContent=s.vessel;v.f.textContent=s.readout;
 const x=v.g.getContext('2d');x.clearRect(0,0,v.g.width,v.g.height);
 const o=ART.board;x.drawImage(art[board==='sword-fight'?'swordFight':'rumble'],0,0);
@@ -46,8 +55,6 @@ else{for(let r=0;r<s.gauge.rows;r++){const c=ART.rows[r];
 x.drawImage(s.gauge.lowest[r]?art.lowestRow:art.row,c[0]-o.x,c[1]-o.y);}}}
 function show(state){draw(own,state.own,state.board);draw(enemy,state.enemy,state.board);
 document.body.dataset.version=state.version;}
-const feed=new EventSource('/events');
-feed.onmessage=e=>show(JSON.parse(e.data));
 )";
 
 std::string PictureJson(const Face& face, PictureId id) {
@@ -106,17 +113,17 @@ std::string Base64(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
-// The script as the page holds it: the art, then the drawing.
-std::string PageScript(const Face& face) {
-    return "const ART=" + ArtJson(face) + ";" + std::string(kScript);
-}
-
 }  // namespace
+
+std::string FeedDrawingScript(const Face& face) {
+    return "const ART=" + ArtJson(face) + ";" + std::string(kDrawing);
+}
 
 std::string FeedPageHtml(const Face& face) {
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Brinecount</title><style>" +
            std::string(kStyle) + "</style></head><body><div id=\"ships\"></div><script>" +
-           PageScript(face) + "</script></body></html>";
+           std::string(kOverlayStart) + FeedDrawingScript(face) + std::string(kOverlayEnd) +
+           "</script></body></html>";
 }
 
 std::string FeedPagePolicy(const Crypto& crypto, const std::string& page) {

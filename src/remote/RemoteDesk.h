@@ -50,6 +50,10 @@ class RemoteDesk {
     // Forgets a phone: its key stops working and its connections are closed. The nonces of
     // the connections closed, for the server to drop.
     std::vector<std::string> Forget(const std::string& phoneId);
+    // Gives a phone the name the player chose for it; false when none has the id.
+    bool Rename(const std::string& phoneId, const std::string& name) {
+        return phones_.Rename(phoneId, name);
+    }
     // The open connection of a nonce, for signing what it is sent.
     RemoteConnection* Connection(const std::string& nonce);
     // Every open connection's nonce.

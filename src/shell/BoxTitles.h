@@ -10,5 +10,7 @@ inline constexpr std::string_view kBoxTitle = "Brinecount";
 inline constexpr std::string_view kTemplateTitle = "Brinecount report template";
 inline constexpr std::string_view kAboutTitle = "About Brinecount";
 inline constexpr std::string_view kFeedTitle = "Brinecount live feed";
+inline constexpr std::string_view kRemoteTitle = "Brinecount phone remote";
+inline constexpr std::string_view kPhonesTitle = "Brinecount paired phones";
 
 }  // namespace brine

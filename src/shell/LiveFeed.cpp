@@ -111,7 +111,7 @@ std::optional<FeedRefusal> LiveFeed::Listen() {
                 dialogs_.ShowNote("The live feed met a fault and goes on: " + what + ".");
             });
         });
-    std::string fields = StateFields();
+    std::string fields = FieldsOf(tally_, face_);
     const int port = settings_.FeedPort();
     if (std::optional<FeedRefusal> refused = endpoint->Start(static_cast<std::uint16_t>(port),
                                                              FeedStateJson(version_ + 1, fields))) {
@@ -145,16 +145,16 @@ std::optional<std::string> LiveFeed::NewSecret(std::string& why) {
     return std::move(token->text);
 }
 
-std::string LiveFeed::StateFields() const {
-    return FeedStateFields({tally_.State(), tally_.Recorder().Current(),
-                            face_.CaptionOf(LabelId::Label1), face_.CaptionOf(LabelId::Label2)});
+std::string LiveFeed::FieldsOf(const Tally& tally, const Face& face) {
+    return FeedStateFields({tally.State(), tally.Recorder().Current(),
+                            face.CaptionOf(LabelId::Label1), face.CaptionOf(LabelId::Label2)});
 }
 
 void LiveFeed::Follow() {
     if (!On()) {
         return;
     }
-    std::string fields = StateFields();
+    std::string fields = FieldsOf(tally_, face_);
     if (fields == published_) {
         return;
     }

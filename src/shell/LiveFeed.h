@@ -56,6 +56,8 @@ class LiveFeed {
 
     // After every handler: the state, when it changed, goes out with the next version.
     void Follow();
+    // The state's fields as the feed and the phone remote send them.
+    static std::string FieldsOf(const Tally& tally, const Face& face);
 
   private:
     PlayerSettings& settings_;
@@ -82,7 +84,6 @@ class LiveFeed {
     std::optional<std::string> Begin(bool fromMenu);
     void TryAgain();
     void StopWaiting();
-    std::string StateFields() const;
     // The secret as the settings hold it now.
     void TakeSecret();
 };

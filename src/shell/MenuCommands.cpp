@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "face/QrPicture.h"
+#include "history/HistoryText.h"
+#include "io/QrCode.h"
 #include "io/Warn.h"
 #include "report/ScoreMessage.h"
 #include "shell/BattleKeeping.h"
@@ -74,6 +77,15 @@ void MenuCommands::Choose(MenuChoice choice) {
             return;
         case MenuCommand::FeedSecret:
             NewFeedSecret();
+            return;
+        case MenuCommand::PhoneRemote:
+            ShowPairing();
+            return;
+        case MenuCommand::StopRemote:
+            parts_.remote.TurnOff();
+            return;
+        case MenuCommand::PairedPhones:
+            EditPhones();
             return;
         case MenuCommand::ShowTally:
             parts_.buttons.ActOnce(PlayerAction::Show);
@@ -169,6 +181,56 @@ void MenuCommands::NewFeedSecret() {
         parts_.host.ShowCopyText(kFeedTitle, std::string(kFeedSecretPrompt), *token);
     } else {
         ShowNoteLines(parts_.host, {NoFeedSecretText(why)});
+    }
+}
+
+// The pairing address and its code; the player may move the remote to another address, and
+// gets a new code for it.
+void MenuCommands::ShowPairing() {
+    PhoneRemote& remote = parts_.remote;
+    for (std::size_t moves = 0; moves <= remote.Addresses().size(); ++moves) {
+        if (const std::optional<std::string> why = remote.TurnOn()) {
+            ShowNoteLines(parts_.host, {*why});
+            return;
+        }
+        const std::optional<std::string> address = remote.NewPairing();
+        if (!address) {
+            ShowNoteLines(parts_.host, {std::string(kNoPairingText)});
+            return;
+        }
+        PixelPicture code;
+        if (const std::optional<QrModules> modules = EncodeQr(*address)) {
+            code = QrPicture(*modules, kPairingCodeScale);
+        }
+        const std::optional<std::string> other = parts_.host.ShowPairing(
+            code, std::string(kPairingPrompt), *address, remote.Addresses(), remote.Address());
+        if (!other || *other == remote.Address()) {
+            return;
+        }
+        if (const std::optional<std::string> why = remote.MoveTo(*other)) {
+            ShowNoteLines(parts_.host, {*why});
+            return;
+        }
+    }
+}
+
+void MenuCommands::EditPhones() {
+    PhoneRemote& remote = parts_.remote;
+    std::vector<PhoneRow> rows;
+    for (const PairedPhone& phone : remote.Phones()) {
+        rows.push_back({phone.id, phone.name,
+                        phone.lastSeen == 0 ? std::string("not since pairing")
+                                            : UtcText(phone.lastSeen * 1000)});
+    }
+    const std::optional<PhoneChoice> choice = parts_.host.AskPhones(rows);
+    if (!choice) {
+        return;
+    }
+    const std::optional<std::string> unkept = choice->kind == PhoneChoice::Kind::Forget
+                                                  ? remote.Forget(choice->id)
+                                                  : remote.Rename(choice->id, choice->name);
+    if (unkept) {
+        ShowNoteLines(parts_.host, {*unkept});
     }
 }
 

@@ -17,6 +17,7 @@
 #include "shell/KeyPresses.h"
 #include "shell/LiveFeed.h"
 #include "shell/MenuModel.h"
+#include "shell/PhoneRemote.h"
 #include "shell/PlayerSettings.h"
 #include "shell/SoundCues.h"
 #include "shell/TallyLook.h"
@@ -39,6 +40,7 @@ class MenuCommands {
         GameFollowing& following;
         TrayIcon& tray;
         LiveFeed& feed;
+        PhoneRemote& remote;
         TallyLook& look;
         HotkeyBinder& hotkeys;
         KeyPresses& keyPresses;
@@ -60,6 +62,8 @@ class MenuCommands {
     void EditTemplate();
     void TurnFeedOn();
     void NewFeedSecret();
+    void ShowPairing();
+    void EditPhones();
 };
 
 }  // namespace brine

@@ -61,6 +61,8 @@ std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings&
         Item("Open the working folder", {MenuCommand::OpenFolder}),
         Item("Live feed\u2026", {MenuCommand::LiveFeed}),
         Item("New feed secret\u2026", {MenuCommand::FeedSecret}),
+        Item("Phone remote\u2026", {MenuCommand::PhoneRemote}),
+        Item("Paired phones\u2026", {MenuCommand::PairedPhones}),
         Check("Sound cues", {MenuCommand::SoundCues}, settings.PlaysCues()),
         context.hasTray ? Check("Tray icon", {MenuCommand::TrayIcon, settings.ShowsTray() ? 0 : 1},
                                 settings.ShowsTray())
@@ -78,6 +80,12 @@ std::vector<MenuEntry> BuildMenu(const BattleState& state, const PlayerSettings&
             return entry.choice.command == MenuCommand::LiveFeed;
         });
         menu.insert(feed + 1, Item("Stop the live feed", {MenuCommand::StopFeed}));
+    }
+    if (context.remoteOn) {
+        const auto remote = std::find_if(menu.begin(), menu.end(), [](const MenuEntry& entry) {
+            return entry.choice.command == MenuCommand::PhoneRemote;
+        });
+        menu.insert(remote + 1, Item("Stop the phone remote", {MenuCommand::StopRemote}));
     }
     return menu;
 }

@@ -21,9 +21,12 @@ enum class MenuCommand {
     KeepBattle,
     History,  // "Battle history..."
     OpenFolder,
-    LiveFeed,    // "Live feed…": on, and its address shown
-    StopFeed,    // "Stop the live feed", while it is on
-    FeedSecret,  // "New feed secret…"
+    LiveFeed,      // "Live feed…": on, and its address shown
+    StopFeed,      // "Stop the live feed", while it is on
+    FeedSecret,    // "New feed secret…"
+    PhoneRemote,   // "Phone remote…": on, and a pairing address shown
+    StopRemote,    // "Stop the phone remote", while it is on
+    PairedPhones,  // "Paired phones…"
     SoundCues,
     TrayIcon,    // value 1: "Tray icon" turned on, 0: off; or what the desktop lacks for one
     FollowGame,  // "Follow the game window…", or "Stop following" while it follows
@@ -56,6 +59,7 @@ struct MenuContext {
     bool hasTray = true;     // the desktop has a tray for the icon
     bool hidden = false;     // following hides the tally now
     bool feedOn = false;     // the live feed runs
+    bool remoteOn = false;   // the phone remote runs
 };
 
 // The menu as it stands for this battle and these settings.

@@ -108,6 +108,34 @@ std::optional<std::string> PlayerSettings::SetFeedSecretHash(const std::string& 
     return WriteSetting(store_, Setting::FeedSecret, hash, {}, Unkept::Dropped);
 }
 
+bool PlayerSettings::RemoteOn() const {
+    return FlagOf(store_, Setting::RemoteOn);
+}
+
+void PlayerSettings::SetRemoteOn(bool on) {
+    WriteFlag(Setting::RemoteOn, on);
+}
+
+int PlayerSettings::RemotePort() const {
+    return std::stoi(ReadSetting(store_, Setting::RemotePort));
+}
+
+std::string PlayerSettings::RemoteAddress() const {
+    return ReadSetting(store_, Setting::RemoteAddress);
+}
+
+void PlayerSettings::SetRemoteAddress(const std::string& address) {
+    Write(Setting::RemoteAddress, address);
+}
+
+std::string PlayerSettings::RemotePhones() const {
+    return ReadSetting(store_, Setting::RemotePhones);
+}
+
+std::optional<std::string> PlayerSettings::SetRemotePhones(const std::string& phones) {
+    return WriteSetting(store_, Setting::RemotePhones, phones, {}, Unkept::Dropped);
+}
+
 bool PlayerSettings::PlaysCues() const {
     return FlagOf(store_, Setting::SoundCues);
 }

@@ -66,6 +66,17 @@ class PlayerSettings {
     // None when kept, else why not; a secret not kept is not in force, not even for this run.
     std::optional<std::string> SetFeedSecretHash(const std::string& hash);
 
+    // The phone remote (off by default), its port, the private address chosen ("" for the
+    // first), and the paired phones as PairedPhones keeps them.
+    bool RemoteOn() const;
+    void SetRemoteOn(bool on);
+    int RemotePort() const;
+    std::string RemoteAddress() const;
+    void SetRemoteAddress(const std::string& address);
+    std::string RemotePhones() const;
+    // None when kept, else why not.
+    std::optional<std::string> SetRemotePhones(const std::string& phones);
+
     // Nothing is bound until the player binds it.
     HotkeyTexts Hotkeys() const;
     void SetHotkeys(const HotkeyTexts& keys);

@@ -67,9 +67,16 @@ PlayerShell::PlayerShell(Tally& tally, const ShellSeams& seams, PollFollowUp::Cl
               Tap(action, std::move(reply));
           },
           seams.makeFeed),
+      remote_(
+          settings_, seams.host, seams.host, seams.face, tally,
+          [this](PlayerAction action, std::function<void(const std::string&)> reply) {
+              Tap(action, std::move(reply));
+          },
+          seams.makeRemote, seams.addresses),
       witness_(seams.face, seams.canvas, seams.store),
       menu_({tally, settings_, seams.host, seams.store, seams.places, gate_, buttons_, cues_,
-             following_, tray_, feed_, look_, hotkeys_, keyPresses_, seams.keys, battlesFile_}) {
+             following_, tray_, feed_, remote_, look_, hotkeys_, keyPresses_, seams.keys,
+             battlesFile_}) {
     settings_.TellUnkept([this](const std::string& note) { ShowNoteLines(host_, {note}); });
     gate_.WhenABoxOpens([this] { pointer_.Cancel(); });
     hotkeys_.DeliverTo([this](PlayerAction action, bool pressed) {
@@ -106,6 +113,7 @@ void PlayerShell::FollowChanges() {
     readings_.Follow();
     FollowReach();
     feed_.Follow();
+    remote_.Follow();
     witness_.Follow();
 }
 
@@ -145,6 +153,7 @@ void PlayerShell::Close() {
     following_.Close();
     tray_.Close();
     feed_.Close();
+    remote_.Close();
 }
 
 void PlayerShell::Start() {
@@ -177,6 +186,9 @@ void PlayerShell::Start() {
     if (const std::optional<std::string> note = feed_.Resume()) {
         host_.ShowNote(*note);
     }
+    if (const std::optional<std::string> note = remote_.Resume()) {
+        host_.ShowNote(*note);
+    }
 }
 
 void PlayerShell::ListChanged(ListId list) {
@@ -191,8 +203,12 @@ void PlayerShell::ListChosen(ListId list, int position) {
 }
 
 MenuContext PlayerShell::Context() const {
-    return {following_.State() != Following::Off, lock_.Locked(), host_.HasTray(),
-            following_.Hidden(), feed_.On()};
+    return {following_.State() != Following::Off,
+            lock_.Locked(),
+            host_.HasTray(),
+            following_.Hidden(),
+            feed_.On(),
+            remote_.On()};
 }
 
 std::vector<MenuEntry> PlayerShell::Menu() const {
@@ -201,6 +217,18 @@ std::vector<MenuEntry> PlayerShell::Menu() const {
 
 std::vector<MenuEntry> PlayerShell::TrayMenu() const {
     return BuildTrayMenu(tally_.State(), settings_, Context());
+}
+
+std::optional<std::string> PlayerShell::PairingAddress(std::string& whyNot) {
+    if (const std::optional<std::string> why = remote_.TurnOn()) {
+        whyNot = *why;
+        return std::nullopt;
+    }
+    std::optional<std::string> address = remote_.NewPairing();
+    if (!address) {
+        whyNot = "the system's randomness failed";
+    }
+    return address;
 }
 
 void PlayerShell::TrayClicked() {

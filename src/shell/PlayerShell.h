@@ -31,6 +31,7 @@
 #include "shell/MenuModel.h"
 #include "shell/MouseLock.h"
 #include "shell/PassingNotes.h"
+#include "shell/PhoneRemote.h"
 #include "shell/PlayerSettings.h"
 #include "shell/PollTicker.h"
 #include "shell/SoundCues.h"
@@ -54,7 +55,9 @@ struct ShellSeams {
     DesktopWatch& desktop;
     ControlAnnouncer& announcer;
     const Crypto& crypto;
-    LiveFeed::MakeEndpoint makeFeed;  // the live feed's server, made when it is turned on
+    LiveFeed::MakeEndpoint makeFeed;       // the live feed's server, made when it is turned on
+    PhoneRemote::MakeEndpoint makeRemote;  // the phone remote's, made when it is turned on
+    PhoneRemote::ListAddresses addresses;  // the computer's addresses
 };
 
 class PlayerShell {
@@ -125,6 +128,10 @@ class PlayerShell {
     bool TrayIconShown() const { return tray_.Shown(); }
     bool Locked() const { return lock_.Locked(); }
     bool FeedOn() const { return feed_.On(); }
+    bool RemoteOn() const { return remote_.On(); }
+    // A pairing address for `brinecount --pair`: the remote turned on first when it is off.
+    // None, with the reason, when it cannot be.
+    std::optional<std::string> PairingAddress(std::string& whyNot);
 
     // The window was moved by the player: its place is kept once it rests.
     void WindowMoved();
@@ -152,6 +159,7 @@ class PlayerShell {
     MouseLock lock_;
     TrayIcon tray_;
     LiveFeed feed_;
+    PhoneRemote remote_;
     FaceWitness witness_;
     MenuCommands menu_;
 

@@ -16,6 +16,15 @@ inline constexpr std::string_view kFeedOnPrompt =
 inline constexpr std::string_view kFeedSecretPrompt =
     "The feed's new secret, shown only now; it replaces the one before. Send it with each "
     "action: Authorization: Bearer SECRET.";
+inline constexpr std::string_view kPairingPrompt =
+    "Scan this code with the phone's camera; the phone must be on the same network as this "
+    "computer. The address pairs one phone, within 5 minutes. Anyone on this network can read "
+    "the tally's figures, but cannot act, replay or pair.";
+inline constexpr std::string_view kNoPairingText =
+    "No pairing address: the system's randomness failed. Try again.";
+// Each module of the pairing code, in the window's pixels: large enough for a phone's camera
+// across a desk.
+inline constexpr int kPairingCodeScale = 6;
 inline constexpr std::string_view kNoHistoryText =
     "There is no battle history: its folder cannot be made.";
 inline constexpr std::string_view kTemplatePromptStart = "Placeholders: ";

@@ -2,6 +2,9 @@
 
 #include "feed/FeedPage.h"
 #include "feed/FeedServer.h"
+#include "remote/LocalAddresses.h"
+#include "remote/PhonePage.h"
+#include "remote/RemoteServer.h"
 
 namespace brine {
 
@@ -23,7 +26,14 @@ PlayerShell& TallyParts::MakeShell(const WindowSeams& window) {
                                return std::make_unique<FeedServer>(platform_.crypto, std::move(act),
                                                                    std::move(fault),
                                                                    FeedPageHtml(face_));
-                           }});
+                           },
+                           [this](FeedAct act, FeedFault fault, RemoteNews news,
+                                  PairedPhones phones) -> std::unique_ptr<RemoteEndpoint> {
+                               return std::make_unique<RemoteServer>(
+                                   platform_.crypto, std::move(act), std::move(fault),
+                                   std::move(news), PhonePageHtml(face_), std::move(phones));
+                           },
+                           [] { return LocalAddresses(); }});
 }
 
 }  // namespace brine

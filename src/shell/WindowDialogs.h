@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "face/PixelPicture.h"
 #include "shell/PlayerSettings.h"
 
 namespace brine {
@@ -16,6 +18,21 @@ struct NoteSize {
     int width = 0;
     int height = 0;
     bool operator==(const NoteSize&) const = default;
+};
+
+// A paired phone as the Paired phones dialog lists it.
+struct PhoneRow {
+    std::string id;
+    std::string name;  // UTF-8
+    std::string seen;  // when it was last seen, in words
+};
+
+// What the player did in the Paired phones dialog.
+struct PhoneChoice {
+    enum class Kind { Forget, Rename };
+    Kind kind = Kind::Forget;
+    std::string id;
+    std::string name;  // for a rename, UTF-8
 };
 
 class WindowDialogs {
@@ -46,6 +63,17 @@ class WindowDialogs {
     virtual void ShowCopyText(std::string_view title, const std::string& prompt,
                               const std::string& text) = 0;
     virtual void ShowAbout(const std::string& text) = 0;
+    // The phone remote's pairing dialog: the pairing address's QR code (empty when none could be
+    // drawn) at its own size, `prompt`, and the address to copy; with more than one address in
+    // `addresses`, a choice among them, `chosen` chosen. Returns once it is closed: another of
+    // the addresses when the player chose one.
+    virtual std::optional<std::string> ShowPairing(const PixelPicture& code,
+                                                   const std::string& prompt,
+                                                   const std::string& address,
+                                                   const std::vector<std::string>& addresses,
+                                                   const std::string& chosen) = 0;
+    // The Paired phones dialog: a row for each; none when closed with nothing done.
+    virtual std::optional<PhoneChoice> AskPhones(const std::vector<PhoneRow>& rows) = 0;
 };
 
 }  // namespace brine

@@ -106,6 +106,19 @@ void Win32Host::ShowCopyText(std::string_view title, const std::string& prompt,
     ShowTextToCopy(window_, WideMessage(title), WideMessage(prompt), WideMessage(text));
 }
 
+// No QR encoder is built for Windows: the address is shown to copy or type.
+std::optional<std::string> Win32Host::ShowPairing(const PixelPicture&, const std::string& prompt,
+                                                  const std::string& address,
+                                                  const std::vector<std::string>&,
+                                                  const std::string&) {
+    ShowTextToCopy(window_, WideMessage(kRemoteTitle), WideMessage(prompt), WideMessage(address));
+    return std::nullopt;
+}
+
+std::optional<PhoneChoice> Win32Host::AskPhones(const std::vector<PhoneRow>&) {
+    return std::nullopt;
+}
+
 std::optional<std::u16string> Win32Host::AskTemplate(const std::u16string& prompt,
                                                      const std::u16string& current) {
     return brine::AskTemplate(window_, prompt, current);

@@ -47,6 +47,11 @@ class Win32Host : public WindowHost {
     WindowTasks& Tasks() { return tasks_; }
     void OpenPath(const std::string& path) override;
     void ShowAbout(const std::string& text) override;
+    std::optional<std::string> ShowPairing(const PixelPicture& code, const std::string& prompt,
+                                           const std::string& address,
+                                           const std::vector<std::string>& addresses,
+                                           const std::string& chosen) override;
+    std::optional<PhoneChoice> AskPhones(const std::vector<PhoneRow>& rows) override;
     void Quit() override;
 
   private:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MemorySettingsStore.h"
 
 namespace brine {
@@ -50,6 +52,8 @@ TEST(MenuModel, ListsTheEntriesInOrderWithTheirMarks) {
               "Open the working folder\n"
               "Live feed\u2026\n"
               "New feed secret\u2026\n"
+              "Phone remote\u2026\n"
+              "Paired phones\u2026\n"
               "Sound cues\n"
               "Tray icon\n"
               "Dim instead of hiding\n"
@@ -57,6 +61,46 @@ TEST(MenuModel, ListsTheEntriesInOrderWithTheirMarks) {
               "Follow the game window\u2026\n"
               "About Brinecount\n"
               "Quit\n");
+}
+
+// What runs is stopped by the entry just after the one that started it.
+TEST(MenuModel, ARunningFeedOrRemoteOffersItsStopAfterItsEntry) {
+    test::MemorySettingsStore store;
+    const PlayerSettings settings(store);
+    struct Case {
+        bool feedOn;
+        bool remoteOn;
+        std::vector<std::string> after;  // what follows "Live feed…", in order, to the tray's
+    };
+    const std::vector<Case> cases{
+        {false, false, {"New feed secret\u2026", "Phone remote\u2026", "Paired phones\u2026"}},
+        {true,
+         false,
+         {"Stop the live feed", "New feed secret\u2026", "Phone remote\u2026",
+          "Paired phones\u2026"}},
+        {false,
+         true,
+         {"New feed secret\u2026", "Phone remote\u2026", "Stop the phone remote",
+          "Paired phones\u2026"}},
+        {true,
+         true,
+         {"Stop the live feed", "New feed secret\u2026", "Phone remote\u2026",
+          "Stop the phone remote", "Paired phones\u2026"}},
+    };
+    for (const Case& c : cases) {
+        MenuContext context;
+        context.feedOn = c.feedOn;
+        context.remoteOn = c.remoteOn;
+        const std::vector<MenuEntry> menu = BuildMenu(BattleState{}, settings, context);
+        auto entry = std::find_if(menu.begin(), menu.end(),
+                                  [](const MenuEntry& e) { return e.label == "Live feed\u2026"; });
+        ASSERT_NE(entry, menu.end());
+        std::vector<std::string> after;
+        for (++entry; entry != menu.end() && entry->label != "Sound cues"; ++entry) {
+            after.push_back(entry->label);
+        }
+        EXPECT_EQ(after, c.after) << c.feedOn << c.remoteOn;
+    }
 }
 
 TEST(MenuModel, EachEntryNamesWhatItDoes) {

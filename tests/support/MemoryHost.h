@@ -113,6 +113,28 @@ class MemoryHost : public WindowHost {
                       const std::string& text) override {
         copyTexts.push_back({std::string(title), prompt, text});
     }
+    struct Pairing {
+        PixelPicture code;
+        std::string prompt;
+        std::string address;
+        std::vector<std::string> addresses;
+        std::string chosen;
+    };
+    std::vector<Pairing> pairings;
+    std::optional<std::string> pairingChoice;  // what the next pairing dialog returns
+    std::optional<std::string> ShowPairing(const PixelPicture& code, const std::string& prompt,
+                                           const std::string& address,
+                                           const std::vector<std::string>& addresses,
+                                           const std::string& chosen) override {
+        pairings.push_back({code, prompt, address, addresses, chosen});
+        return std::exchange(pairingChoice, std::nullopt);
+    }
+    std::vector<std::vector<PhoneRow>> phoneLists;
+    std::optional<PhoneChoice> phoneChoice;  // what the next Paired phones dialog returns
+    std::optional<PhoneChoice> AskPhones(const std::vector<PhoneRow>& rows) override {
+        phoneLists.push_back(rows);
+        return std::exchange(phoneChoice, std::nullopt);
+    }
     // Tasks posted for the window's thread, run when a test says so (RunPosted).
     std::vector<std::function<void()>> posted;
     void RunOnWindow(std::function<void()> task) override { posted.push_back(std::move(task)); }

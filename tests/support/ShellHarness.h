@@ -5,6 +5,7 @@
 #include "FakeDesktop.h"
 #include "FakeFeed.h"
 #include "FakeKeyBackend.h"
+#include "FakeRemote.h"
 #include "FolderPlaces.h"
 #include "Harness.h"
 #include "MemoryHost.h"
@@ -25,6 +26,8 @@ struct ShellHarness : Harness {
     RecordingAnnouncer announcer;
     FakeCrypto crypto;
     FakeFeed feed;
+    FakeRemote remote;
+    std::vector<std::string> addresses{"127.0.0.1", "203.0.113.7", "192.168.1.20"};
     BlockLetters letters;
     FaceCanvas canvas{form, letters};
     std::chrono::steady_clock::time_point steady{};
@@ -33,7 +36,12 @@ struct ShellHarness : Harness {
                        announcer, crypto,
                        [this](FeedAct act, FeedFault fault) {
                            return feed.Make(std::move(act), std::move(fault));
-                       }},
+                       },
+                       [this](FeedAct act, FeedFault fault, RemoteNews news, PairedPhones phones) {
+                           return remote.Make(std::move(act), std::move(fault), std::move(news),
+                                              std::move(phones));
+                       },
+                       [this] { return addresses; }},
                       [this] { return steady; }};
 
     ShellHarness() {
