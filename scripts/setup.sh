@@ -19,6 +19,7 @@ test_packages=(
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 nsis
     dbus at-spi2-core python3-pyatspi
     haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils trayer curl iproute2 zbar-tools
+    faketime
 )
 packages=("${run_packages[@]}")
 if [ "${1:-test}" != run ]; then

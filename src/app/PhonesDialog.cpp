@@ -27,8 +27,8 @@ PhonesDialog::PhonesDialog(const std::vector<PhoneRow>& rows, QWidget* parent)
     }
     layout->addWidget(list_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* forget = buttons->addButton("Forget", QDialogButtonBox::ActionRole);
-    QPushButton* rename = buttons->addButton("Rename\u2026", QDialogButtonBox::ActionRole);
+    QPushButton* forget = buttons->addButton("&Forget", QDialogButtonBox::ActionRole);
+    QPushButton* rename = buttons->addButton("&Rename\u2026", QDialogButtonBox::ActionRole);
     forget->setEnabled(!rows_.empty());
     rename->setEnabled(!rows_.empty());
     connect(forget, &QPushButton::clicked, this, &PhonesDialog::Forget);

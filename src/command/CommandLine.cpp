@@ -80,6 +80,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
             line.historyFormat = format == "table" ? "" : std::string(format);
         } else if (arg == "--feed-secret") {
             mode = Mode::FeedSecret;
+        } else if (arg == "--pair") {
+            mode = Mode::Pair;
         } else if (const auto folder = ValueOf("--folder", args, i)) {
             // An empty name would quietly mean the current folder.
             if (!*folder || (*folder)->empty()) {
@@ -101,7 +103,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
             return Invalid("unexpected argument " + std::string(arg) + "; see --help");
         }
         if (line.mode != Mode::Window && line.mode != mode) {
-            return Invalid("choose one of --help, --version, --send, --history and --feed-secret");
+            return Invalid(
+                "choose one of --help, --version, --send, --pair, --history and --feed-secret");
         }
         line.mode = mode;
     }
@@ -113,7 +116,7 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
 
 std::string HelpText() {
     std::string text =
-        "Usage: brinecount [--folder DIR | --player-folder] [--send ACTION]\n"
+        "Usage: brinecount [--folder DIR | --player-folder] [--send ACTION | --pair]\n"
         "       brinecount --history [csv | html]\n"
         "       brinecount --feed-secret\n"
         "       brinecount --help | --version\n"
@@ -128,6 +131,9 @@ std::string HelpText() {
         "                   entry starts it so\n"
         "  --send ACTION    run an action in the Brinecount window already open, as\n"
         "                   its button would, and exit 0 once it has run\n"
+        "  --pair           turn the phone remote of the window already open on, and\n"
+        "                   print a pairing address and its QR code for a phone to\n"
+        "                   scan: it pairs one phone, within 5 minutes\n"
         "  --history        print your battle history as a table; with csv as CSV;\n"
         "                   with html write it as a page and print the page's path\n"
         "  --feed-secret    make a new secret for the live feed's actions, print it\n"

@@ -9,7 +9,7 @@
 namespace brine {
 
 struct CommandLine {
-    enum class Mode { Window, Help, Version, Send, History, FeedSecret, Invalid };
+    enum class Mode { Window, Help, Version, Send, Pair, History, FeedSecret, Invalid };
 
     Mode mode = Mode::Window;
     std::string action;         // for Send: the name as given, checked by the running tool

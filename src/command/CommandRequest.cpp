@@ -39,6 +39,11 @@ CommandRequest::Status CommandRequest::Add(std::string_view bytes) {
     if (!PrintableName(name)) {
         return Refuse("not an action name");
     }
+    if (received_ == kPairText) {
+        pairs_ = true;
+        status_ = Status::Ready;
+        return status_;
+    }
     const std::optional<PlayerAction> action = PlayerActionNamed(name);
     if (!action) {
         return Refuse("unknown action '" + std::string(name) + "'");
@@ -54,6 +59,23 @@ std::string CommandRequest::Text(PlayerAction action) {
 
 std::string ErrorReply(std::string_view reason) {
     return "error: " + std::string(reason) + "\n";
+}
+
+std::string PairingReply(std::string_view address) {
+    return "ok " + std::string(address) + "\n";
+}
+
+std::optional<std::string> PairingAddressOf(std::string_view reply) {
+    constexpr std::string_view kStart = "ok http://";
+    if (!reply.starts_with(kStart) || !reply.ends_with('\n') ||
+        reply.size() > CommandRequest::kMaxReplyBytes) {
+        return std::nullopt;
+    }
+    const std::string_view address = reply.substr(3, reply.size() - 4);
+    if (!std::all_of(address.begin(), address.end(), [](char c) { return c > ' ' && c < 0x7f; })) {
+        return std::nullopt;
+    }
+    return std::string(address);
 }
 
 std::string ReplyError(std::string_view reply) {

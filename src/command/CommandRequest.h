@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,16 +26,22 @@ class CommandRequest {
     Status Current() const { return status_; }
     // The action of a Ready request.
     PlayerAction Action() const { return action_; }
+    // A Ready request for a pairing address (--pair) rather than an action.
+    bool Pairs() const { return pairs_; }
     // The reply of a Refused request.
     const std::string& Refusal() const { return refusal_; }
 
-    // The bytes a client sends for an action.
+    // The bytes a client sends for an action, and for a pairing address.
     static std::string Text(PlayerAction action);
+    static constexpr std::string_view kPairText = "pair\n";
+    // A pairing address's reply is longer than an action's; no reply is longer than this.
+    static constexpr std::size_t kMaxReplyBytes = 256;
 
   private:
     std::string received_;
     Status status_ = Status::Incomplete;
     PlayerAction action_ = PlayerAction::Reread;
+    bool pairs_ = false;
     std::string refusal_;
 
     Status Refuse(std::string reason);
@@ -50,5 +57,9 @@ inline constexpr std::string_view kBoxOpenReason =
 
 // A reply's meaning for the client: empty when the action ran, else the reason it did not.
 std::string ReplyError(std::string_view reply);
+
+// The reply that carries a pairing address, and the address it carries (none for another).
+std::string PairingReply(std::string_view address);
+std::optional<std::string> PairingAddressOf(std::string_view reply);
 
 }  // namespace brine

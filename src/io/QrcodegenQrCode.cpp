@@ -10,8 +10,8 @@ namespace brine {
 std::optional<QrModules> EncodeQr(std::string_view text) {
     try {
         // Medium correction: a phone's camera still reads it from a screen at an angle.
-        const qrcodegen::QrCode code =
-            qrcodegen::QrCode::encodeText(std::string(text).c_str(), qrcodegen::QrCode::Ecc::MEDIUM);
+        const qrcodegen::QrCode code = qrcodegen::QrCode::encodeText(
+            std::string(text).c_str(), qrcodegen::QrCode::Ecc::MEDIUM);
         QrModules modules;
         modules.size = code.getSize();
         modules.dark.reserve(static_cast<std::size_t>(modules.size * modules.size));

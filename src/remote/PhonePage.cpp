@@ -24,6 +24,7 @@ constexpr std::string_view kStyle =
     "canvas{image-rendering:pixelated}"
     "#pad{display:grid;grid-template-columns:1fr 1fr;gap:8px;padding:8px}"
     "#pad div{display:flex;flex-direction:column;gap:8px}"
+    "#pad div.both{grid-column:1/3;flex-direction:row}#pad div.both button{flex:1}"
     "button{min-height:56px;font:bold 16px sans-serif;border:0;border-radius:8px;"
     "background:#3c5a78;color:#fff;touch-action:manipulation}button:active{background:#5b82a8}"
     "#said{padding:6px 10px;min-height:1.2em;color:#ffb3b3}"
@@ -33,7 +34,24 @@ constexpr std::string_view kStyle =
     "@media (orientation:landscape){body{display:grid;grid-template-columns:1fr 1fr}"
     "#status,#said,#report,#again{grid-column:1/3}}";
 
-// The buttons, as the page lays them out: [name, label, column] in order.
+// Which column a button stands in: the own ship's, the enemy's, or the row of both ships'.
+int ColumnOf(PlayerAction action) {
+    switch (action) {
+        case PlayerAction::OwnHit:
+        case PlayerAction::OwnRock:
+        case PlayerAction::UndoOwn:
+            return 0;
+        case PlayerAction::EnemyHit:
+        case PlayerAction::EnemyRock:
+        case PlayerAction::UndoEnemy:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+// The buttons, as the page lays them out: [name, label, column], in the order they stand on the
+// window, row by row.
 std::string ButtonsJson(const Face& face) {
     struct Button {
         const PlayerActionInfo* info;
@@ -52,9 +70,9 @@ std::string ButtonsJson(const Face& face) {
     });
     std::string json = "[";
     for (const Button& button : buttons) {
-        const bool right = button.left * 2 >= kFaceWidth;
         json += (json.size() > 1 ? ",[" : "[") + JsonString(button.info->name) + "," +
-                JsonString(button.info->buttonName) + "," + (right ? "1" : "0") + "]";
+                JsonString(button.info->buttonName) + "," +
+                std::to_string(ColumnOf(button.info->action)) + "]";
     }
     return json + "]";
 }
@@ -69,7 +87,7 @@ const statusBox=document.getElementById('status'),saidBox=document.getElementByI
 const reportBox=document.getElementById('report'),again=document.getElementById('again');
 const STORE='brinecount-phone';
 let phone=null;try{phone=JSON.parse(localStorage.getItem(STORE)||'null');}catch(e){}
-let conn=null,latest=null,queue=Promise.resolve(),copyNext=false;
+let conn=null,latest=null,queue=Promise.resolve(),copyNext=false,stream=null;
 function status(text,look){statusBox.textContent=text;statusBox.className=look;
 document.body.dataset.status=look;}
 function said(text){saidBox.textContent=text;}
@@ -102,7 +120,9 @@ status('Connecting\u2026','wait');let refused=false;
 try{const hello=await post('/hello','');if(!hello.ok)throw new Error(hello.text);
 const nonce=hello.text,key=bcHexToRaw(phone.key);
 const proof=bcProof(key,bcMessage('open',nonce,0,phone.id));
-const r=await fetch('/events?'+form({nonce,phone:phone.id,proof}),{cache:'no-store'});
+stream=new AbortController();
+const r=await fetch('/events?'+form({nonce,phone:phone.id,proof}),{cache:'no-store',
+signal:stream.signal});
 if(r.status===403){refused=true;throw new Error('refused');}
 if(!r.ok)throw new Error('the tally answered '+r.status);
 conn={nonce,key,counter:0,last:0};status('Connected','good');
@@ -117,25 +137,29 @@ status('Connection lost. Reconnecting\u2026','bad');setTimeout(connect,1000);}
 function copy(text){navigator.clipboard&&window.isSecureContext?navigator.clipboard.writeText(text):
 (()=>{const t=document.createElement('textarea');t.value=text;document.body.append(t);t.select();
 try{document.execCommand('copy');}catch(e){}t.remove();})();}
-async function send(name){if(!conn){said('Not sent: there is no connection.');return;}
+async function send(name){try{await sendNow(name);}finally{
+document.body.dataset.taps=String(Number(document.body.dataset.taps||0)+1);}}
+async function sendNow(name){if(!conn){said('Not sent: there is no connection.');return;}
 const c=conn,counter=++c.counter;
 const proof=bcProof(c.key,bcMessage('tap',c.nonce,counter,name));
 try{const r=await post('/tap',form({nonce:c.nonce,counter:String(counter),action:name,proof}));
 if(r.ok){said('');if(navigator.vibrate)navigator.vibrate(30);
 if(name==='score'){const report=latest&&latest.battle&&latest.battle.report;
 if(report)copy(report);copyNext=true;setTimeout(()=>copyNext=false,2000);}}
-else said('Refused: '+r.text);}catch(e){said('Not sent: the connection is lost.');}
-document.body.dataset.taps=String(Number(document.body.dataset.taps||0)+1);}
+else said('Refused: '+r.text);}catch(e){said('Not sent: the connection is lost.');}}
 function tap(name){queue=queue.then(()=>send(name));}
-const columns=[document.createElement('div'),document.createElement('div')];
+const columns=[0,1,2].map(()=>document.createElement('div'));columns[2].className='both';
 document.getElementById('pad').append(...columns);
 for(const[name,label,column]of BUTTONS){const b=document.createElement('button');b.id=name;
 b.textContent=label;b.addEventListener('click',()=>tap(name));columns[column].append(b);}
 again.addEventListener('click',connect);
-(async()=>{const ticket=new URLSearchParams(location.hash.slice(1)).get('t');
+// A pairing address opened where the page is open already changes only its fragment.
+async function start(){const ticket=new URLSearchParams(location.hash.slice(1)).get('t');
 if(ticket){history.replaceState(null,'',location.pathname);
-try{if(!await pair(ticket))return;}catch(e){status('Not paired: '+e.message,'bad');return;}}
-connect();})();
+try{if(!await pair(ticket))return;}catch(e){status('Not paired: '+e.message,'bad');return;}
+if(conn){stream.abort();return;}}
+if(!conn)connect();}
+addEventListener('hashchange',start);start();
 )";
 
 }  // namespace

@@ -35,9 +35,9 @@ struct RemoteServer::Shared {
 };
 
 SessionVerdict RemoteServer::Shared::Judge(FeedServerCore& core, const SessionAsk& ask) {
-    const RemoteRequest request{ask.method, ask.target,   ask.host,         ask.origin,
-                                ask.authorization.has_value(), ask.repeated, ask.body,
-                                ask.address};
+    const RemoteRequest request{
+        ask.method,   ask.target, ask.host,   ask.origin, ask.authorization.has_value(),
+        ask.repeated, ask.body,   ask.address};
     RemoteAnswer answer;
     std::vector<std::string> closed;
     std::optional<std::pair<PhoneNews, std::string>> told;
@@ -105,9 +105,10 @@ RemoteServer::RemoteServer(const Crypto& crypto, FeedAct act, FeedFault fault, R
     }
     if (!wall) {
         wall = [] {
-            return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
-                                                  std::chrono::system_clock::now().time_since_epoch())
-                                                  .count());
+            return static_cast<std::int64_t>(
+                std::chrono::duration_cast<std::chrono::seconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count());
         };
     }
     shared_ = std::make_unique<Shared>(crypto, std::move(news), std::move(steady), std::move(wall),

@@ -10,6 +10,12 @@ void Serve(const CommandRequest& request, PlayerShell& shell, ActionGate::Reply 
             reply(request.Refusal());
             return;
         case CommandRequest::Status::Ready:
+            if (request.Pairs()) {
+                std::string whyNot;
+                const std::optional<std::string> address = shell.PairingAddress(whyNot);
+                reply(address ? PairingReply(*address) : ErrorReply(whyNot));
+                return;
+            }
             shell.Tap(request.Action(), std::move(reply));
             return;
         case CommandRequest::Status::Incomplete:
@@ -48,6 +54,41 @@ std::unique_ptr<RouteLine> ReachWindow(CommandClientTransport& transport, std::s
     return nullptr;
 }
 
+namespace {
+
+// The whole reply to what was written, within its bound; empty when none came.
+std::string Exchange(RouteLine& line, std::string_view request) {
+    std::string reply;
+    if (line.Write(std::string(request))) {
+        while (reply.size() <= CommandRequest::kMaxReplyBytes && !reply.ends_with('\n')) {
+            const std::string more = line.ReadSome();
+            if (more.empty()) {
+                break;
+            }
+            reply += more;
+        }
+    }
+    return reply;
+}
+
+}  // namespace
+
+std::optional<std::string> AskPairing(CommandClientTransport& transport, std::string& message) {
+    const std::unique_ptr<RouteLine> line = ReachWindow(transport, message);
+    if (!line) {
+        return std::nullopt;
+    }
+    const std::string reply = Exchange(*line, CommandRequest::kPairText);
+    if (std::optional<std::string> address = PairingAddressOf(reply)) {
+        return address;
+    }
+    message = reply.empty() ? std::string(kNoAnswerText) : ReplyError(reply);
+    if (message.empty()) {
+        message = ReplyError({});  // an "ok" with no address is no answer to this
+    }
+    return std::nullopt;
+}
+
 int SendAction(std::string_view action, CommandClientTransport& transport, std::string& message) {
     const std::optional<PlayerAction> known = PlayerActionNamed(action);
     if (!known) {
@@ -58,16 +99,7 @@ int SendAction(std::string_view action, CommandClientTransport& transport, std::
     if (!line) {
         return 1;
     }
-    std::string reply;
-    if (line->Write(CommandRequest::Text(*known))) {
-        while (reply.size() <= CommandRequest::kMaxBytes && !reply.ends_with('\n')) {
-            const std::string more = line->ReadSome();
-            if (more.empty()) {
-                break;
-            }
-            reply += more;
-        }
-    }
+    const std::string reply = Exchange(*line, CommandRequest::Text(*known));
     message = reply.empty() ? std::string(kNoAnswerText) : ReplyError(reply);
     return message.empty() ? 0 : 1;
 }

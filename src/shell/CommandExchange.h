@@ -25,6 +25,10 @@ void Serve(const CommandRequest& request, PlayerShell& shell, ActionGate::Reply 
 // no such window.
 std::unique_ptr<RouteLine> ReachWindow(CommandClientTransport& transport, std::string& whyNot);
 
+// --pair: the running window's pairing address, its remote turned on; none, with the reason in
+// `message`, when no window gave one.
+std::optional<std::string> AskPairing(CommandClientTransport& transport, std::string& message);
+
 // --send: 0 when the action ran; 1 when no window took it or it failed; 2 for an unknown
 // action. `message` says why when it is not 0.
 int SendAction(std::string_view action, CommandClientTransport& transport, std::string& message);

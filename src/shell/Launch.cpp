@@ -1,7 +1,9 @@
 #include "shell/Launch.h"
 
+#include "face/QrText.h"
 #include "feed/FeedSecret.h"
 #include "history/BattleHistory.h"
+#include "io/QrCode.h"
 #include "model/Extended.h"
 #include "route/RouteServer.h"
 #include "shell/HistoryFiles.h"
@@ -20,6 +22,7 @@ std::variant<CommandLine, LaunchEnd> BeginLaunch(std::span<const std::string_vie
         case CommandLine::Mode::Invalid:
             return LaunchEnd{line.error, 2, true};
         case CommandLine::Mode::Send:
+        case CommandLine::Mode::Pair:
         case CommandLine::Mode::History:
         case CommandLine::Mode::FeedSecret:
         case CommandLine::Mode::Window:
@@ -72,6 +75,24 @@ int BringToFront(LaunchPlatform& platform, const std::string& workDir) {
     return 1;
 }
 
+// The pairing address, and its code where this build can draw one.
+int PrintPairing(LaunchPlatform& platform, const std::string& workDir) {
+    const std::unique_ptr<CommandClientTransport> client = platform.Client(workDir);
+    std::string message;
+    const std::optional<std::string> address = AskPairing(*client, message);
+    if (!address) {
+        platform.TellSender(message);
+        return 1;
+    }
+    platform.Out() << *address << "\n";
+    if (const std::optional<QrModules> modules = EncodeQr(*address)) {
+        platform.Out() << QrText(*modules);
+    }
+    platform.Out() << "Scan it with the phone's camera, on the same network; it pairs one phone, "
+                      "within 5 minutes.\n";
+    return 0;
+}
+
 std::string CannotWorkInText(std::string_view folder, std::string_view reason) {
     return "cannot work in " + std::string(folder) + " (" + std::string(reason) + ")";
 }
@@ -116,6 +137,10 @@ int Launch(std::span<const std::string_view> args, LaunchPlatform& platform) {
             platform.TellSender(message);
         }
         return code;
+    }
+
+    if (line.mode == CommandLine::Mode::Pair) {
+        return PrintPairing(platform, *workDir);
     }
 
     if (!platform.PrepareWindowSystem(error)) {

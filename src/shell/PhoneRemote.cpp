@@ -6,8 +6,8 @@
 namespace brine {
 
 PhoneRemote::PhoneRemote(PlayerSettings& settings, WindowThread& thread, WindowDialogs& dialogs,
-                         const Face& face, const Tally& tally, LiveFeed::Tap tap,
-                         MakeEndpoint make, ListAddresses addresses)
+                         const Face& face, const Tally& tally, LiveFeed::Tap tap, MakeEndpoint make,
+                         ListAddresses addresses)
     : settings_(settings),
       thread_(thread),
       dialogs_(dialogs),

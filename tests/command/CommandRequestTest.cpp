@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
     Command, Requests,
     testing::Values(
         RequestCase{"whole", {"own-hit\n"}, S::Ready, ""},
+        RequestCase{"a_pairing_address", {"pa", "ir\n"}, S::Ready, ""},
+        RequestCase{"pair_in_capitals", {"PAIR\n"}, S::Refused, "error: unknown action 'PAIR'\n"},
         RequestCase{"in_pieces", {"ene", "my-r", "ock", "\n"}, S::Ready, ""},
         RequestCase{"waiting_for_the_line_feed", {"reset"}, S::Incomplete, ""},
         RequestCase{"unknown", {"sink-all\n"}, S::Refused, "error: unknown action 'sink-all'\n"},
@@ -61,6 +63,19 @@ TEST(CommandRequest, EveryActionTravelsByItsName) {
         EXPECT_EQ(request.Action(), info.action);
         EXPECT_EQ(&InfoOf(info.action), &info);
     }
+}
+
+TEST(CommandRequest, OnlyPairAsksForAPairingAddress) {
+    CommandRequest pair;
+    pair.Add(CommandRequest::kPairText);
+    EXPECT_TRUE(pair.Pairs());
+    CommandRequest action;
+    action.Add("ram\n");
+    EXPECT_FALSE(action.Pairs());
+    EXPECT_EQ(PairingAddressOf(PairingReply("http://10.0.0.2:48621/#t=ab")),
+              "http://10.0.0.2:48621/#t=ab");
+    EXPECT_EQ(PairingAddressOf("ok https://10.0.0.2/\n"), std::nullopt);
+    EXPECT_EQ(PairingAddressOf("ok http://" + std::string(300, 'a') + "\n"), std::nullopt);
 }
 
 TEST(CommandRequest, RepliesMeanWhatTheySay) {

@@ -188,7 +188,44 @@ TEST(Sending, StopsReadingPastTheLongestReply) {
     route.chunks = std::deque<std::string>(100, std::string(10, 'x'));
     std::string message;
     SendAction("ram", route, message);
-    EXPECT_LE(route.reads, 8);
+    EXPECT_LE(route.reads, static_cast<int>(CommandRequest::kMaxReplyBytes / 10 + 2));
+    route.chunks = std::deque<std::string>(100, std::string(10, 'x'));
+    route.reads = 0;
+    EXPECT_FALSE(AskPairing(route, message));
+    EXPECT_LE(route.reads, static_cast<int>(CommandRequest::kMaxReplyBytes / 10 + 2));
+}
+
+// --pair asks for a pairing address and takes only a reply that carries one.
+TEST(Pairing, TakesOnlyAnAddressFromTheWindow) {
+    const struct {
+        const char* name;
+        std::deque<std::string> chunks;
+        std::optional<std::string> address;
+        std::string message;
+    } cases[] = {
+        {"an address",
+         {"ok http://192.168.1.20:48621/#t=", "0123abcd\n"},
+         "http://192.168.1.20:48621/#t=0123abcd",
+         ""},
+        {"refused",
+         {"error: this computer has no private address\n"},
+         std::nullopt,
+         "this computer has no private address"},
+        {"a plain ok", {"ok\n"}, std::nullopt, "no valid reply from Brinecount"},
+        {"an address with a blank",
+         {"ok http://a b\n"},
+         std::nullopt,
+         "no valid reply from Brinecount"},
+        {"silent", {}, std::nullopt, std::string(kNoAnswerText)},
+    };
+    for (const auto& c : cases) {
+        FakeRoute route;
+        route.chunks = c.chunks;
+        std::string message;
+        EXPECT_EQ(AskPairing(route, message), c.address) << c.name;
+        EXPECT_EQ(message, c.message) << c.name;
+        EXPECT_EQ(route.sent, "here:pair\n") << c.name;
+    }
 }
 
 }  // namespace

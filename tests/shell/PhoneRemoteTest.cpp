@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellHarness.h"
+#include "shell/CommandExchange.h"
 #include "shell/PlayerTexts.h"
 
 namespace brine {
@@ -148,6 +149,28 @@ TEST(PhoneRemote, PairedPhonesAreKeptRenamedAndForgotten) {
     off.shell.Choose({MenuCommand::PairedPhones});
     EXPECT_TRUE(PairedPhones::Decode(off.settings.values["remote/phones"]).All().empty());
     EXPECT_EQ(off.remote.made, 0) << "forgetting does not turn it on";
+}
+
+// --pair's request turns the remote on and answers with a fresh pairing address; with no private
+// address it answers why not, and the remote stays off.
+TEST(PhoneRemote, APairRequestTurnsItOnAndAnswersWithTheAddress) {
+    for (const bool privateAddress : {true, false}) {
+        Started h;
+        if (!privateAddress) {
+            h.addresses = {"127.0.0.1"};
+        }
+        CommandRequest request;
+        request.Add(CommandRequest::kPairText);
+        std::string reply;
+        Serve(request, h.shell, [&reply](const std::string& r) { reply = r; });
+        EXPECT_EQ(h.remote.running, privateAddress);
+        if (privateAddress) {
+            EXPECT_EQ(reply, "ok http://192.168.1.20:48621/#t=" + std::string(32, 'a') + "\n");
+            EXPECT_EQ(h.settings.values["remote/on"], "true");
+        } else {
+            EXPECT_TRUE(reply.starts_with("error: The phone remote is off: ")) << reply;
+        }
+    }
 }
 
 // A forget the settings cannot keep is said: the phone would come back at the next start.

@@ -31,8 +31,8 @@ struct FakeRemote {
         void Publish(std::string state) override { remote.published.push_back(std::move(state)); }
         std::optional<std::string> NewPairing() override {
             ++remote.pairings;
-            return "http://" + remote.address + ":" + std::to_string(remote.port) + "/#t=" +
-                   std::string(32, 'a');
+            return "http://" + remote.address + ":" + std::to_string(remote.port) +
+                   "/#t=" + std::string(32, 'a');
         }
         std::vector<PairedPhone> Phones() const override { return remote.phones.All(); }
         std::string KeptPhones() const override { return remote.phones.Encode(); }
