@@ -48,7 +48,7 @@ send lock || check "--send lock exits 0" "failed" "0"
 check_soon "locked: the icon is in the tray" 1 items
 menu=$(probe menu)
 check "its menu is the window's, with Unlock" "$(echo "$menu" | grep -v '^  ' | tr '\n' '|')" \
-    "Options|Report template...|-|Stay on top [x]|Opacity|Zoom|Hotkeys...|Keep the battle over a restart [x]|-|Battle history...|Open the working folder|Live feed…|New feed secret…|Sound cues|Tray icon|Dim instead of hiding|Unlock|Stop following|About Brinecount|Quit|"
+    "Options|Report template...|-|Stay on top [x]|Opacity|Zoom|Hotkeys...|Keep the battle over a restart [x]|-|Battle history...|Open the working folder|Live feed…|New feed secret…|Phone remote…|Paired phones…|Sound cues|Tray icon|Dim instead of hiding|Unlock|Stop following|About Brinecount|Quit|"
 check "with the submenus' entries" "$(echo "$menu" | grep -c '^  ')" 17
 probe choose Unlock
 check_soon "Unlock in the tray's menu unlocks" "1" \

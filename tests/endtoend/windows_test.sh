@@ -4,6 +4,8 @@
 # the data and score files, the shared click sequences, and the keyboard left with the game.
 #   usage: windows_test.sh EXE SAMPLE_DIR HELPER_DIR WINEPREFIX
 exe=$(realpath "$1")
+# Tall enough for the whole menu to open below a window at the top of the screen.
+screen=640x480x24
 source "$(dirname "$0")/xvfb-session.sh" "$2"
 source "$(dirname "$0")/game-session.sh" "$3"
 source "$(dirname "$0")/sequences.sh"

@@ -1,6 +1,7 @@
 # Sourced by the real-window tests: starts Xvfb on a free display and a fresh working folder
 # made from the sample folder, and cleans both up on exit.
-#   usage: source xvfb-session.sh SAMPLE_DIR
+#   usage: source xvfb-session.sh SAMPLE_DIR   ($screen, set before, sizes the screen:
+#                                               640x400x24 unless set)
 set -euo pipefail
 
 sample_dir=$1
@@ -20,7 +21,7 @@ trap cleanup EXIT
 # The server picks a free display itself and reports it when ready, so parallel sessions
 # never race for one; -noreset keeps it from resetting when the program is stopped between
 # two starts, which would refuse the next start's connection.
-Xvfb -displayfd 3 -noreset -screen 0 640x400x24 -nolisten tcp 3>"$work/.display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 "${screen:-640x400x24}" -nolisten tcp 3>"$work/.display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/.display" ] && break

@@ -25,8 +25,9 @@ flags=(-std=c++20 -O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undef
        -I"$src/src" -I"$src/tests/support")
 objects=()
 for source in "$src"/src/{text,io,model,face,datafile,gauge,history,report,battle,feed,route,remote,shell}/*.cpp \
-              "$src"/src/action/*.cpp "$src"/src/command/*.cpp "$src"/tests/support/TestFace.cpp; do
-    case $(basename "$source") in Win32*.cpp | WideText.cpp) continue ;; esac  # Windows only
+              "$src"/src/action/*.cpp "$src"/src/command/*.cpp "$src"/tests/support/TestFace.cpp \
+              "$2"/src/generated/RemoteScript.cpp; do
+    case $(basename "$source") in Win32*.cpp | WideText.cpp | NoQrCode.cpp) continue ;; esac  # Windows only
     object="$out/$(basename "$source" .cpp).o"
     # Rebuilt when any source or header of the core is newer than the object.
     if [ ! -f "$object" ] || [ -n "$(find "$src/src" -newer "$object" -print -quit)" ]; then
@@ -40,14 +41,14 @@ wait
 # a kept battle may be larger, but 1 MiB already holds thousands of battles and events).
 targets=(LineBuffer:1048576 IntegerText:64 VesselTable:1048576 DataFile:1048576 History:1048576
          KeptBattle:1048576 CommandRequest:256 KeyChord:256 FeedRequest:8192
-         RemoteForm:2048)
+         RemoteForm:2048 RemoteRequest:4096)
 # Fewer inputs than this in the time given is a run that did not fuzz.
 fewest=1000
 
 for entry in "${targets[@]}"; do
     target=${entry%%:*}
     limited clang++ "${flags[@]}" -fsanitize=fuzzer "$src/tests/fuzz/Fuzz$target.cpp" \
-        "${objects[@]}" $(pkg-config --libs nettle) -o "$out/Fuzz$target"
+        "${objects[@]}" $(pkg-config --libs nettle) -lqrcodegencpp -o "$out/Fuzz$target"
 done
 wait
 
