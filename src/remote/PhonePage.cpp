@@ -151,7 +151,12 @@ function tap(name){queue=queue.then(()=>send(name));}
 const columns=[0,1,2].map(()=>document.createElement('div'));columns[2].className='both';
 document.getElementById('pad').append(...columns);
 for(const[name,label,column]of BUTTONS){const b=document.createElement('button');b.id=name;
-b.textContent=label;b.addEventListener('click',()=>tap(name));columns[column].append(b);}
+b.textContent=label;
+// On the finger's lift, without waiting for the click the browser makes of it later; a lift
+// after a scroll is cancelled, and a click with no lift before it (a key) still taps.
+b.addEventListener('pointerup',e=>{if(e.isPrimary&&e.button<=0){b.lifted=true;tap(name);}});
+b.addEventListener('click',()=>{if(b.lifted){b.lifted=false;return;}tap(name);});
+columns[column].append(b);}
 again.addEventListener('click',connect);
 // A pairing address opened where the page is open already changes only its fragment.
 async function start(){const ticket=new URLSearchParams(location.hash.slice(1)).get('t');

@@ -75,4 +75,32 @@ std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current,
     return HotkeyDialogModel::Chosen(current, shown, TextsOf(*chosen));
 }
 
+std::optional<PhoneChoice> AskPhones(HWND owner, const std::vector<PhoneRow>& rows) {
+    std::vector<FieldsDialog::Field> fields;
+    for (const PhoneRow& row : rows) {
+        FieldsDialog::Field field;
+        field.label = WideMessage("Last seen " + row.seen + ":");
+        field.text = WideMessage(row.name);
+        fields.push_back(field);
+    }
+    const std::wstring heading =
+        rows.empty() ? L"No phone is paired. Phone remote\u2026 pairs one."
+                     : L"Change a name to rename its phone; empty it to forget the phone.";
+    const std::optional<std::vector<FieldsDialog::Field>> edited =
+        FieldsDialog(WideMessage(kPhonesTitle), heading, fields).Run(owner);
+    if (!edited) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < rows.size() && i < edited->size(); ++i) {
+        const std::string name = Utf8((*edited)[i].text);
+        if (name.empty()) {
+            return PhoneChoice{PhoneChoice::Kind::Forget, rows[i].id, {}};
+        }
+        if (name != rows[i].name) {
+            return PhoneChoice{PhoneChoice::Kind::Rename, rows[i].id, name};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace brine

@@ -1,10 +1,12 @@
-// The two dialogs the menu opens on Windows: the report template and the hotkeys.
+// The dialogs the menu opens on Windows: the report template, the hotkeys, a text to copy and
+// the paired phones.
 #pragma once
 
 #include <windows.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/PlayerSettings.h"
 #include "shell/WindowDialogs.h"
@@ -23,5 +25,10 @@ void ShowTextToCopy(HWND owner, const std::wstring& title, const std::wstring& p
 // was keeps its text, with what the field cannot show (the Windows key).
 std::optional<HotkeyTexts> AskHotkeys(HWND owner, const HotkeyTexts& current,
                                       const WindowDialogs::HotkeyRefusal& refusal);
+
+// A field per paired phone holding its name, labelled with when it was last seen: a name changed
+// renames its phone, a name emptied forgets it (the first such field, top down); none when
+// cancelled or left as it was.
+std::optional<PhoneChoice> AskPhones(HWND owner, const std::vector<PhoneRow>& rows);
 
 }  // namespace brine

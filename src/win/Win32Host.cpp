@@ -115,8 +115,8 @@ std::optional<std::string> Win32Host::ShowPairing(const PixelPicture&, const std
     return std::nullopt;
 }
 
-std::optional<PhoneChoice> Win32Host::AskPhones(const std::vector<PhoneRow>&) {
-    return std::nullopt;
+std::optional<PhoneChoice> Win32Host::AskPhones(const std::vector<PhoneRow>& rows) {
+    return brine::AskPhones(window_, rows);
 }
 
 std::optional<std::u16string> Win32Host::AskTemplate(const std::u16string& prompt,

@@ -11,13 +11,16 @@ by one command a line on stdin, each answered by one line on stdout.
   text SELECTOR         the element's text
   tap NAME              touches the button of action NAME, waits for the tap's answer: what the
                         page then says of it ("-" for nothing)
-  taps NAME N           N taps, one after another: the milliseconds from each touch to the
-                        page's next state, as "median p99"
+  taps NAMES N FILE     N taps, on the actions of the comma-separated NAMES in turn, each once
+                        the page has the state of the one before: each finger's lift's moment
+                        (CLOCK_MONOTONIC, ns) a line in FILE
   last-tap              the body of the last /tap request the page sent
   eval EXPRESSION       the expression's value, as JSON
   rotate                turns the phone to landscape
+  screenshot FILE       the page as the phone shows it, a PNG in FILE
   quit
 """
+import base64
 import json
 import os
 import sys
@@ -47,7 +50,10 @@ def touch(browser, name):
         .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; }})()""")
     point = [{"x": box[0], "y": box[1]}]
     browser.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+    # The tap is the finger's lift: its moment, on CLOCK_MONOTONIC (ns).
+    lifted = time.monotonic_ns()
     browser.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    return lifted
 
 
 def answer(text):
@@ -86,23 +92,29 @@ def main():
                 browser.wait(f"Number(document.body.dataset.taps || 0) > {before}")
                 answer(browser.value("document.getElementById('said').textContent") or "-")
             elif command == "taps":
-                name, count = rest.split()
-                times = []
-                for _ in range(int(count)):
-                    version = browser.value("document.body.dataset.version")
-                    start = time.monotonic()
-                    touch(browser, name)
-                    while browser.value("document.body.dataset.version") == version:
-                        if time.monotonic() - start > 5:
-                            sys.exit("no new state within 5 s of a tap")
-                    times.append((time.monotonic() - start) * 1000)
-                times.sort()
-                answer("%.1f %.1f" % (times[len(times) // 2],
-                                      times[min(len(times) - 1, int(len(times) * 0.99))]))
+                # Each touch's moment on CLOCK_MONOTONIC (ns), one a line, into FILE; the next
+                # touch once the page has the tally's new state.
+                names, count, path = rest.split()
+                names = names.split(",")
+                with open(path, "w") as out:
+                    for i in range(int(count)):
+                        version = browser.value("document.body.dataset.version")
+                        out.write("%d\n" % touch(browser, names[i % len(names)]))
+                        start = time.monotonic()
+                        while browser.value("document.body.dataset.version") == version:
+                            if time.monotonic() - start > 5:
+                                sys.exit("no new state within 5 s of a tap")
+                        time.sleep(0.03)
+                answer("done " + count)
             elif command == "last-tap":
                 answer(taps[-1] if taps else "-")
             elif command == "eval":
                 answer(json.dumps(browser.value(rest)))
+            elif command == "screenshot":
+                shot = browser.call("Page.captureScreenshot", {"format": "png"})
+                with open(rest, "wb") as out:
+                    out.write(base64.b64decode(shot["data"]))
+                answer("saved")
             elif command == "rotate":
                 viewport(browser, 844, 390)
                 answer("rotated")

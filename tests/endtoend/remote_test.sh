@@ -82,6 +82,10 @@ check "a tap on own-hit is answered" "$(ask PHONE tap own-hit)" "-"
 check_soon "and recorded in KeelData.txt" "$((before + 2000000))" own_damage
 check_soon "and the tally's face shows it" 1 grep -c '^Label1 1\.0$' "$work/face.txt"
 check "the page shows the new figure" "$(ask PHONE text '#own .figure')" "1.0"
+# With BRINECOUNT_PICTURES set, the README's picture of the page is made from this run.
+if [ -n "${BRINECOUNT_PICTURES:-}" ]; then
+    ask PHONE screenshot "$BRINECOUNT_PICTURES/phone-page.png" >/dev/null
+fi
 check "in landscape too" "$(ask PHONE rotate)" "rotated"
 check "the buttons: the own ship's on the left, the enemy's on the right, both ships' below" \
     "$(ask PHONE eval "[...document.querySelectorAll('#pad > div')].map(c => [...c.children].map(b => b.id).join(' ')).join(' | ')")" \

@@ -39,14 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto optional = [](std::string_view field) {
         return field == "-" ? std::nullopt : std::optional<std::string_view>(field);
     };
-    const brine::RemoteRequest request{fields[0],         fields[1],        optional(fields[2]),
-                                       optional(fields[3]), fields[4] == "a", fields[5] == "2",
-                                       body,              std::string(fields[6])};
+    const brine::RemoteRequest request{
+        fields[0],        fields[1], optional(fields[2]),   optional(fields[3]), fields[4] == "a",
+        fields[5] == "2", body,      std::string(fields[6])};
     // Each input a little later than the one before, so nonces age and go.
     seconds += 7;
-    const brine::RemoteAnswer answer =
-        exchange.Answer(request, brine::RemoteDesk::Clock::time_point(std::chrono::seconds(seconds)),
-                        seconds);
+    const brine::RemoteAnswer answer = exchange.Answer(
+        request, brine::RemoteDesk::Clock::time_point(std::chrono::seconds(seconds)), seconds);
     if (answer.route == brine::RemoteRoute::Refused) {
         if (answer.status < 400 || answer.status > 599 || answer.body.empty() ||
             answer.body.back() != '\n') {
@@ -58,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      (!request.origin || *request.origin == "http://" + std::string(kHost)) &&
                      !request.authorization;
     const std::string_view path = request.target.substr(0, request.target.find('?'));
-    const bool page = answer.route == brine::RemoteRoute::Page && request.method == "GET" &&
-                      path == "/";
+    const bool page =
+        answer.route == brine::RemoteRoute::Page && request.method == "GET" && path == "/";
     const bool hello = answer.route == brine::RemoteRoute::Hello && request.method == "POST" &&
                        path == "/hello" && answer.body.size() == 32;
     if (!own || !(page || hello) || !desk.OpenNonces().empty()) {
