@@ -23,9 +23,8 @@ struct Part {
 constexpr Part kGauge{40, 14, 28, 66};
 
 std::string Pixels(Display* display, Window window, const Part& part) {
-    XImage* image =
-        XGetImage(display, window, part.x, part.y, static_cast<unsigned>(part.width),
-                  static_cast<unsigned>(part.height), AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, window, part.x, part.y, static_cast<unsigned>(part.width),
+                              static_cast<unsigned>(part.height), AllPlanes, ZPixmap);
     if (image == nullptr) {
         return {};
     }

@@ -8,7 +8,7 @@ run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xkb-dev fonts-liberation
     libfontconfig-dev
-    libboost-dev nettle-dev libjs-jshash libqrcodegencpp-dev
+    libboost-dev nettle-dev libjs-jshash libqrcodegencpp-dev node-qrcode-generator
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -39,8 +39,7 @@ FeedServer::FeedServer(const Crypto& crypto, FeedAct act, FeedFault fault, std::
                        FeedLimits limits)
     : core_(std::make_shared<FeedServerCore>(crypto, std::move(act), std::move(fault), limits)) {
     core_->self = core_;
-    core_->pagePolicy = FeedPagePolicy(crypto, page);
-    core_->page = std::move(page);
+    core_->pages.push_back({page, FeedPagePolicy(crypto, page)});
     core_->judge = [core = core_.get()](const SessionAsk& ask) { return Judged(*core, ask); };
 }
 

@@ -52,8 +52,13 @@ struct FeedServerCore {
     std::set<std::shared_ptr<FeedSession>> streams;
     std::set<std::shared_ptr<FeedSession>> answering;  // waiting for the window's reply
     std::weak_ptr<FeedServerCore> self;
-    std::string page;
-    std::string pagePolicy;
+    // The pages it serves, each with its Content-Security-Policy; a verdict names one by its
+    // place here.
+    struct Page {
+        std::string html;
+        std::string policy;
+    };
+    std::vector<Page> pages;
 
     FeedServerCore(const Crypto& c, FeedAct a, FeedFault f, FeedLimits l)
         : crypto(c), act(std::move(a)), fault(std::move(f)), limits(l) {}

@@ -107,7 +107,12 @@ void FeedSession::Judge(beast::error_code error) {
                    again && verdict.status < 400);
             return;
         case SessionTurn::Page:
-            Answer(200, "text/html; charset=utf-8", core_->page, again, true);
+            if (verdict.page < core_->pages.size()) {
+                const FeedServerCore::Page& page = core_->pages[verdict.page];
+                Answer(200, "text/html; charset=utf-8", page.html, again, &page.policy);
+            } else {
+                Answer(404, kPlainText, "no such page\n", false);
+            }
             return;
         case SessionTurn::State:
             Answer(200, "application/json", *core_->state, again);
@@ -170,7 +175,7 @@ void FeedSession::AnswerLate(bool again, bool taken) {
 }
 
 void FeedSession::Headers(http::response_header<>& head, int status, std::string_view type,
-                          bool page) {
+                          const std::string* page) {
     head.result(static_cast<unsigned>(status));
     head.set(http::field::server, "Brinecount");
     head.set(http::field::content_type, beast::string_view(type.data(), type.size()));
@@ -179,13 +184,13 @@ void FeedSession::Headers(http::response_header<>& head, int status, std::string
     head.set("Referrer-Policy", "no-referrer");
     head.set("Cross-Origin-Resource-Policy", "same-origin");
     if (page) {
-        head.set("Content-Security-Policy", core_->pagePolicy);
+        head.set("Content-Security-Policy", *page);
         head.set("X-Frame-Options", "SAMEORIGIN");
     }
 }
 
 void FeedSession::Answer(int status, std::string_view type, std::string body, bool again,
-                         bool page) {
+                         const std::string* page) {
     auto response = std::make_shared<http::response<http::string_body>>();
     Headers(response->base(), status, type, page);
     response->version(11);
@@ -209,7 +214,7 @@ void FeedSession::Stream() {
     streaming_ = true;
     core_->streams.insert(shared_from_this());
     http::response_header<> head;
-    Headers(head, 200, "text/event-stream", false);
+    Headers(head, 200, "text/event-stream", nullptr);
     head.version(11);
     std::optional<std::string> first = core_->frame(key_, *core_->state);
     if (!first) {

@@ -55,9 +55,11 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
     // The window did not answer within the limit: withdrawn, or, when it took the action
     // already, one more wait for its reply.
     void AnswerLate(bool again, bool taken);
+    // `page`: the page's policy, for a page; none for anything else.
     void Headers(boost::beast::http::response_header<>& head, int status, std::string_view type,
-                 bool page);
-    void Answer(int status, std::string_view type, std::string body, bool again, bool page = false);
+                 const std::string* page);
+    void Answer(int status, std::string_view type, std::string body, bool again,
+                const std::string* page = nullptr);
     void Stream();
     void WatchForGoing();
     void Write();

@@ -27,7 +27,7 @@ struct SessionAsk {
 
 enum class SessionTurn {
     Answer,  // `body` as plain text, with `status`
-    Page,    // the server's page
+    Page,    // the server's page numbered `page`
     State,   // the state now, as JSON
     Stream,  // the push stream, under `stream`
     Act,     // `action`, for the window to take and answer
@@ -39,6 +39,7 @@ struct SessionVerdict {
     std::string body{};
     PlayerAction action{};
     std::string stream{};  // the key a stream is closed by
+    std::size_t page = 0;
 };
 
 using SessionJudge = std::function<SessionVerdict(const SessionAsk&)>;

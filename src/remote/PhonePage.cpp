@@ -29,7 +29,7 @@ constexpr std::string_view kStyle =
     "background:#3c5a78;color:#fff;touch-action:manipulation}button:active{background:#5b82a8}"
     "#said{padding:6px 10px;min-height:1.2em;color:#ffb3b3}"
     "#report{margin:0 10px 10px;padding:6px;background:#0e1722;-webkit-user-select:text;"
-    "user-select:text;word-break:break-all}"
+    "user-select:text;word-break:break-all}#report:empty{display:none}"
     "#again{display:none;margin:0 10px 10px;width:calc(100% - 20px)}"
     "@media (orientation:landscape){body{display:grid;grid-template-columns:1fr 1fr}"
     "#status,#said,#report,#again{grid-column:1/3}}";

@@ -75,6 +75,14 @@ RemoteAnswer RemoteExchange::Answer(const RemoteRequest& request, RemoteDesk::Cl
         answer.route = RemoteRoute::Page;
         return answer;
     }
+    if (path == "/code") {
+        RemoteAnswer answer;
+        if (!get) {
+            return Refusal(405, "the page is read with GET");
+        }
+        answer.route = RemoteRoute::CodePage;
+        return answer;
+    }
     if (path == "/hello" && post) {
         std::optional<std::string> nonce = desk_.Hello(request.address, now);
         if (!nonce) {

@@ -2,6 +2,7 @@
 // of the address and port it listens on, against DNS rebinding), only its own origin or none,
 // never the loopback feed's paths or its bearer secret, and then the desk's rules. Its paths:
 //   GET  /         the phone's page
+//   GET  /code     the page that draws a pairing code, for a window that cannot
 //   POST /hello    a fresh nonce
 //   POST /pair     nonce, name, proof: the new phone's id
 //   GET  /events?  nonce, phone, proof: opens the connection as a paired phone; the push stream
@@ -29,7 +30,7 @@ struct RemoteRequest {
     std::string address{};  // the phone's, as the socket has it
 };
 
-enum class RemoteRoute { Refused, Page, Hello, Paired, Stream, Tap };
+enum class RemoteRoute { Refused, Page, CodePage, Hello, Paired, Stream, Tap };
 
 struct RemoteAnswer {
     RemoteRoute route = RemoteRoute::Refused;

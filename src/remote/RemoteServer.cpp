@@ -5,6 +5,7 @@
 #include "feed/FeedPage.h"
 #include "feed/FeedServerCore.h"
 #include "feed/ListenOn.h"
+#include "remote/CodePage.h"
 #include "remote/PrivateAddress.h"
 #include "remote/RemoteExchange.h"
 
@@ -70,6 +71,8 @@ SessionVerdict RemoteServer::Shared::Judge(FeedServerCore& core, const SessionAs
             return {SessionTurn::Answer, answer.status, std::move(answer.body)};
         case RemoteRoute::Page:
             return {SessionTurn::Page};
+        case RemoteRoute::CodePage:
+            return {SessionTurn::Page, 200, {}, {}, {}, 1};
         case RemoteRoute::Hello:
         case RemoteRoute::Paired:
             return {SessionTurn::Answer, 200, std::move(answer.body)};
@@ -114,8 +117,9 @@ RemoteServer::RemoteServer(const Crypto& crypto, FeedAct act, FeedFault fault, R
     shared_ = std::make_unique<Shared>(crypto, std::move(news), std::move(steady), std::move(wall),
                                        std::move(phones));
     core_->self = core_;
-    core_->pagePolicy = FeedPagePolicy(crypto, page);
-    core_->page = std::move(page);
+    core_->pages.push_back({page, FeedPagePolicy(crypto, page)});
+    const std::string code = CodePageHtml();
+    core_->pages.push_back({code, FeedPagePolicy(crypto, code)});
     core_->judge = [shared = shared_.get(), core = core_.get()](const SessionAsk& ask) {
         return shared->Judge(*core, ask);
     };

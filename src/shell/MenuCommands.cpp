@@ -6,6 +6,7 @@
 #include "history/HistoryText.h"
 #include "io/QrCode.h"
 #include "io/Warn.h"
+#include "remote/CodePage.h"
 #include "report/ScoreMessage.h"
 #include "shell/BattleKeeping.h"
 #include "shell/BoxTitles.h"
@@ -201,9 +202,13 @@ void MenuCommands::ShowPairing() {
         PixelPicture code;
         if (const std::optional<QrModules> modules = EncodeQr(*address)) {
             code = QrPicture(*modules, kPairingCodeScale);
+        } else {
+            // A build with no QR encoder of its own: the browser draws the code.
+            parts_.host.OpenPath(CodePageAddress(*address));
         }
         const std::optional<std::string> other = parts_.host.ShowPairing(
-            code, std::string(kPairingPrompt), *address, remote.Addresses(), remote.Address());
+            code, std::string(code.Empty() ? kPairingPromptInBrowser : kPairingPrompt), *address,
+            remote.Addresses(), remote.Address());
         if (!other || *other == remote.Address()) {
             return;
         }

@@ -20,6 +20,11 @@ inline constexpr std::string_view kPairingPrompt =
     "Scan this code with the phone's camera; the phone must be on the same network as this "
     "computer. The address pairs one phone, within 5 minutes. Anyone on this network can read "
     "the tally's figures, but cannot act, replay or pair.";
+inline constexpr std::string_view kPairingPromptInBrowser =
+    "Your browser shows the code to scan with the phone's camera, or type this address in the "
+    "phone's browser; the phone must be on the same network as this computer. The address pairs "
+    "one phone, within 5 minutes. Anyone on this network can read the tally's figures, but "
+    "cannot act, replay or pair.";
 inline constexpr std::string_view kNoPairingText =
     "No pairing address: the system's randomness failed. Try again.";
 // Each module of the pairing code, in the window's pixels: large enough for a phone's camera

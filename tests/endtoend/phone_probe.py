@@ -16,6 +16,7 @@ by one command a line on stdin, each answered by one line on stdout.
                         (CLOCK_MONOTONIC, ns) a line in FILE
   last-tap              the body of the last /tap request the page sent
   eval EXPRESSION       the expression's value, as JSON
+  until EXPRESSION      waits up to 15 s for the expression to hold: its value, as JSON
   rotate                turns the phone to landscape
   screenshot FILE       the page as the phone shows it, a PNG in FILE
   quit
@@ -108,6 +109,11 @@ def main():
                 answer("done " + count)
             elif command == "last-tap":
                 answer(taps[-1] if taps else "-")
+            elif command == "until":
+                end = time.monotonic() + 15
+                while time.monotonic() < end and not browser.value(rest):
+                    time.sleep(0.02)
+                answer(json.dumps(browser.value(rest)))
             elif command == "eval":
                 answer(json.dumps(browser.value(rest)))
             elif command == "screenshot":

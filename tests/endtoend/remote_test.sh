@@ -146,6 +146,17 @@ ask SECOND open "$code" >/dev/null
 check "the second phone pairs with it" "$(ask SECOND status good)" "Connected"
 dismiss_box
 
+# --- The code page draws a pairing address's code in a browser ------------------------------------
+pairing=$(cd "$work" && in_tally "$program" --pair | head -n 1)
+start_phone VIEWER "$work/viewer"
+ask VIEWER open "http://$tally_address:$port/code#t=${pairing##*#t=}" >/dev/null
+check "the code page draws the code" "$(ask VIEWER until "document.body.dataset.drawn")" '"yes"'
+check "and drops the ticket from its address" "$(ask VIEWER eval location.hash)" '""'
+ask VIEWER screenshot "$work/code.png" >/dev/null
+check "its code decodes to the pairing address" \
+    "$(zbarimg -q --raw "$work/code.png" 2>/dev/null | head -n 1)" "$pairing"
+ask VIEWER quit >/dev/null || true
+
 # --- Forget, then stop ---------------------------------------------------------------------------
 menu_entry 8  # Paired phones…
 phones=$(first_window 30 0.2 --onlyvisible --name '^Brinecount paired phones$')

@@ -11,6 +11,8 @@ if [ "$(id -u)" != 0 ]; then
     echo "skipped: the test's own networks need root"
     exit 77
 fi
+# Tall enough for the whole menu to open below the window.
+screen=640x480x24
 source "$here/xvfb-session.sh" "$2"
 source "$here/wine-session.sh" "$exe" "$3"
 source "$here/netns-session.sh"
@@ -61,10 +63,12 @@ check "a rebinding Host is refused" \
     "$(raw POST /hello "Host:attacker.example:$port" --body '')" "403 not this remote's address"
 check "KeelData.txt is unchanged by all of them" "$(data)" "$before"
 
-# Paired phones…, eighth from the menu's end: the phone's name emptied forgets it.
-xdotool mousemove --window "$face" 40 10 click 3
+# Paired phones…, 247 pixels below the window's top with the remote on (Stop the phone remote
+# above it); the phone's name emptied forgets it.
+read -r left top < <(xwininfo -id "$face" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+xdotool mousemove $((left + 40)) $((top + 10)) click 3
 sleep 0.8
-xdotool key Up Up Up Up Up Up Up Up Return
+xdotool mousemove $((left + 100)) $((top + 247)) click 1
 dialog=$(first_window 50 0.1 --onlyvisible --name '^Brinecount paired phones$')
 check "Paired phones… lists the phone" "$([ -n "$dialog" ] && echo shown)" "shown"
 xdotool windowactivate --sync "$dialog" 2>/dev/null || true

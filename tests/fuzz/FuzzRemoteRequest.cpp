@@ -1,7 +1,7 @@
 // Any request a client on the phone's network sends is judged without a crash, and nothing is
 // taken that the rules refuse. The oracle states the rules again in its own words: a request
 // taken gives no header twice, names the remote's own address as its Host, carries no other
-// site's Origin and no Authorization, reads the page with GET or asks a nonce with POST; and with
+// site's Origin and no Authorization, reads a page with GET or asks a nonce with POST; and with
 // no phone paired and no ticket out, no pairing, stream or tap is ever taken. The desk lives
 // across inputs, so its bounds hold over a long run too.
 #include <cstdint>
@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      (!request.origin || *request.origin == "http://" + std::string(kHost)) &&
                      !request.authorization;
     const std::string_view path = request.target.substr(0, request.target.find('?'));
-    const bool page =
-        answer.route == brine::RemoteRoute::Page && request.method == "GET" && path == "/";
+    const bool page = request.method == "GET" &&
+                      ((answer.route == brine::RemoteRoute::Page && path == "/") ||
+                       (answer.route == brine::RemoteRoute::CodePage && path == "/code"));
     const bool hello = answer.route == brine::RemoteRoute::Hello && request.method == "POST" &&
                        path == "/hello" && answer.body.size() == 32;
     if (!own || !(page || hello) || !desk.OpenNonces().empty()) {

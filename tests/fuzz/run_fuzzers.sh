@@ -26,7 +26,7 @@ flags=(-std=c++20 -O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undef
 objects=()
 for source in "$src"/src/{text,io,model,face,datafile,gauge,history,report,battle,feed,route,remote,shell}/*.cpp \
               "$src"/src/action/*.cpp "$src"/src/command/*.cpp "$src"/tests/support/TestFace.cpp \
-              "$2"/src/generated/RemoteScript.cpp; do
+              "$2"/src/generated/RemoteScript.cpp "$2"/src/generated/CodeScript.cpp; do
     case $(basename "$source") in Win32*.cpp | WideText.cpp | NoQrCode.cpp) continue ;; esac  # Windows only
     object="$out/$(basename "$source" .cpp).o"
     # Rebuilt when any source or header of the core is newer than the object.

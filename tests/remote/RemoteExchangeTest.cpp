@@ -38,6 +38,7 @@ struct Remote {
 TEST(RemoteExchange, APagePairsOpensItsStreamAndTaps) {
     Remote r;
     EXPECT_EQ(r.Send("GET", "/").route, RemoteRoute::Page);
+    EXPECT_EQ(r.Send("GET", "/code").route, RemoteRoute::CodePage);
     const std::string pairing = r.Send("POST", "/hello").body;
     ASSERT_EQ(pairing.size(), 32u);
     const PhoneKey pairKey = *PairingKeyOf(r.crypto, r.ticket);
@@ -119,6 +120,10 @@ TEST(RemoteExchange, RefusesWhatIsNotThisRemotesBeforeAnyRule) {
         {"the feed's action", {.method = "POST", .target = "/action/own-hit", .host = kHost}, 404},
         {"the feed's stream", {.method = "GET", .target = "/events", .host = kHost}, 403},
         {"the page by POST", {.method = "POST", .target = "/", .host = kHost}, 405},
+        {"the code page by POST", {.method = "POST", .target = "/code", .host = kHost}, 405},
+        {"the code page of another site",
+         {.method = "GET", .target = "/code", .host = "attacker.example:48621"},
+         403},
         {"a tap by GET", {.method = "GET", .target = "/tap?nonce=x", .host = kHost}, 405},
         {"a hello by GET", {.method = "GET", .target = "/hello", .host = kHost}, 404},
         {"no form", {.method = "POST", .target = "/tap", .host = kHost, .body = "nonce"}, 400},

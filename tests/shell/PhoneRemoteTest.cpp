@@ -66,11 +66,21 @@ TEST(PhoneRemote, TheMenuShowsThePairingCodeAndStopEndsIt) {
     EXPECT_EQ(shown.address, "http://192.168.1.20:48621/#t=" + std::string(32, 'a'));
     EXPECT_EQ(shown.addresses, std::vector<std::string>{"192.168.1.20"});
     EXPECT_EQ(shown.chosen, "192.168.1.20");
+#ifdef _WIN32
+    // No QR encoder in this build: the browser draws the code, from the code page.
+    EXPECT_TRUE(shown.code.Empty());
+    EXPECT_EQ(h.host.opened,
+              std::vector<std::string>{"http://192.168.1.20:48621/code#t=" + std::string(32, 'a')});
+    EXPECT_EQ(shown.prompt, kPairingPromptInBrowser);
+#else
     // A version-4 code (33 modules) and its quiet zone, six pixels a module.
     EXPECT_EQ(shown.code.width, (33 + 8) * kPairingCodeScale);
     EXPECT_EQ(shown.code.At(0, 0), 0xffffffffu) << "the quiet zone is light";
     EXPECT_EQ(shown.code.At(4 * kPairingCodeScale, 4 * kPairingCodeScale), 0xff000000u)
         << "the finder's corner is dark";
+    EXPECT_TRUE(h.host.opened.empty()) << "nothing opens in the browser";
+    EXPECT_EQ(shown.prompt, kPairingPrompt);
+#endif
 
     h.shell.Choose({MenuCommand::StopRemote});
     EXPECT_FALSE(h.remote.running);
