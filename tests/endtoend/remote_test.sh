@@ -131,6 +131,17 @@ check "the score's line goes to the page, to copy" \
     "$(ask PHONE tap score) $(ask PHONE eval "document.getElementById('report').textContent.length > 0")" \
     "- true"
 
+# --- A battle played from the phone ---------------------------------------------------------------
+for action in enemy-hit own-rock ram undo-enemy enemy-rock; do
+    check "the phone's $action is answered" "$(ask PHONE tap "$action")" "-"
+done
+enemy_figure() { grep '^Label2 ' "$work/face.txt" | cut -d' ' -f2; }
+check_soon "the page's enemy figure is the tally's" "$(enemy_figure)" ask PHONE text '#enemy .figure'
+check "and shows them" "$([ "$(enemy_figure)" != 0.0 ] && echo changed)" "changed"
+check "reset from the phone is answered" "$(ask PHONE tap reset)" "-"
+check_soon "and clears the own damage in KeelData.txt" "0" own_damage
+check_soon "the page shows the reset" "0.0" ask PHONE text '#own .figure'
+
 # --- The window's code pairs the second phone ---------------------------------------------------
 menu_entry 10  # Phone remote…, above Stop the phone remote and Paired phones…
 dialog=$(first_window 30 0.2 --onlyvisible --name '^Brinecount phone remote$')
