@@ -23,11 +23,22 @@ void FeedServerCore::Accept(tcp::acceptor& acceptor) {
             pause->async_wait([self, &acceptor, pause](error_code) { self->Accept(acceptor); });
             return;
         }
-        if (self->connections.load() >= self->limits.connections) {
+        std::string from;
+        if (self->limits.connectionsPerAddress > 0) {
+            error_code unknown;
+            const tcp::endpoint peer = socket.remote_endpoint(unknown);
+            from = unknown ? std::string("?") : peer.address().to_string();
+        }
+        const bool fromFull =
+            !from.empty() && self->connectionsFrom[from] >= self->limits.connectionsPerAddress;
+        if (self->connections.load() >= self->limits.connections || fromFull) {
             error_code ignored;
-            socket.close(ignored);  // over the bound: refused before a byte is read
+            socket.close(ignored);  // over a bound: refused before a byte is read
         } else {
-            std::make_shared<FeedSession>(self, std::move(socket))->Read();
+            std::make_shared<FeedSession>(self, std::move(socket), std::move(from))->Read();
+        }
+        if (!from.empty() && self->connectionsFrom[from] == 0) {
+            self->connectionsFrom.erase(from);
         }
         self->Accept(acceptor);
     });

@@ -11,6 +11,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -51,6 +52,7 @@ struct FeedServerCore {
     std::shared_ptr<const std::string> state;
     std::set<std::shared_ptr<FeedSession>> streams;
     std::set<std::shared_ptr<FeedSession>> answering;  // waiting for the window's reply
+    std::map<std::string, int> connectionsFrom;        // by address, with connectionsPerAddress
     std::weak_ptr<FeedServerCore> self;
     // The pages it serves, each with its Content-Security-Policy; a verdict names one by its
     // place here.

@@ -30,16 +30,27 @@ std::optional<std::string_view> Field(const http::request_header<>& head, const 
 
 }  // namespace
 
-FeedSession::FeedSession(FeedServerCore* core, tcp::socket socket)
+FeedSession::FeedSession(FeedServerCore* core, tcp::socket socket, std::string from)
     : core_(core),
       stream_(std::move(socket)),
       buffer_(core->limits.headerBytes + core->limits.bodyBytes),
+      from_(std::move(from)),
       keepAlive_(*core->io) {
     ++core_->connections;
+    if (!from_.empty()) {
+        ++core_->connectionsFrom[from_];
+    }
 }
 
+// On the server's thread, or once it has ended.
 FeedSession::~FeedSession() {
     --core_->connections;
+    if (!from_.empty()) {
+        const auto counted = core_->connectionsFrom.find(from_);
+        if (counted != core_->connectionsFrom.end() && --counted->second <= 0) {
+            core_->connectionsFrom.erase(counted);
+        }
+    }
 }
 
 void FeedSession::Read() {

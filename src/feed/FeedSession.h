@@ -22,7 +22,8 @@ namespace brine {
 class FeedSession : public std::enable_shared_from_this<FeedSession> {
   public:
     // The core outlives its sessions: each goes with the server's context, or before.
-    FeedSession(FeedServerCore* core, boost::asio::ip::tcp::socket socket);
+    // `from`: the client's address, counted while the session lasts; "" for none.
+    FeedSession(FeedServerCore* core, boost::asio::ip::tcp::socket socket, std::string from = {});
     ~FeedSession();
     FeedSession(const FeedSession&) = delete;
     FeedSession& operator=(const FeedSession&) = delete;
@@ -44,6 +45,7 @@ class FeedSession : public std::enable_shared_from_this<FeedSession> {
     std::deque<std::string> waiting_;
     std::string writing_;
     std::string key_;
+    std::string from_;
     bool streaming_ = false;
     bool busy_ = false;
     boost::asio::steady_timer keepAlive_;

@@ -88,6 +88,7 @@ const reportBox=document.getElementById('report'),again=document.getElementById(
 const STORE='brinecount-phone';
 let phone=null;try{phone=JSON.parse(localStorage.getItem(STORE)||'null');}catch(e){}
 let conn=null,latest=null,queue=Promise.resolve(),copyNext=false,stream=null;
+let run=0,retry=null,refusals=0;
 function status(text,look){statusBox.textContent=text;statusBox.className=look;
 document.body.dataset.status=look;}
 function said(text){saidBox.textContent=text;}
@@ -103,8 +104,9 @@ const hello=await post('/hello','');if(!hello.ok)throw new Error(hello.text);
 const nonce=hello.text,name=deviceName();
 const proof=bcProof(bcPairingKey(ticket),bcMessage('pair',nonce,0,name));
 const paired=await post('/pair',form({nonce,name,proof}));
-if(!paired.ok){status('Not paired: this pairing address is used, older than 5 minutes, or '+
-'not this tally\u2019s. Ask the tally for a new one (Phone remote\u2026).','bad');return false;}
+if(!paired.ok){status(paired.text!=='refused'?'Not paired: '+paired.text:'Not paired: this '+
+'pairing address is used, older than 5 minutes, or not this tally\u2019s. Ask the tally for a '+
+'new one (Phone remote\u2026).','bad');return false;}
 phone={id:paired.text,key:hex(bcPhoneKey(ticket,paired.text))};
 localStorage.setItem(STORE,JSON.stringify(phone));return true;}
 function take(block){if(!conn||!block.startsWith('data: '))return;const line=block.slice(6);
@@ -114,26 +116,36 @@ if(!(counter>conn.last)||bcProof(conn.key,bcMessage('push',conn.nonce,counter,js
 conn.last=counter;latest=JSON.parse(json);show(latest);
 const report=latest.battle&&latest.battle.report||'';reportBox.textContent=report;
 if(copyNext&&report){copyNext=false;copy(report);}}
-async function connect(){again.style.display='none';
+// One connection loop at a time: a new one (a new pairing, Try again) ends the one before, and
+// a loop that a newer one replaced leaves everything to it.
+function reconnect(){run++;if(retry){clearTimeout(retry);retry=null;}if(stream)stream.abort();
+conn=null;connect(run);}
+async function connect(mine){again.style.display='none';
 if(!phone){status('Not paired. On the tally, choose Phone remote\u2026 and scan its code.','bad');return;}
 status('Connecting\u2026','wait');let refused=false;
 try{const hello=await post('/hello','');if(!hello.ok)throw new Error(hello.text);
 const nonce=hello.text,key=bcHexToRaw(phone.key);
 const proof=bcProof(key,bcMessage('open',nonce,0,phone.id));
+if(mine!==run)return;
 stream=new AbortController();
 const r=await fetch('/events?'+form({nonce,phone:phone.id,proof}),{cache:'no-store',
 signal:stream.signal});
+if(mine!==run)return;
 if(r.status===403){refused=true;throw new Error('refused');}
 if(!r.ok)throw new Error('the tally answered '+r.status);
-conn={nonce,key,counter:0,last:0};status('Connected','good');
+conn={nonce,key,counter:0,last:0};refusals=0;status('Connected','good');
 const reader=r.body.getReader(),text=new TextDecoder();let buffer='';
 for(;;){const{value,done}=await reader.read();if(done)break;buffer+=text.decode(value,{stream:true});
 let end;while((end=buffer.indexOf('\n\n'))>=0){take(buffer.slice(0,end));buffer=buffer.slice(end+2);}}
 }catch(e){}
+if(mine!==run)return;
 conn=null;
-if(refused){status('Refused: this phone is not paired with the tally any more, or tried too '+
-'often. Pair it again from Phone remote\u2026, or try again.','bad');again.style.display='block';return;}
-status('Connection lost. Reconnecting\u2026','bad');setTimeout(connect,1000);}
+// Refused three times running: forgotten, most likely, rather than slowed down for a moment.
+if(refused&&++refusals>=3){status('Refused: this phone is not paired with the tally any '+
+'more, or tried too often. Pair it again from Phone remote\u2026, or try again.','bad');
+again.style.display='block';return;}
+status('Connection lost. Reconnecting\u2026','bad');
+retry=setTimeout(()=>{retry=null;connect(mine);},refused?2000:1000);}
 function copy(text){navigator.clipboard&&window.isSecureContext?navigator.clipboard.writeText(text):
 (()=>{const t=document.createElement('textarea');t.value=text;document.body.append(t);t.select();
 try{document.execCommand('copy');}catch(e){}t.remove();})();}
@@ -152,18 +164,21 @@ const columns=[0,1,2].map(()=>document.createElement('div'));columns[2].classNam
 document.getElementById('pad').append(...columns);
 for(const[name,label,column]of BUTTONS){const b=document.createElement('button');b.id=name;
 b.textContent=label;
-// On the finger's lift, without waiting for the click the browser makes of it later; a lift
-// after a scroll is cancelled, and a click with no lift before it (a key) still taps.
-b.addEventListener('pointerup',e=>{if(e.isPrimary&&e.button<=0){b.lifted=true;tap(name);}});
-b.addEventListener('click',()=>{if(b.lifted){b.lifted=false;return;}tap(name);});
+// On the finger's lift over the button, without waiting for the click the browser makes of it
+// later; a lift after a scroll is cancelled, one off the button taps nothing, and a click with
+// no lift just before it (a key) still taps.
+b.addEventListener('pointerup',e=>{if(!e.isPrimary||e.button>0)return;
+const r=b.getBoundingClientRect();
+if(e.clientX<r.left||e.clientX>r.right||e.clientY<r.top||e.clientY>r.bottom)return;
+b.lifted=Date.now();tap(name);});
+b.addEventListener('click',()=>{if(Date.now()-(b.lifted||0)<1000)return;tap(name);});
 columns[column].append(b);}
-again.addEventListener('click',connect);
+again.addEventListener('click',()=>{refusals=0;reconnect();});
 // A pairing address opened where the page is open already changes only its fragment.
 async function start(){const ticket=new URLSearchParams(location.hash.slice(1)).get('t');
 if(ticket){history.replaceState(null,'',location.pathname);
-try{if(!await pair(ticket))return;}catch(e){status('Not paired: '+e.message,'bad');return;}
-if(conn){stream.abort();return;}}
-if(!conn)connect();}
+try{if(!await pair(ticket))return;}catch(e){status('Not paired: '+e.message,'bad');return;}}
+reconnect();}
 addEventListener('hashchange',start);start();
 )";
 

@@ -106,6 +106,13 @@ RemoteAnswer RemoteExchange::Answer(const RemoteRequest& request, RemoteDesk::Cl
     }
     const std::string nonce = form->Field("nonce");
     if (path == "/pair") {
+        // Said as it is: a full list is no secret, and the ticket stays good for a pairing once
+        // the player has made room.
+        if (desk_.Phones().All().size() >= PairedPhones::kMostPhones) {
+            return Refusal(403,
+                           "8 phones are paired already: forget one in Paired phones\u2026 "
+                           "first");
+        }
         std::optional<std::string> id =
             desk_.Pair(request.address, nonce, form->Field("name"), form->Field("proof"), now);
         if (!id) {

@@ -103,6 +103,9 @@ RemoteServer::RemoteServer(const Crypto& crypto, FeedAct act, FeedFault fault, R
                            std::string page, PairedPhones phones, FeedLimits limits,
                            SteadyClock steady, WallClock wall)
     : core_(std::make_shared<FeedServerCore>(crypto, std::move(act), std::move(fault), limits)) {
+    if (core_->limits.connectionsPerAddress == 0) {
+        core_->limits.connectionsPerAddress = kConnectionsPerAddress;
+    }
     if (!steady) {
         steady = [] { return RemoteDesk::Clock::now(); };
     }

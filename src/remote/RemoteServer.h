@@ -24,6 +24,10 @@ class RemoteServer : public RemoteEndpoint {
     using WallClock = std::function<std::int64_t()>;
 
     // `page`: the phone's page, served at /.
+    // A phone needs two connections, its stream and its taps; one device holds at most this
+    // many, so it cannot take every one the server has.
+    static constexpr int kConnectionsPerAddress = 8;
+
     RemoteServer(const Crypto& crypto, FeedAct act, FeedFault fault, RemoteNews news,
                  std::string page, PairedPhones phones, FeedLimits limits = {},
                  SteadyClock steady = {}, WallClock wall = {});

@@ -32,7 +32,12 @@ std::optional<std::string> PhoneRemote::TurnOn() {
     return why;
 }
 
+// What the server learnt (a pairing, a visit) may still be on its way to the window's thread,
+// which drops it once the run is over: the phones are kept from the server itself first.
 void PhoneRemote::Close() {
+    if (On()) {
+        Keep(endpoint_->KeptPhones());
+    }
     endpoint_.reset();
     ++run_;
 }

@@ -199,6 +199,28 @@ TEST(FeedServer, BoundsEveryClient) {
         close(past);
     }
 
+    {
+        // A bound for each address as well, as the phone remote sets: loopback is one address.
+        FeedLimits each = Short();
+        each.requestTime = 10s;
+        each.connections = 8;
+        each.connectionsPerAddress = 2;
+        Served bound(each);
+        const int held[] = {Connect(bound.port), Connect(bound.port)};
+        const int past = Connect(bound.port);
+        EXPECT_TRUE(ClosedWithin(past, 2000ms)) << "one past the address's bound is closed";
+        close(held[0]);
+        const auto room = std::chrono::steady_clock::now() + 2s;
+        while (bound.server->Connections() > 1 && std::chrono::steady_clock::now() < room) {
+            std::this_thread::sleep_for(10ms);
+        }
+        const int again = Connect(bound.port);
+        EXPECT_FALSE(ClosedWithin(again, 100ms)) << "a closed one makes room again";
+        close(again);
+        close(held[1]);
+        close(past);
+    }
+
     const int action = Connect(s.port);
     Send(action, s.Head("POST /action/own-hit") + "Authorization: Bearer right\r\n\r\n");
     EXPECT_EQ(Receive(action, 3000ms, "\r\n").substr(0, 12), "HTTP/1.1 503");

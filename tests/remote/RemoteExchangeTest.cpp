@@ -77,6 +77,34 @@ TEST(RemoteExchange, APagePairsOpensItsStreamAndTaps) {
     EXPECT_EQ(r.Send("POST", "/tap", tapAt(9007199254740992u)).route, RemoteRoute::Tap);
 }
 
+// With eight phones paired, a pairing is refused for that reason, whatever its proof, and the
+// ticket stays good for the pairing once a phone is forgotten.
+TEST(RemoteExchange, EightPairedPhonesRefuseANinthAndSaySo) {
+    Remote r;
+    for (int i = 0; i < 8; ++i) {
+        const std::string pairing = r.Send("POST", "/hello").body;
+        const std::string name = "Phone " + std::to_string(i);
+        const RemoteAnswer paired = r.Send(
+            "POST", "/pair",
+            "nonce=" + pairing + "&name=" + name.substr(0, 5) + "+" + name.substr(6) +
+                "&proof=" + r.Proof(*PairingKeyOf(r.crypto, r.ticket), "pair", pairing, 0, name));
+        ASSERT_EQ(paired.route, RemoteRoute::Paired) << i;
+        r.desk.Pairing().Issue(r.now);  // the next phone's ticket
+        const std::string bytes = *FromHexText(*r.desk.Pairing().Issue(r.now));
+        std::copy(bytes.begin(), bytes.end(), r.ticket.begin());
+    }
+    const std::string pairing = r.Send("POST", "/hello").body;
+    const std::string body =
+        "nonce=" + pairing + "&name=Ninth&proof=" +
+        r.Proof(*PairingKeyOf(r.crypto, r.ticket), "pair", pairing, 0, "Ninth");
+    const RemoteAnswer refused = r.Send("POST", "/pair", body);
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_EQ(refused.body,
+              "8 phones are paired already: forget one in Paired phones\u2026 first\n");
+    r.desk.Forget(r.desk.Phones().All().front().id);
+    EXPECT_EQ(r.Send("POST", "/pair", body).route, RemoteRoute::Paired);
+}
+
 TEST(RemoteExchange, RefusesWhatIsNotThisRemotesBeforeAnyRule) {
     const struct {
         std::string name;

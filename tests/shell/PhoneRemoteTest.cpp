@@ -183,6 +183,33 @@ TEST(PhoneRemote, APairRequestTurnsItOnAndAnswersWithTheAddress) {
     }
 }
 
+// A phone that pairs just before the remote stops, the window closes or the remote moves is kept
+// all the same: the news of it, still on its way to the window, comes after the run is over.
+TEST(PhoneRemote, APairingJustBeforeAStopIsKept) {
+    const struct {
+        const char* name;
+        void (*stop)(Started&);
+    } cases[] = {
+        {"stopped", [](Started& h) { h.shell.Choose({MenuCommand::StopRemote}); }},
+        {"the window closed", [](Started& h) { h.shell.Close(); }},
+        {"moved",
+         [](Started& h) {
+             h.addresses = {"192.168.1.20", "10.1.2.3"};
+             h.host.pairingChoice = "10.1.2.3";
+             h.shell.Choose({MenuCommand::PhoneRemote});
+         }},
+    };
+    for (const auto& c : cases) {
+        Started h(true);
+        h.remote.phones.Add(Phone("00000000000000aa", "Pixel 7"));
+        h.remote.news(PhoneNews::Paired, "Pixel 7");  // posted, not yet run
+        c.stop(h);
+        h.host.RunPosted();
+        ASSERT_EQ(PairedPhones::Decode(h.settings.values["remote/phones"]).All().size(), 1u)
+            << c.name;
+    }
+}
+
 // A forget the settings cannot keep is said: the phone would come back at the next start.
 TEST(PhoneRemote, AForgetTheSettingsCannotKeepIsSaid) {
     Started h(true);
