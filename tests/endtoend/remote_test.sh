@@ -190,7 +190,9 @@ stop_app
 
 # --- A pairing address older than 5 minutes does not pair (the tally on a clock of the test's) ---
 echo "+0" >"$work/clock"
+# A build under AddressSanitizer wants its runtime first; libfaketime goes before it here.
 start_in "$work" ip netns exec "$tally_ns" env \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 \
     FAKETIME_TIMESTAMP_FILE="$work/clock" FAKETIME_NO_CACHE=1 "$program"
 face=$(main_window)
