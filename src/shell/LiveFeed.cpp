@@ -92,25 +92,10 @@ void LiveFeed::StopWaiting() {
     thread_.StopTimer(ShellTimer::FeedRetry);
 }
 
-// An action from the server's thread runs on the window's, as a tap of the command route,
-// once it is taken from the server: one the server withdrew meanwhile never runs.
 std::optional<FeedRefusal> LiveFeed::Listen() {
     const std::uint64_t run = ++run_;
     std::unique_ptr<FeedEndpoint> endpoint = make_(
-        [this, run](PlayerAction action, std::shared_ptr<FeedTicket> ticket,
-                    std::function<void(std::string)> answer) {
-            thread_.RunOnWindow(
-                [this, run, action, ticket = std::move(ticket), answer = std::move(answer)] {
-                    if (run == run_ && ticket->Take()) {
-                        tap_(action, [answer](const std::string& reply) { answer(reply); });
-                    }
-                });
-        },
-        [this](std::string what) {
-            thread_.RunOnWindow([this, what = std::move(what)] {
-                dialogs_.ShowNote("The live feed met a fault and goes on: " + what + ".");
-            });
-        });
+        TapsOnWindow(thread_, run_, run, tap_), NotesOnWindow(thread_, dialogs_, "The live feed"));
     std::string fields = FieldsOf(tally_, face_);
     const int port = settings_.FeedPort();
     if (std::optional<FeedRefusal> refused = endpoint->Start(static_cast<std::uint16_t>(port),

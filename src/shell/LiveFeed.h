@@ -17,14 +17,14 @@
 #include "feed/FeedSecret.h"
 #include "shell/PlayerSettings.h"
 #include "shell/WindowDialogs.h"
+#include "shell/WindowHandOver.h"
 #include "shell/WindowThread.h"
 
 namespace brine {
 
 class LiveFeed {
   public:
-    // Runs an action as --send does, on the window's thread; the reply is --send's.
-    using Tap = std::function<void(PlayerAction, std::function<void(const std::string&)>)>;
+    using Tap = WindowTap;
     // Makes the server; called when the feed is turned on.
     using MakeEndpoint = std::function<std::unique_ptr<FeedEndpoint>(FeedAct act, FeedFault fault)>;
 

@@ -6,7 +6,7 @@
 namespace brine {
 
 PhoneRemote::PhoneRemote(PlayerSettings& settings, WindowThread& thread, WindowDialogs& dialogs,
-                         const Face& face, const Tally& tally, LiveFeed::Tap tap, MakeEndpoint make,
+                         const Face& face, const Tally& tally, WindowTap tap, MakeEndpoint make,
                          ListAddresses addresses)
     : settings_(settings),
       thread_(thread),
@@ -76,20 +76,8 @@ std::optional<std::string> PhoneRemote::Listen() {
     }
     const std::uint64_t run = ++run_;
     std::unique_ptr<RemoteEndpoint> endpoint = make_(
-        [this, run](PlayerAction action, std::shared_ptr<FeedTicket> ticket,
-                    std::function<void(std::string)> answer) {
-            thread_.RunOnWindow(
-                [this, run, action, ticket = std::move(ticket), answer = std::move(answer)] {
-                    if (run == run_ && ticket->Take()) {
-                        tap_(action, [answer](const std::string& reply) { answer(reply); });
-                    }
-                });
-        },
-        [this](std::string what) {
-            thread_.RunOnWindow([this, what = std::move(what)] {
-                dialogs_.ShowNote("The phone remote met a fault and goes on: " + what + ".");
-            });
-        },
+        TapsOnWindow(thread_, run_, run, tap_),
+        NotesOnWindow(thread_, dialogs_, "The phone remote"),
         [this, run](PhoneNews news, std::string name) {
             thread_.RunOnWindow([this, run, news, name = std::move(name)] {
                 if (run == run_) {

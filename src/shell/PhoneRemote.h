@@ -30,7 +30,7 @@ class PhoneRemote {
     using ListAddresses = std::function<std::vector<std::string>()>;
 
     PhoneRemote(PlayerSettings& settings, WindowThread& thread, WindowDialogs& dialogs,
-                const Face& face, const Tally& tally, LiveFeed::Tap tap, MakeEndpoint make,
+                const Face& face, const Tally& tally, WindowTap tap, MakeEndpoint make,
                 ListAddresses addresses);
 
     // At the start: on when the settings say so; a note when it cannot be.
@@ -66,7 +66,7 @@ class PhoneRemote {
     WindowDialogs& dialogs_;
     const Face& face_;
     const Tally& tally_;
-    LiveFeed::Tap tap_;
+    WindowTap tap_;
     MakeEndpoint make_;
     ListAddresses list_;
     std::unique_ptr<RemoteEndpoint> endpoint_;
