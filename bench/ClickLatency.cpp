@@ -4,7 +4,6 @@
 // to be written, so no click queues behind the save of the one before.
 //   usage: click-latency WINDOW_ID DATA_FILE CLICKS
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,30 +17,14 @@
 #include <vector>
 
 #include "XClick.h"
+#include "XPixels.h"
 
 namespace {
 
 using bench::Clock;
 
-// The home gauge: the sword-fight board left of the readouts, in client coordinates.
-constexpr int kGaugeX = 40;
-constexpr int kGaugeY = 14;
-constexpr int kGaugeWidth = 28;
-constexpr int kGaugeHeight = 66;
 constexpr int kOwnHitX = 77, kOwnHitY = 42;
 constexpr int kOwnRepairX = 96, kOwnRepairY = 66;
-
-std::string Gauge(Display* display, Window window) {
-    XImage* image =
-        XGetImage(display, window, kGaugeX, kGaugeY, kGaugeWidth, kGaugeHeight, AllPlanes, ZPixmap);
-    if (image == nullptr) {
-        return {};
-    }
-    std::string bytes(image->data, static_cast<std::size_t>(image->bytes_per_line) *
-                                       static_cast<std::size_t>(image->height));
-    XDestroyImage(image);
-    return bytes;
-}
 
 std::string FileText(const char* path) {
     std::ifstream file(path, std::ios::binary);
@@ -72,13 +55,13 @@ int main(int argc, char** argv) {
     int missed = 0;
     for (int i = 0; i < clicks; ++i) {
         const bool hit = i % 2 == 0;
-        const std::string before = Gauge(display, window);
+        const std::string before = bench::PixelsOf(display, window);
         const std::string fileBefore = FileText(dataFile);
         const Clock::time_point released = bench::ClickAt(
             display, window, hit ? kOwnHitX : kOwnRepairX, hit ? kOwnHitY : kOwnRepairY);
         bool changed = false;
         while (Clock::now() - released < std::chrono::seconds(2)) {
-            if (Gauge(display, window) != before) {
+            if (bench::PixelsOf(display, window) != before) {
                 changed = true;
                 break;
             }

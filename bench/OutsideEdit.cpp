@@ -3,7 +3,6 @@
 // of the home gauge. With --send, `brinecount --send reread` is run right after each rename.
 //   usage: outside-edit WINDOW_ID DATA_FILE EDITS [--send PROGRAM]
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -19,29 +18,13 @@
 #include <thread>
 #include <vector>
 
+#include "XPixels.h"
+
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The home gauge, in client coordinates.
-constexpr int kGaugeX = 40;
-constexpr int kGaugeY = 14;
-constexpr int kGaugeWidth = 28;
-constexpr int kGaugeHeight = 66;
-
-std::string Gauge(Display* display, Window window) {
-    XImage* image =
-        XGetImage(display, window, kGaugeX, kGaugeY, kGaugeWidth, kGaugeHeight, AllPlanes, ZPixmap);
-    if (image == nullptr) {
-        return {};
-    }
-    std::string bytes(image->data, static_cast<std::size_t>(image->bytes_per_line) *
-                                       static_cast<std::size_t>(image->height));
-    XDestroyImage(image);
-    return bytes;
-}
 
 std::string FileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -92,7 +75,7 @@ int main(int argc, char** argv) {
     int missed = 0;
     for (int i = 0; i < edits; ++i) {
         Sleep(moment(random));
-        const std::string before = Gauge(display, window);
+        const std::string before = bench::PixelsOf(display, window);
         const std::string temporary = dataFile + ".edit";
         {
             std::ofstream out(temporary, std::ios::binary);
@@ -108,7 +91,7 @@ int main(int argc, char** argv) {
         }
         bool changed = false;
         while (Clock::now() - renamed < std::chrono::seconds(4)) {
-            if (Gauge(display, window) != before) {
+            if (bench::PixelsOf(display, window) != before) {
                 changed = true;
                 break;
             }

@@ -4,7 +4,6 @@
 // its latency from it.
 //   usage: pixel-watch WINDOW_ID OUT_FILE [X Y W H]
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <time.h>
 
 #include <chrono>
@@ -13,26 +12,9 @@
 #include <string>
 #include <thread>
 
+#include "XPixels.h"
+
 namespace {
-
-struct Part {
-    int x, y, width, height;
-};
-
-// The home gauge: the sword-fight board left of the readouts, in client coordinates.
-constexpr Part kGauge{40, 14, 28, 66};
-
-std::string Pixels(Display* display, Window window, const Part& part) {
-    XImage* image = XGetImage(display, window, part.x, part.y, static_cast<unsigned>(part.width),
-                              static_cast<unsigned>(part.height), AllPlanes, ZPixmap);
-    if (image == nullptr) {
-        return {};
-    }
-    std::string bytes(image->data, static_cast<std::size_t>(image->bytes_per_line) *
-                                       static_cast<std::size_t>(image->height));
-    XDestroyImage(image);
-    return bytes;
-}
 
 long long Now() {
     timespec now{};
@@ -52,17 +34,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Window window = std::strtoul(argv[1], nullptr, 0);
-    const Part part = argc == 7 ? Part{std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
-                                       std::atoi(argv[6])}
-                                : kGauge;
+    const bench::Part part = argc == 7 ? bench::Part{std::atoi(argv[3]), std::atoi(argv[4]),
+                                                     std::atoi(argv[5]), std::atoi(argv[6])}
+                                       : bench::kHomeGauge;
     std::FILE* out = std::fopen(argv[2], "w");
     if (out == nullptr) {
         return 1;
     }
-    std::string shown = Pixels(display, window, part);
+    std::string shown = bench::PixelsOf(display, window, part);
     long long last = Now();
     while (Now() - last < 10000000000LL) {
-        std::string now = Pixels(display, window, part);
+        std::string now = bench::PixelsOf(display, window, part);
         if (now != shown) {
             last = Now();
             std::fprintf(out, "%lld\n", last);
